@@ -1,0 +1,171 @@
+// A thin layer over the SQLite C library in the shape the program is written
+// against: one connection, one transaction with commit-retaining, query objects
+// with statement lines, named parameters and fields read by declared type.
+#pragma once
+
+#include "platform/DbError.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class DbTransaction;
+
+class DbConnection
+{
+public:
+    DbConnection() = default;
+    ~DbConnection();
+    DbConnection(const DbConnection &) = delete;
+    DbConnection &operator=(const DbConnection &) = delete;
+
+    QString DatabaseName;
+
+    // Opens DatabaseName (an existing file is expected; see the start-up code).
+    void open();
+    // Closes the connection; whatever no commit made permanent is discarded.
+    void close();
+    bool connected() const { return m_db != nullptr; }
+
+    sqlite3 *handle() const { return m_db; }
+    // Runs a statement without parameters or result (BEGIN, COMMIT, ...).
+    void exec(const char *sql);
+    [[noreturn]] void fail(const QString &what) const;
+
+    void attach(DbTransaction *t) { m_transaction = t; }
+    DbTransaction *transaction() const { return m_transaction; }
+
+private:
+    sqlite3 *m_db = nullptr;
+    DbTransaction *m_transaction = nullptr;
+};
+
+class DbTransaction
+{
+public:
+    explicit DbTransaction(DbConnection &connection);
+    ~DbTransaction();
+
+    // Called before every statement: the first statement after a commit opens the transaction.
+    void startIfNeeded();
+    // Makes everything since the last commit permanent; the next statement opens a new transaction.
+    void CommitRetaining();
+    // Throws away what no commit has made permanent.
+    void Rollback();
+    bool active() const { return m_active; }
+
+private:
+    DbConnection &m_connection;
+    bool m_active = false;
+};
+
+// One parameter of a statement, set by kind; the kind fixes the stored form.
+class DbParam
+{
+public:
+    enum class Kind { Null, Text, Integer, Float, Boolean };
+
+    void setAsString(const QString &v) { m_kind = Kind::Text; m_text = v; }
+    void setAsInteger(qint64 v) { m_kind = Kind::Integer; m_int = v; }
+    void setAsFloat(double v) { m_kind = Kind::Float; m_float = v; }
+    void setAsBoolean(bool v) { m_kind = Kind::Boolean; m_int = v ? 1 : 0; }
+    // Stored as the Julian day number (REAL).
+    void setAsDateTime(const QDateTime &v);
+    void setAsDate(const QDate &v);
+    void clear() { m_kind = Kind::Null; }
+
+    QString name;
+    Kind kind() const { return m_kind; }
+    const QString &text() const { return m_text; }
+    qint64 integer() const { return m_int; }
+    double real() const { return m_float; }
+
+private:
+    Kind m_kind = Kind::Null;
+    QString m_text;
+    qint64 m_int = 0;
+    double m_float = 0;
+};
+
+// One column of the current row.
+class DbField
+{
+public:
+    enum class Type { Text, Integer, Float, DateTime, Boolean, Untyped };
+
+    DbField(const QVariant *value, Type type) : m_value(value), m_type(type) {}
+    bool isNull() const { return !m_value || m_value->isNull(); }
+    QString asString() const;
+    qint64 asLargeInt() const;
+    int asInteger() const { return int(asLargeInt()); }
+    double asFloat() const;
+    QDateTime asDateTime() const;
+    bool asBoolean() const;
+    const QVariant &value() const;
+
+private:
+    const QVariant *m_value;
+    Type m_type;
+};
+
+class DbQuery
+{
+public:
+    DbQuery(DbConnection &connection, DbTransaction &transaction);
+    ~DbQuery();
+    DbQuery(const DbQuery &) = delete;
+    DbQuery &operator=(const DbQuery &) = delete;
+
+    // The statement as lines; the lines are joined with line breaks.
+    QStringList SQL;
+
+    // The parameter of that name, matched without regard to case; created on first use.
+    DbParam &paramByName(const QString &name);
+
+    // Runs a select and fetches all of its rows; the first row is current.
+    void Open();
+    // Runs any other statement.
+    void ExecSQL();
+    void Close();
+    bool active() const { return m_active; }
+
+    bool eof() const { return m_row >= m_rows.size(); }
+    void First() { m_row = 0; }
+    void Next() { if (m_row < m_rows.size()) ++m_row; }
+    qsizetype recordCount() const { return m_rows.size(); }
+    DbField fieldByName(const QString &name) const;
+    bool hasField(const QString &name) const { return columnIndex(name) >= 0; }
+    // Rows changed by the last ExecSQL.
+    qint64 rowsAffected() const { return m_rowsAffected; }
+
+private:
+    qsizetype columnIndex(const QString &name) const;
+    sqlite3_stmt *prepareAndBind();
+
+    DbConnection &m_connection;
+    DbTransaction &m_transaction;
+    std::vector<DbParam> m_params;
+    QStringList m_columnNames;
+    std::vector<DbField::Type> m_columnTypes;
+    std::vector<std::vector<QVariant>> m_rows;
+    qsizetype m_row = 0;
+    bool m_active = false;
+    qint64 m_rowsAffected = 0;
+};
+
+// Date-time values as the program stores them.
+namespace dbdate {
+// Days since 30 December 1899, the fraction being the time of day.
+double toOle(const QDateTime &dt);
+QDateTime fromOle(double ole);
+// The stored form: the OLE value plus 2415018.5 (the Julian day number).
+double toJulian(const QDateTime &dt);
+// A stored REAL above 1721059.5 is a Julian day number, a smaller one an OLE value.
+QDateTime fromStored(double stored);
+}
