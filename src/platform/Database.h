@@ -135,10 +135,10 @@ public:
     void Close();
     bool active() const { return m_active; }
 
-    bool eof() const { return m_row >= m_rows.size(); }
+    bool eof() const { return size_t(m_row) >= m_rows.size(); }
     void First() { m_row = 0; }
-    void Next() { if (m_row < m_rows.size()) ++m_row; }
-    qsizetype recordCount() const { return m_rows.size(); }
+    void Next() { if (!eof()) ++m_row; }
+    qsizetype recordCount() const { return qsizetype(m_rows.size()); }
     DbField fieldByName(const QString &name) const;
     bool hasField(const QString &name) const { return columnIndex(name) >= 0; }
     // Rows changed by the last ExecSQL.

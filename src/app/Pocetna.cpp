@@ -1,0 +1,196 @@
+// The main window's start-up, showing, page changes and shutdown.
+#include "app/TPocetna.h"
+
+#include "platform/ErrorDispatch.h"
+#include "platform/IniFile.h"
+#include "platform/Prompts.h"
+#include "VersionBlock.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QUrl>
+
+TPocetna *Pocetna = nullptr;
+
+namespace {
+const char *const kMakerPage = "https://www.dravik.rs";
+}
+
+ProgramEnv ProgramEnv::system(const QString &programDir)
+{
+    ProgramEnv env;
+    env.programDir = programDir;
+    env.printerNames = [] { return QPrinterInfo::availablePrinterNames(); };
+    env.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    return env;
+}
+
+TPocetna::TPocetna(ProgramEnv env, QWidget *parent) : QMainWindow(parent), m_env(std::move(env))
+{
+    Pocetna = this;
+    main.setupUi(this);
+    setupPages();
+    fillPaperSizes();
+    connectHandlers();
+    errors::setRollback([this] { Transakcije.Rollback(); });
+    errors::guarded([this] { FormCreate(); });
+}
+
+TPocetna::~TPocetna()
+{
+    if (m_started)
+        errors::guarded([this] { FormDestroy(); });
+    errors::setRollback(nullptr);
+    if (Pocetna == this)
+        Pocetna = nullptr;
+}
+
+QString TPocetna::programFile(const QString &name) const
+{
+    return m_env.programDir + QLatin1Char('/') + name;
+}
+
+void TPocetna::setupPages()
+{
+    komitenti.setupUi(main.TabKomitenti);
+    sifre.setupUi(main.TabSifre);
+    nalozi.setupUi(main.TabNalozi);
+    opcije.setupUi(main.TabOpcije);
+
+    QStyle *s = style();
+    main.SpeedButton5->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
+    for (QToolButton *b : {komitenti.SpeedButton2, sifre.SpeedButton3, nalozi.SpeedButton4})
+        b->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
+    opcije.SpeedButton1->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+    for (QPushButton *b : {komitenti.BitBtn1, sifre.BitBtn7, nalozi.BitBtn10})
+        b->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+    for (QPushButton *b : {komitenti.BitBtn3, sifre.BitBtn9, nalozi.BitBtn12})
+        b->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
+    for (QPushButton *b : {komitenti.BitBtn2, sifre.BitBtn8, nalozi.BitBtn11})
+        b->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
+    komitenti.BitBtn4->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+    nalozi.BitBtn14->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
+    nalozi.BitBtn13->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
+
+    main.Label2->installEventFilter(this);
+}
+
+void TPocetna::connectHandlers()
+{
+    connect(main.Stranice, &QTabWidget::currentChanged, this, [this] { StraniceChange(); });
+    connect(main.SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
+
+    // Options page: what the user picks takes effect at once.
+    for (QComboBox *c : {opcije.StampacVirTip, opcije.StampacVir, opcije.PapirVel, opcije.PapirOrent,
+                         opcije.OpcijePlatilacPrimalac, opcije.OpcijeOnPrintStatus, opcije.OpcijeOnExportStatus})
+        connect(c, &QComboBox::activated, this, [this] { StampacChange(); });
+    connect(opcije.PapirTip, &QComboBox::activated, this, [this] { PapirTipChange(); });
+    connect(opcije.SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+
+    connect(nalozi.BezDatuma, &QCheckBox::toggled, this, [this] { BezDatumaChange(); });
+}
+
+bool TPocetna::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == main.Label2 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Label2Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TPocetna::FormCreate()
+{
+    ShowVersionInfo();
+
+    const QString baza = programFile(QStringLiteral("baza.db"));
+    if (!QFile::exists(baza)) {
+        dlg::showMessage(QStringLiteral("Dogodila se greška prilikom otvaranja baze, program će biti ugašen!"));
+        return;  // m_started stays false: the program ends without a window
+    }
+    Konekcija.DatabaseName = baza;
+    Konekcija.open();
+    m_started = true;
+
+    FillStatusi();
+
+    const QDateTime now = m_env.now();
+    nalozi.DatumOd->setDateTime(QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0)));
+    nalozi.DatumDo->setDateTime(now);
+
+    {
+        const QSignalBlocker block(opcije.StampacVir);
+        opcije.StampacVir->clear();
+        if (m_env.printerNames)
+            opcije.StampacVir->addItems(m_env.printerNames());
+        opcije.StampacVir->setCurrentIndex(opcije.StampacVir->count() > 0 ? 0 : -1);
+    }
+
+    citajOpcije();
+    StampacChange();
+    applyPosition(nalozi.NalogStatus, savedStatusPoz);
+}
+
+void TPocetna::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown || !m_started)
+        return;
+    m_shown = true;
+    errors::guarded([this] { FormShow(); });
+}
+
+void TPocetna::FormShow()
+{
+    if (savedMaksimizovan)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    repaint();
+    FillVrsteNaloga();
+    StraniceChange();
+    applyPosition(nalozi.NalogVrste, savedVrstaPoz);
+    NalogVrsteChange();
+    PapirTipChange();
+    nalozi.BezDatuma->setChecked(savedBezDatuma);  // runs BezDatumaChange when it changes the box
+}
+
+void TPocetna::FormDestroy() { pisiOpcije(); }
+
+void TPocetna::StraniceChange()
+{
+    switch (main.Stranice->currentIndex()) {
+    case StrKomitenti: FillKomitenti(); break;
+    case StrSifre: FillSifrePlacanja(); break;
+    case StrNalozi: FillNalozi(); break;
+    default: break;
+    }
+}
+
+void TPocetna::ShowVersionInfo()
+{
+    main.Company->setText(QString::fromUtf8(versionblock::CompanyName));
+    main.LegalCopyright->setText(QString::fromUtf8(versionblock::LegalCopyright));
+    main.ProductName->setText(QString::fromUtf8(versionblock::ProductName));
+    main.ProductVersion->setText(QString::fromUtf8(versionblock::FileVersion));
+    setWindowTitle(QString::fromUtf8(versionblock::ProductName) + QStringLiteral(" - v.")
+                   + QString::fromUtf8(versionblock::FileVersion) + QStringLiteral("  [")
+                   + WindowsVersionText(m_env.versionQuery ? m_env.versionQuery() : std::nullopt)
+                   + QStringLiteral("]"));
+}
+
+void TPocetna::SpeedButton5Click()
+{
+    if (m_env.openUrl)
+        m_env.openUrl(QUrl::fromLocalFile(programFile(QStringLiteral("help.pdf"))));
+}
+
+void TPocetna::Label2Click()
+{
+    if (m_env.openUrl)
+        m_env.openUrl(QUrl(QString::fromLatin1(kMakerPage)));
+}

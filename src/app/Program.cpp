@@ -1,0 +1,29 @@
+#include "app/Program.h"
+
+#include "app/TPocetna.h"
+#include "dialogs/Tucitavanje.h"
+#include "platform/ErrorDispatch.h"
+#include "platform/SingleInstance.h"
+
+int runProgram(int argc, char **argv)
+{
+    Aplikacija app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TORVELA APP"));
+    QApplication::setApplicationDisplayName(QStringLiteral("TORVELA APP"));
+
+    SingleInstance Mutex(QStringLiteral("Torvela"));
+    if (Mutex.handOverTo(QApplication::arguments()))
+        return 0;  // another copy runs; it has our arguments
+    // A later copy's arguments change nothing here.
+    QObject::connect(&Mutex, &SingleInstance::otherInstance, [](const QStringList &) {});
+
+    auto pocetna = std::make_unique<TPocetna>(ProgramEnv::system(QApplication::applicationDirPath()));
+    if (!pocetna->started())
+        return 0;  // no database: the program ends without a window and leaves Opcije.ini alone
+    ucitavanje = new Tucitavanje(pocetna.get());
+    pocetna->show();
+    const int rc = QApplication::exec();
+    ucitavanje = nullptr;
+    pocetna.reset();
+    return rc;
+}

@@ -1,0 +1,37 @@
+// The please-wait window shown around long work on the user-interface thread.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui { class Tucitavanje; }
+
+class Tucitavanje : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Tucitavanje(QWidget *mainWindow);
+    ~Tucitavanje() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;   // hourglass cursor
+    void closeEvent(QCloseEvent *event) override; // default cursor again
+
+private:
+    std::unique_ptr<Ui::Tucitavanje> ui;
+    bool m_cursorSet = false;
+};
+
+// The program's one please-wait window (null until the program creates it).
+extern Tucitavanje *ucitavanje;
+
+// Shows the please-wait window and repaints it at once; closes it when the scope ends,
+// also when the work ends with an error.
+class Cekanje
+{
+public:
+    Cekanje();
+    ~Cekanje();
+    Cekanje(const Cekanje &) = delete;
+    Cekanje &operator=(const Cekanje &) = delete;
+};

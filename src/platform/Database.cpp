@@ -1,0 +1,409 @@
+#include "platform/Database.h"
+
+#include <sqlite3.h>
+
+#include <QTimeZone>
+#include <cmath>
+
+namespace {
+
+constexpr double kJulianOffset = 2415018.5;  // Julian day number of 30 December 1899, 00:00
+constexpr double kJulianThreshold = 1721059.5;
+
+DbField::Type typeFromDeclaration(const char *decl)
+{
+    if (!decl)
+        return DbField::Type::Untyped;
+    const QByteArray t = QByteArray(decl).trimmed().toUpper();
+    if (t.startsWith("INT"))
+        return DbField::Type::Integer;
+    if (t.startsWith("BOOL"))
+        return DbField::Type::Boolean;
+    if (t.startsWith("REAL") || t.startsWith("FLOAT") || t.startsWith("DOUBLE") || t.startsWith("NUMERIC"))
+        return DbField::Type::Float;
+    if (t.startsWith("DATE") || t.startsWith("TIMESTAMP") || t.startsWith("TIME"))
+        return DbField::Type::DateTime;
+    return DbField::Type::Text;
+}
+
+QVariant columnValue(sqlite3_stmt *stmt, int col)
+{
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(stmt, col)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, col));
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, col)),
+                                   sqlite3_column_bytes(stmt, col)));
+    default:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, col)),
+                                          sqlite3_column_bytes(stmt, col)));
+    }
+}
+
+struct StatementGuard
+{
+    sqlite3_stmt *stmt;
+    ~StatementGuard() { sqlite3_finalize(stmt); }
+};
+
+} // namespace
+
+// ---- dates -----------------------------------------------------------------
+
+namespace dbdate {
+
+static const QDate kOleEpoch(1899, 12, 30);
+
+double toOle(const QDateTime &dt)
+{
+    const double days = double(kOleEpoch.daysTo(dt.date()));
+    const double fraction = double(dt.time().msecsSinceStartOfDay()) / 86400000.0;
+    // Before the epoch the fraction still counts forward from midnight (OLE convention).
+    return days >= 0 ? days + fraction : days - fraction;
+}
+
+QDateTime fromOle(double ole)
+{
+    double whole = std::trunc(ole);
+    double fraction = std::fabs(ole - whole);
+    qint64 ms = qRound64(fraction * 86400000.0);
+    if (ms >= 86400000) {
+        ms -= 86400000;
+        whole += ole >= 0 ? 1 : -1;
+    }
+    return QDateTime(kOleEpoch.addDays(qint64(whole)), QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+double toJulian(const QDateTime &dt) { return toOle(dt) + kJulianOffset; }
+
+QDateTime fromStored(double stored)
+{
+    return stored > kJulianThreshold ? fromOle(stored - kJulianOffset) : fromOle(stored);
+}
+
+} // namespace dbdate
+
+// ---- connection -------------------------------------------------------------
+
+DbConnection::~DbConnection() { close(); }
+
+void DbConnection::open()
+{
+    if (m_db)
+        return;
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(DatabaseName.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        throw DbError(QStringLiteral("%1: %2").arg(DatabaseName, msg));
+    }
+    m_db = db;
+}
+
+void DbConnection::close()
+{
+    if (!m_db)
+        return;
+    // Closing with a transaction open throws its changes away.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    if (m_transaction)
+        m_transaction->Rollback();
+}
+
+void DbConnection::exec(const char *sql)
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("Baza nije otvorena."));
+    char *err = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));
+        sqlite3_free(err);
+        throw DbError(msg);
+    }
+}
+
+void DbConnection::fail(const QString &what) const
+{
+    const QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("Baza nije otvorena.");
+    throw DbError(what.isEmpty() ? msg : what + QStringLiteral(": ") + msg);
+}
+
+// ---- transaction ------------------------------------------------------------
+
+DbTransaction::DbTransaction(DbConnection &connection) : m_connection(connection)
+{
+    m_connection.attach(this);
+}
+
+DbTransaction::~DbTransaction()
+{
+    if (m_connection.transaction() == this)
+        m_connection.attach(nullptr);
+}
+
+void DbTransaction::startIfNeeded()
+{
+    if (m_active)
+        return;
+    m_connection.exec("BEGIN");
+    m_active = true;
+}
+
+void DbTransaction::CommitRetaining()
+{
+    if (!m_active)
+        return;
+    m_connection.exec("COMMIT");
+    m_active = false;  // the next statement begins the next transaction
+}
+
+void DbTransaction::Rollback()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    if (m_connection.connected() && !sqlite3_get_autocommit(m_connection.handle()))
+        m_connection.exec("ROLLBACK");
+}
+
+// ---- parameters and fields ---------------------------------------------------
+
+void DbParam::setAsDateTime(const QDateTime &v)
+{
+    if (!v.isValid()) {
+        clear();
+        return;
+    }
+    m_kind = Kind::Float;
+    m_float = dbdate::toJulian(v);
+}
+
+void DbParam::setAsDate(const QDate &v) { setAsDateTime(v.isValid() ? QDateTime(v, QTime(0, 0)) : QDateTime()); }
+
+const QVariant &DbField::value() const
+{
+    static const QVariant null;
+    return m_value ? *m_value : null;
+}
+
+QString DbField::asString() const
+{
+    if (isNull())
+        return QString();
+    if (m_type == Type::DateTime) {
+        const QDateTime dt = asDateTime();
+        return dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("dd.MM.yyyy."))
+                                        : dt.toString(QStringLiteral("dd.MM.yyyy. HH:mm:ss"));
+    }
+    if (m_value->typeId() == QMetaType::Double)
+        return QString::number(m_value->toDouble(), 'g', 15);
+    return m_value->toString();
+}
+
+qint64 DbField::asLargeInt() const
+{
+    if (isNull())
+        return 0;
+    if (m_value->typeId() == QMetaType::Double)
+        return qint64(m_value->toDouble());
+    if (m_value->typeId() == QMetaType::QString) {
+        bool ok = false;
+        const qint64 v = m_value->toString().trimmed().toLongLong(&ok);
+        if (!ok)
+            throw DbError(QStringLiteral("\"%1\" nije ispravna celobrojna vrednost").arg(m_value->toString()));
+        return v;
+    }
+    return m_value->toLongLong();
+}
+
+double DbField::asFloat() const
+{
+    if (isNull())
+        return 0;
+    if (m_value->typeId() == QMetaType::QString) {
+        bool ok = false;
+        const double v = m_value->toString().trimmed().toDouble(&ok);
+        if (!ok)
+            throw DbError(QStringLiteral("\"%1\" nije ispravna brojna vrednost").arg(m_value->toString()));
+        return v;
+    }
+    return m_value->toDouble();
+}
+
+QDateTime DbField::asDateTime() const
+{
+    if (isNull())
+        return QDateTime();
+    if (m_value->typeId() == QMetaType::QString) {
+        const QDateTime dt = QDateTime::fromString(m_value->toString(), Qt::ISODate);
+        if (dt.isValid())
+            return dt;
+    }
+    return dbdate::fromStored(m_value->toDouble());
+}
+
+bool DbField::asBoolean() const
+{
+    if (isNull())
+        return false;
+    if (m_value->typeId() == QMetaType::QString) {
+        const QString s = m_value->toString().trimmed();
+        return !(s.isEmpty() || s == QLatin1String("0") || s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+    }
+    return m_value->toDouble() != 0;
+}
+
+// ---- query -------------------------------------------------------------------
+
+DbQuery::DbQuery(DbConnection &connection, DbTransaction &transaction)
+    : m_connection(connection), m_transaction(transaction)
+{
+}
+
+DbQuery::~DbQuery() = default;
+
+DbParam &DbQuery::paramByName(const QString &name)
+{
+    QString key = name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
+    for (DbParam &p : m_params)
+        if (p.name.compare(key, Qt::CaseInsensitive) == 0)
+            return p;
+    m_params.emplace_back();
+    m_params.back().name = key;
+    return m_params.back();
+}
+
+sqlite3_stmt *DbQuery::prepareAndBind()
+{
+    if (!m_connection.connected())
+        throw DbError(QStringLiteral("Baza nije otvorena."));
+    const QByteArray sql = SQL.join(QLatin1Char('\n')).toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const char *tail = nullptr;
+    if (sqlite3_prepare_v2(m_connection.handle(), sql.constData(), int(sql.size()), &stmt, &tail) != SQLITE_OK)
+        m_connection.fail(QString());
+    if (!stmt)
+        throw DbError(QStringLiteral("Prazan SQL upit."));
+
+    const int count = sqlite3_bind_parameter_count(stmt);
+    for (int i = 1; i <= count; ++i) {
+        const char *raw = sqlite3_bind_parameter_name(stmt, i);
+        if (!raw) {
+            sqlite3_finalize(stmt);
+            throw DbError(QStringLiteral("Neimenovani parametar u upitu."));
+        }
+        const QString pname = QString::fromUtf8(raw + 1);  // without the ':' prefix
+        const DbParam *param = nullptr;
+        for (const DbParam &p : m_params)
+            if (p.name.compare(pname, Qt::CaseInsensitive) == 0) {
+                param = &p;
+                break;
+            }
+        if (!param) {
+            sqlite3_finalize(stmt);
+            throw DbError(QStringLiteral("Parametar \"%1\" nije zadat.").arg(pname));
+        }
+        int rc = SQLITE_OK;
+        switch (param->kind()) {
+        case DbParam::Kind::Null:
+            rc = sqlite3_bind_null(stmt, i);
+            break;
+        case DbParam::Kind::Text: {
+            const QByteArray utf8 = param->text().toUtf8();
+            rc = sqlite3_bind_text(stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case DbParam::Kind::Integer:
+        case DbParam::Kind::Boolean:
+            rc = sqlite3_bind_int64(stmt, i, param->integer());
+            break;
+        case DbParam::Kind::Float:
+            rc = sqlite3_bind_double(stmt, i, param->real());
+            break;
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            m_connection.fail(QString());
+        }
+    }
+    return stmt;
+}
+
+void DbQuery::Open()
+{
+    Close();
+    m_transaction.startIfNeeded();
+    StatementGuard guard{prepareAndBind()};
+    sqlite3_stmt *stmt = guard.stmt;
+
+    const int columns = sqlite3_column_count(stmt);
+    m_columnNames.reserve(columns);
+    m_columnTypes.reserve(columns);
+    for (int c = 0; c < columns; ++c) {
+        m_columnNames.append(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+        m_columnTypes.push_back(typeFromDeclaration(sqlite3_column_decltype(stmt, c)));
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::vector<QVariant> row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row.push_back(columnValue(stmt, c));
+        m_rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        m_rows.clear();
+        m_columnNames.clear();
+        m_columnTypes.clear();
+        m_connection.fail(QString());
+    }
+    m_row = 0;
+    m_active = true;
+}
+
+void DbQuery::ExecSQL()
+{
+    Close();
+    m_transaction.startIfNeeded();
+    StatementGuard guard{prepareAndBind()};
+    int rc;
+    while ((rc = sqlite3_step(guard.stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        m_connection.fail(QString());
+    m_rowsAffected = sqlite3_changes64(m_connection.handle());
+}
+
+void DbQuery::Close()
+{
+    m_rows.clear();
+    m_columnNames.clear();
+    m_columnTypes.clear();
+    m_row = 0;
+    m_active = false;
+}
+
+qsizetype DbQuery::columnIndex(const QString &name) const
+{
+    for (qsizetype i = 0; i < m_columnNames.size(); ++i)
+        if (m_columnNames[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+DbField DbQuery::fieldByName(const QString &name) const
+{
+    const qsizetype c = columnIndex(name);
+    if (c < 0)
+        throw DbError(QStringLiteral("Polje \"%1\" ne postoji.").arg(name));
+    if (eof())
+        return DbField(nullptr, m_columnTypes[size_t(c)]);
+    return DbField(&m_rows[size_t(m_row)][size_t(c)], m_columnTypes[size_t(c)]);
+}

@@ -1,0 +1,49 @@
+#include "platform/ErrorDispatch.h"
+
+#include "platform/Prompts.h"
+
+#include <cstdlib>
+#include <exception>
+
+namespace {
+std::function<void()> g_rollback;
+}
+
+namespace errors {
+
+void setRollback(std::function<void()> rollback) { g_rollback = std::move(rollback); }
+
+void report(const QString &message)
+{
+    if (g_rollback) {
+        try {
+            g_rollback();
+        } catch (...) {
+            // The rollback of a broken connection can fail too; the dialog still shows.
+        }
+    }
+    if (prompts().errorDialog(errorDialogText(message)))
+        std::_Exit(EXIT_FAILURE);
+}
+
+void guarded(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        report(QString::fromUtf8(e.what()));
+    } catch (...) {
+        report(QStringLiteral("Nepoznata greška."));
+    }
+}
+
+} // namespace errors
+
+Aplikacija::Aplikacija(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool Aplikacija::notify(QObject *receiver, QEvent *event)
+{
+    bool result = false;
+    errors::guarded([&] { result = QApplication::notify(receiver, event); });
+    return result;
+}

@@ -1,0 +1,23 @@
+// The one way errors go: an exception that leaves an event handler is caught here,
+// what the failed action left uncommitted is rolled back, and the error dialog asks
+// whether to go on (OK) or end the program (Abort).
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+class Aplikacija : public QApplication
+{
+public:
+    Aplikacija(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+namespace errors {
+// What to undo when an action fails (the main window registers its transaction).
+void setRollback(std::function<void()> rollback);
+// Runs a handler the way the event dispatch does: a failure is reported and the handler stops.
+void guarded(const std::function<void()> &handler);
+// Reports an exception that already left a handler.
+void report(const QString &message);
+}

@@ -1,0 +1,73 @@
+#include "platform/IniFile.h"
+
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include <QFile>
+#include <QSaveFile>
+#include <stdexcept>
+
+struct IniFile::Impl
+{
+    CSimpleIniA ini{/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false};
+};
+
+IniFile::IniFile(const QString &path) : m_path(path), d(std::make_unique<Impl>())
+{
+    d->ini.SetSpaces(false);
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray data = f.readAll();
+        d->ini.LoadData(data.constData(), size_t(data.size()));
+    }
+}
+
+IniFile::~IniFile() = default;
+
+QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
+{
+    const char *v = d->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
+    return v ? QString::fromUtf8(v) : def;
+}
+
+int IniFile::ReadInteger(const QString &section, const QString &key, int def) const
+{
+    const QString v = ReadString(section, key, QString()).trimmed();
+    bool ok = false;
+    const int n = v.toInt(&ok, 10);
+    return ok ? n : def;
+}
+
+bool IniFile::ReadBool(const QString &section, const QString &key, bool def) const
+{
+    const QString v = ReadString(section, key, QString());
+    if (v.isEmpty())
+        return def;
+    return v.at(0) == QLatin1Char('1');
+}
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    d->ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(), value.toUtf8().constData());
+}
+
+void IniFile::WriteInteger(const QString &section, const QString &key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void IniFile::WriteBool(const QString &section, const QString &key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::UpdateFile()
+{
+    std::string out;
+    if (d->ini.Save(out) < 0)
+        throw std::runtime_error("Opcije.ini: podešavanja nije moguće pripremiti za upis");
+    QSaveFile f(m_path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out.data(), qint64(out.size())) != qint64(out.size())
+        || !f.commit())
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(m_path, f.errorString()).toStdString());
+}

@@ -1,0 +1,31 @@
+// Fixtures made by the tests themselves: a temporary program directory with a fresh
+// baza.db built from the shipped schema, and direct SQL on it.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+namespace testdb {
+// Creates path as a fresh database from resources/schema.sql.
+void createDatabase(const QString &path);
+// Runs one statement (with positional ? parameters) on the file outside the program's connection.
+void exec(const QString &path, const QString &sql, const QVariantList &params = {});
+// The first column of the first row of a query, as text (empty for NULL or no row).
+QString scalar(const QString &path, const QString &sql);
+}
+
+// A temporary program directory holding baza.db (unless told otherwise).
+class TestProgramDir
+{
+public:
+    explicit TestProgramDir(bool withDatabase = true);
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+    QString database() const { return file(QStringLiteral("baza.db")); }
+    void writeFile(const QString &name, const QByteArray &content) const;
+    QByteArray readFile(const QString &name) const;
+
+private:
+    QTemporaryDir m_dir;
+};
