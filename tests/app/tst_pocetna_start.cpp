@@ -1,0 +1,297 @@
+// Start-up, settings and shutdown of the main window against a program directory of its own.
+#include "app/TPocetna.h"
+#include "platform/IniFile.h"
+
+#include "ScriptedPrompts.h"
+#include "TestDatabase.h"
+
+#include <QtTest>
+
+namespace {
+ProgramEnv testEnv(const TestProgramDir &dir, QStringList printers = {"Matricni", "Laserski"})
+{
+    ProgramEnv env;
+    env.programDir = dir.path();
+    env.printerNames = [printers] { return printers; };
+    env.versionQuery = [] { return std::optional<OsVersion>(); };
+    env.now = [] { return QDateTime(QDate(2026, 12, 14), QTime(10, 30)); };
+    env.openUrl = [](const QUrl &) {};
+    return env;
+}
+} // namespace
+
+class TestPocetnaStart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startWithoutSettingsFile()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        {
+            TPocetna w(testEnv(dir));
+            QVERIFY(w.started());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(w.main.Stranice->currentIndex(), int(StrInfo));
+            QCOMPARE(w.size(), QSize(840, 600));
+            QVERIFY(!w.isMaximized());
+            QCOMPARE(w.windowTitle(), QString("TORVELA APP - v.1.0.0.8  [Unknown Windows Version]"));
+            QCOMPARE(w.main.ProductName->text(), QString("TORVELA APP"));
+            QCOMPARE(w.main.Company->text(), QString("Dravik"));
+            QCOMPARE(w.main.ProductVersion->text(), QString("1.0.0.8"));
+
+            // Laser printer by default: paper options visible, script group hidden.
+            QCOMPARE(w.opcije.StampacVirTip->currentIndex(), 1);
+            QVERIFY(w.opcije.GroupBox2->isVisibleTo(w.main.TabOpcije));
+            QVERIFY(w.opcije.PapirTip->isVisibleTo(w.main.TabOpcije));
+            QVERIFY(!w.opcije.VrstaPismaPanel->isVisibleTo(w.main.TabOpcije));
+            QCOMPARE(w.opcije.PapirVel->currentText(), QString("DL Envelope, 110 x 220 mm"));
+            QCOMPARE(w.opcije.PapirVel->count(), 117);
+            QCOMPARE(w.opcije.PapirVel->itemData(48).toInt(), 50);
+            QCOMPARE(w.opcije.Valuta->text(), QString("RSD"));
+            QCOMPARE(w.opcije.sifPlUplata->text(), QString("189"));
+            QCOMPARE(w.opcije.sifPlPrenos->text(), QString("221"));
+            QCOMPARE(w.opcije.MariginaTop->value(), 30);
+            QCOMPARE(w.opcije.MariginaLeft->value(), 40);
+            QVERIFY(!w.opcije.PrikazLinije->isChecked());
+            QCOMPARE(w.opcije.StampacVir->currentText(), QString("Matricni"));
+            QCOMPARE(w.opcije.OpcijeOnPrintStatus->currentIndex(), 1);
+            QCOMPARE(w.opcije.OpcijeOnExportStatus->currentIndex(), 2);
+            QCOMPARE(w.nalozi.NalogStatus->currentText(), QString("U PRIPREMI"));
+            QCOMPARE(w.nalozi.NalogVrste->currentText(), QString("NALOG ZA PRENOS"));
+            QCOMPARE(w.nalozi.NalogVrste->currentData().toInt(), 1);
+            QVERIFY(w.nalozi.BezDatuma->isChecked());
+            QVERIFY(w.opcije.vrPismoMatricniLatinica->isChecked());
+            QCOMPARE(w.nalozi.DatumOd->dateTime(), QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+            QCOMPARE(w.nalozi.DatumDo->dateTime(), QDateTime(QDate(2026, 12, 14), QTime(10, 30)));
+            QCOMPARE(w.opcije.Limit->value(), -1);
+        }
+        QVERIFY(prompts.asked.isEmpty());
+        const IniFile ini(dir.file("Opcije.ini"));
+        QCOMPARE(ini.ReadInteger("Program", "ActivePage", -9), 4);
+        QCOMPARE(ini.ReadInteger("Program", "Width", 0), 840);
+        QCOMPARE(ini.ReadString("Program", "WS", ""), QString("0"));
+        QCOMPARE(ini.ReadString("Opcije", "VrstaPismaMatricniLatinica", ""), QString("1"));
+        // The margins are written only by their own button.
+        QCOMPARE(ini.ReadString("Opcije", "MariginaTop1", "absent"), QString("absent"));
+    }
+
+    void savedPagePosition_data()
+    {
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("orders") << 2 << int(StrNalozi);
+        QTest::newRow("options") << 3 << int(StrOpcije);
+        QTest::newRow("beyond the pages") << 9 << int(StrNalozi);  // the form's page stays
+        QTest::newRow("below -1") << -5 << int(StrNalozi);
+    }
+    void savedPagePosition()
+    {
+        QFETCH(int, saved);
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        dir.writeFile("Opcije.ini", "[Program]\nActivePage=" + QByteArray::number(saved) + "\n");
+        TPocetna w(testEnv(dir));
+        w.show();
+        QTEST(w.main.Stranice->currentIndex(), "shown");
+    }
+
+    void missingDatabaseEndsTheProgram()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir(false);
+        {
+            TPocetna w(testEnv(dir));
+            QVERIFY(!w.started());
+        }
+        QCOMPARE(prompts.messages(),
+                 QStringList{QString::fromUtf8("Dogodila se greška prilikom otvaranja baze, program će biti ugašen!")});
+        QVERIFY(!QFile::exists(dir.file("Opcije.ini")));
+        QVERIFY(!QFile::exists(dir.database()));  // never created by the program
+    }
+
+    void fileThatIsNotADatabase()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir(false);
+        dir.writeFile("baza.db", QByteArray(4096, 'x'));
+        TPocetna w(testEnv(dir));
+        QCOMPARE(prompts.errors().size(), 1);
+        QVERIFY2(prompts.errors().first().contains("file is not a database"), qPrintable(prompts.errors().first()));
+        QCOMPARE(w.nalozi.NalogStatus->count(), 0);  // start-up stopped at the first read
+    }
+
+    void maximizedExitKeepsTheRestoredSize()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        dir.writeFile("Opcije.ini", "[Program]\nWidth=900\nHeight=700\n");
+        {
+            TPocetna w(testEnv(dir));
+            w.show();
+            QCOMPARE(w.size(), QSize(900, 700));
+            w.setWindowState(Qt::WindowMaximized);
+            QTRY_VERIFY(w.isMaximized());
+        }
+        const IniFile ini(dir.file("Opcije.ini"));
+        QCOMPARE(ini.ReadString("Program", "WS", ""), QString("1"));
+        QCOMPARE(ini.ReadInteger("Program", "Width", 0), 900);
+        QCOMPARE(ini.ReadInteger("Program", "Height", 0), 700);
+        {
+            TPocetna w(testEnv(dir));
+            w.show();
+            QTRY_VERIFY(w.isMaximized());
+        }
+    }
+
+    void settingsRoundTrip()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        dir.writeFile("Opcije.ini",
+                      "[Program]\nActivePage=3\nIdFirmeDef=17\nBrKopija=3\nAutoFil=0\nBezDatuma=0\nid_vrste=1\n"
+                      "id_statusa=2\nid_onprintstatus=0\nStrano=zadrzi\n"
+                      "[Opcije]\nPrinterVir=1\nPrinterVirTip=0\nvaluta=EUR\nPapirVel=48\nPapirOrent=1\n"
+                      "PlatilacPrimalac=1\nBlankoNalog=0\nAutoKorekcijaRN=1\nVrstaPismaMatricniLatinica=1\n"
+                      "VrstaPismaMatricniCirilica=1\nMariginaTop1=11\n[Moje]\na=b\n");
+        {
+            TPocetna w(testEnv(dir));
+            w.show();
+            QCOMPARE(w.main.Stranice->currentIndex(), 3);
+            QCOMPARE(w.opcije.BrKopijaVir->value(), 3);
+            QVERIFY(!w.opcije.AutoFil->isChecked());
+            QVERIFY(!w.nalozi.BezDatuma->isChecked());
+            QCOMPARE(w.nalozi.NalogVrste->currentIndex(), 1);
+            QCOMPARE(w.nalozi.NalogStatus->currentIndex(), 2);
+            QCOMPARE(w.opcije.OpcijeOnPrintStatus->currentIndex(), 0);
+            QCOMPARE(w.opcije.StampacVir->currentIndex(), 1);
+            QVERIFY(!w.opcije.GroupBox2->isVisibleTo(w.main.TabOpcije));
+            QVERIFY(w.opcije.VrstaPismaPanel->isVisibleTo(w.main.TabOpcije));
+            QCOMPARE(w.opcije.PapirVel->currentData().toInt(), 50);
+            QVERIFY(w.opcije.vrPismoMatricniCirilica->isChecked());  // both true: the second wins
+            QVERIFY(!w.opcije.vrPismoMatricniLatinica->isChecked());
+            QCOMPARE(w.opcije.MariginaTop->value(), 11);
+            w.opcije.Limit->setValue(10);
+            w.opcije.Valuta->setText("RSD");
+            w.main.Stranice->setCurrentIndex(StrInfo);
+        }
+        const IniFile ini(dir.file("Opcije.ini"));
+        QCOMPARE(ini.ReadInteger("Program", "ActivePage", 0), 4);
+        QCOMPARE(ini.ReadInteger("Program", "IdFirmeDef", 0), 17);
+        QCOMPARE(ini.ReadString("Program", "Strano", ""), QString("zadrzi"));
+        QCOMPARE(ini.ReadString("Moje", "a", ""), QString("b"));
+        QCOMPARE(ini.ReadString("Opcije", "valuta", ""), QString("RSD"));
+        QCOMPARE(ini.ReadString("Opcije", "AutoKorekcijaRN", ""), QString("1"));
+        QCOMPARE(ini.ReadString("Opcije", "VrstaPismaMatricniLatinica", ""), QString("0"));
+        QCOMPARE(ini.ReadString("Opcije", "Limit", "absent"), QString("absent"));
+        QCOMPARE(ini.ReadString("Program", "Limit", "absent"), QString("absent"));
+        {
+            TPocetna w(testEnv(dir));
+            QCOMPARE(w.opcije.Limit->value(), -1);
+        }
+    }
+
+    void scriptsBothOffLeaveNeitherSelected()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        dir.writeFile("Opcije.ini", "[Opcije]\nVrstaPismaMatricniLatinica=0\nVrstaPismaMatricniCirilica=0\n");
+        TPocetna w(testEnv(dir));
+        QVERIFY(!w.opcije.vrPismoMatricniLatinica->isChecked());
+        QVERIFY(!w.opcije.vrPismoMatricniCirilica->isChecked());
+    }
+
+    void marginsFollowTheLayoutKind()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        dir.writeFile("Opcije.ini", "[Opcije]\nMariginaTop2=25\nMariginaLeft2=5\n");
+        TPocetna w(testEnv(dir));
+        w.show();
+        QCOMPARE(w.opcije.MariginaTop->value(), 30);
+        w.opcije.MariginaTop->setValue(99);  // edited, not saved
+        w.opcije.PapirTip->setCurrentIndex(1);
+        w.PapirTipChange();
+        QCOMPARE(w.opcije.MariginaTop->value(), 25);
+        QCOMPARE(w.opcije.MariginaLeft->value(), 5);
+        QVERIFY(w.opcije.PrikazLinije->isChecked());
+        w.opcije.PapirTip->setCurrentIndex(0);
+        w.PapirTipChange();
+        QCOMPARE(w.opcije.MariginaTop->value(), 30);  // the stored value, not the edit
+
+        w.opcije.MariginaLeft->setValue(12);
+        w.opcije.PrikazLinije->setChecked(true);
+        w.SpeedButton1Click();
+        const IniFile ini(dir.file("Opcije.ini"));
+        QCOMPARE(ini.ReadInteger("Opcije", "MariginaLeft1", 0), 12);
+        QCOMPARE(ini.ReadString("Opcije", "PrikazLinije1", ""), QString("1"));
+        QCOMPARE(ini.ReadInteger("Opcije", "MariginaTop2", 0), 25);
+    }
+
+    void printerKindShowsItsGroups()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        TPocetna w(testEnv(dir, {}));
+        w.show();
+        QCOMPARE(w.opcije.StampacVir->count(), 0);
+        w.opcije.StampacVirTip->setCurrentIndex(0);
+        w.StampacChange();
+        QVERIFY(!w.opcije.PapirTip->isVisibleTo(w.main.TabOpcije));
+        QVERIFY(!w.opcije.LabelPapirTip->isVisibleTo(w.main.TabOpcije));
+        QVERIFY(w.opcije.VrstaPismaPanel->isVisibleTo(w.main.TabOpcije));
+        QVERIFY(w.opcije.PapirVel->isVisibleTo(w.main.TabOpcije));
+    }
+
+    void versionText_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("build");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("query fails") << false << 0 << 0 << 0 << "Unknown Windows Version";
+        QTest::newRow("10 build 19045") << true << 10 << 0 << 19045 << "Windows 10";
+        QTest::newRow("10 build 22000") << true << 10 << 0 << 22000 << "Windows 11";
+        QTest::newRow("10 build 22621") << true << 10 << 0 << 22621 << "Windows 11";
+        QTest::newRow("6.1 build 7601") << true << 6 << 1 << 7601 << "Windows 6.1 (Build 7601)";
+        QTest::newRow("11.0 build 30000") << true << 11 << 0 << 30000 << "Windows 11.0 (Build 30000)";
+    }
+    void versionText()
+    {
+        QFETCH(bool, answers);
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, build);
+        QFETCH(QString, text);
+        const std::optional<OsVersion> v = answers ? std::optional<OsVersion>(OsVersion{major, minor, build}) : std::nullopt;
+        QCOMPARE(WindowsVersionText(v), text);
+
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        ProgramEnv env = testEnv(dir);
+        env.versionQuery = [v] { return v; };
+        TPocetna w(env);
+        QCOMPARE(w.windowTitle(), "TORVELA APP - v.1.0.0.8  [" + text + "]");
+    }
+
+    void bannerLinksOpenManualAndPage()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        QList<QUrl> opened;
+        ProgramEnv env = testEnv(dir);
+        env.openUrl = [&opened](const QUrl &u) { opened << u; };
+        TPocetna w(env);
+        w.show();
+        QTest::mouseClick(w.main.SpeedButton5, Qt::LeftButton);
+        QTest::mouseClick(w.main.Label2, Qt::LeftButton);
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened[0], QUrl::fromLocalFile(dir.file("help.pdf")));
+        QCOMPARE(opened[1].scheme(), QString("https"));
+    }
+};
+
+QTEST_MAIN(TestPocetnaStart)
+#include "tst_pocetna_start.moc"

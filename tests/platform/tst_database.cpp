@@ -1,0 +1,217 @@
+// The database layer against real SQLite files.
+#include "platform/Database.h"
+#include "platform/ErrorDispatch.h"
+
+#include "ScriptedPrompts.h"
+#include "TestDatabase.h"
+
+#include <QtTest>
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgramDir> dir;
+    std::unique_ptr<DbConnection> con;
+    std::unique_ptr<DbTransaction> trans;
+    std::unique_ptr<DbQuery> q;
+
+    void run(const QString &sql)
+    {
+        q->Close();
+        q->SQL.clear();
+        q->SQL << sql;
+        q->ExecSQL();
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<TestProgramDir>();
+        con = std::make_unique<DbConnection>();
+        con->DatabaseName = dir->database();
+        con->open();
+        trans = std::make_unique<DbTransaction>(*con);
+        q = std::make_unique<DbQuery>(*con, *trans);
+    }
+    void cleanup()
+    {
+        q.reset();
+        trans.reset();
+        con.reset();
+        dir.reset();
+    }
+
+    void storedDates_data()
+    {
+        QTest::addColumn<QDateTime>("value");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("1 January 2025") << QDateTime(QDate(2025, 1, 1), QTime(0, 0)) << 2460676.5;
+        QTest::newRow("noon") << QDateTime(QDate(2025, 1, 1), QTime(12, 0)) << 2460677.0;
+        QTest::newRow("the epoch") << QDateTime(QDate(1899, 12, 30), QTime(0, 0)) << 2415018.5;
+        QTest::newRow("leap day") << QDateTime(QDate(2024, 2, 29), QTime(18, 30)) << 2460369.5 + 18.5 / 24;
+    }
+    void storedDates()
+    {
+        QFETCH(QDateTime, value);
+        QFETCH(double, stored);
+        q->SQL << "insert into nalozi (id_vrste, datum) values (1, :DATUM)";
+        q->paramByName("datum").setAsDateTime(value);
+        q->ExecSQL();
+        trans->CommitRetaining();
+        QCOMPARE(testdb::scalar(dir->database(), "select datum from nalozi").toDouble(), stored);
+
+        q->Close();
+        q->SQL.clear();
+        q->SQL << "select datum, d_valute from nalozi";
+        q->Open();
+        QCOMPARE(q->fieldByName("datum").asDateTime(), value);
+        QVERIFY(q->fieldByName("d_valute").isNull());
+        QVERIFY(!q->fieldByName("D_VALUTE").asDateTime().isValid());
+    }
+
+    void smallRealIsReadAsDateTimeValue()
+    {
+        testdb::exec(dir->database(), "insert into nalozi (id_vrste, datum) values (1, 45658)");
+        q->SQL << "select datum from nalozi";
+        q->Open();
+        QCOMPARE(q->fieldByName("datum").asDateTime(), QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
+    }
+
+    void typedBindingAndReading()
+    {
+        q->SQL << "insert into nalozi (id_vrste, platilac, sif_pl, iznos, hitno, valuta)"
+               << "values (:id_vrste, :Platilac, :sif_pl, :iznos, :hitno, :valuta)";
+        q->paramByName("ID_VRSTE").setAsInteger(2);
+        q->paramByName("platilac").setAsString(QString::fromUtf8("Đorđe Šić\r\nUlica 1\r\nNiš\r\n"));
+        q->paramByName("sif_pl").clear();
+        q->paramByName("iznos").setAsFloat(1234.56);
+        q->paramByName("hitno").setAsBoolean(true);
+        q->paramByName("valuta").setAsString("RSD");
+        q->ExecSQL();
+        QCOMPARE(q->rowsAffected(), qint64(1));
+
+        q->Close();
+        q->SQL.clear();
+        q->SQL << "select * from nalozi";
+        q->Open();
+        QCOMPARE(q->recordCount(), 1);
+        QCOMPARE(q->fieldByName("id_vrste").asInteger(), 2);
+        QCOMPARE(q->fieldByName("platilac").asString(), QString::fromUtf8("Đorđe Šić\r\nUlica 1\r\nNiš\r\n"));
+        QVERIFY(q->fieldByName("sif_pl").isNull());
+        QCOMPARE(q->fieldByName("sif_pl").asInteger(), 0);
+        QCOMPARE(q->fieldByName("sif_pl").asString(), QString());
+        QCOMPARE(q->fieldByName("iznos").asFloat(), 1234.56);
+        QVERIFY(q->fieldByName("hitno").asBoolean());
+        QVERIFY(!q->fieldByName("obrisan").asBoolean());      // column default
+        QCOMPARE(q->fieldByName("id_statusa").asInteger(), 1); // column default
+        QVERIFY(q->fieldByName("id_sablona").isNull());        // column default
+        QCOMPARE(testdb::scalar(dir->database(), "select typeof(hitno) from nalozi"), QString()); // not committed yet
+        trans->CommitRetaining();
+        QCOMPARE(testdb::scalar(dir->database(), "select typeof(hitno) || typeof(iznos) from nalozi"),
+                 QString("integerreal"));
+    }
+
+    void untypedColumnsFollowTheirValue()
+    {
+        testdb::exec(dir->database(), "insert into nalozi (id_vrste) values (1)");
+        testdb::exec(dir->database(), "insert into nalozi (id_vrste) values (1)");
+        q->SQL << "select max(id) as br from nalozi";
+        q->Open();
+        QCOMPARE(q->fieldByName("BR").asInteger(), 2);
+    }
+
+    void sameParameterTwiceAndAnyCase()
+    {
+        testdb::exec(dir->database(), "insert into nalozi (id_vrste) values (1)");
+        q->SQL << "update nalozi set datum=:datum,d_valute=:DATUM" << "where id=:ID";
+        q->paramByName("Datum").setAsDate(QDate(2025, 1, 1));
+        q->paramByName("id").setAsInteger(1);
+        q->ExecSQL();
+        trans->CommitRetaining();
+        QCOMPARE(testdb::scalar(dir->database(), "select datum || '/' || d_valute from nalozi"),
+                 QString("2460676.5/2460676.5"));
+    }
+
+    void kindsAndStatusesComeWithTheDatabase()
+    {
+        q->SQL << "select * from nalozi_vrste";
+        q->Open();
+        QStringList kinds;
+        for (; !q->eof(); q->Next())
+            kinds << QString::number(q->fieldByName("id").asInteger()) + " " + q->fieldByName("naziv").asString();
+        QCOMPARE(kinds, QStringList({"1 NALOG ZA PRENOS", "2 NALOG ZA UPLATU", "3 NALOG ZA ISPLATU"}));
+        q->Close();
+        q->SQL.clear();
+        q->SQL << "select * from statusi";
+        q->Open();
+        QStringList statuses;
+        for (; !q->eof(); q->Next())
+            statuses << QString::number(q->fieldByName("id").asInteger()) + " " + q->fieldByName("naziv").asString();
+        QCOMPARE(statuses, QStringList({"1 U pripremi", "2 U banci", "3 Realizovano"}));
+    }
+
+    void wholeRowCopiesKeepColumns()
+    {
+        testdb::exec(dir->database(), "insert into nalozi (id_vrste, platilac, iznos, datum) values (1, 'A', 5.5, 2460676.5)");
+        run("INSERT into sabloni_stavke SELECT * from nalozi nn where nn.id in (1)");
+        run("UPDATE sabloni_stavke SET ID=NULL,ID_STATUSA=1,ID_SABLONA=7 where id_sablona is null or id_sablona=0");
+        run("INSERT into nalozi SELECT * from sabloni_stavke SS where ss.id_sablona=7");
+        trans->CommitRetaining();
+        QCOMPARE(testdb::scalar(dir->database(), "select group_concat(id || platilac || iznos || datum || ifnull(id_sablona, '-'), ';') from nalozi"),
+                 QString("1A5.52460676.5-;2A5.52460676.57"));
+    }
+
+    void errorsCarrySqliteMessage()
+    {
+        q->SQL << "select * from nema_tabele";
+        try {
+            q->Open();
+            QFAIL("no error");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains("no such table: nema_tabele"), qPrintable(e.message()));
+        }
+        q->Close();
+        q->SQL.clear();
+        q->SQL << "select * from nalozi where id=:id";
+        QVERIFY_THROWS_EXCEPTION(DbError, q->Open());  // parameter never set
+    }
+
+    // A failed action leaves nothing behind: what it ran before the failing statement
+    // is rolled back before the error dialog shows; earlier commits stay.
+    void failedActionIsRolledBack()
+    {
+        ScriptedPrompts prompts;
+        errors::setRollback([this] { trans->Rollback(); });
+
+        run("insert into sifre_placanja (sifra, opis) values (1, 'trajno')");
+        trans->CommitRetaining();
+
+        errors::guarded([this] {
+            run("insert into sifre_placanja (sifra, opis) values (2, 'privremeno')");
+            run("CREATE TABLE temp_table AS SELECT * FROM nalozi where id in (1)");
+            run("insert into nepostojeca values (1)");
+        });
+        QCOMPARE(prompts.errors().size(), 1);
+        QVERIFY(prompts.errors().first().contains("no such table: nepostojeca"));
+        QVERIFY(prompts.errors().first().endsWith(
+            "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."));
+
+        // The next action commits; the failed one's statements must not come back with it.
+        run("insert into sifre_placanja (sifra, opis) values (3, 'sledece')");
+        trans->CommitRetaining();
+        QCOMPARE(testdb::scalar(dir->database(), "select group_concat(sifra, ',') from sifre_placanja"), QString("1,3"));
+        QCOMPARE(testdb::scalar(dir->database(), "select count(*) from sqlite_master where name='temp_table'"), QString("0"));
+        errors::setRollback(nullptr);
+    }
+
+    void uncommittedWorkIsDiscardedAtClose()
+    {
+        run("insert into sifre_placanja (sifra, opis) values (1, 'x')");
+        con->close();
+        QCOMPARE(testdb::scalar(dir->database(), "select count(*) from sifre_placanja"), QString("0"));
+    }
+};
+
+QTEST_MAIN(TestDatabase)
+#include "tst_database.moc"

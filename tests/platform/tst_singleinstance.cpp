@@ -1,0 +1,36 @@
+// Only one running copy: a second start hands its arguments over and ends.
+#include "platform/SingleInstance.h"
+
+#include <QtTest>
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+private slots:
+    void secondCopyHandsOverItsArguments()
+    {
+        const QString id = QStringLiteral("TorvelaTest-%1").arg(QCoreApplication::applicationPid());
+        SingleInstance first(id);
+        QVERIFY(!first.handOverTo({"prvi"}));  // nobody runs yet: this copy listens
+        QSignalSpy spy(&first, &SingleInstance::otherInstance);
+
+        SingleInstance second(id);
+        QVERIFY(second.handOverTo({"drugi", "--x"}));
+        QTRY_COMPARE(spy.size(), 1);
+        QCOMPARE(spy.first().first().toStringList(), QStringList({"drugi", "--x"}));
+    }
+
+    void firstCopyAfterAnotherEnded()
+    {
+        const QString id = QStringLiteral("TorvelaTest2-%1").arg(QCoreApplication::applicationPid());
+        {
+            SingleInstance earlier(id);
+            QVERIFY(!earlier.handOverTo({}));
+        }
+        SingleInstance later(id);
+        QVERIFY(!later.handOverTo({}));
+    }
+};
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
