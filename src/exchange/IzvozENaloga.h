@@ -1,0 +1,27 @@
+// The command behind the entries of "Izvoz u E-Nalog": asks for the file, reads the
+// selected transfer orders and writes them in the entry's e-banking format.
+#pragma once
+
+#include "platform/Prompts.h"
+
+#include <QDateTime>
+#include <QList>
+#include <functional>
+
+class DbQuery;
+
+// The clock of the command (the current local date and time unless a test sets another).
+using Sat = std::function<QDateTime()>;
+
+// The save dialog of the entry with this Tag: title "Izvoz naloga", TXT or XML filter and
+// extension, proposed name caption + "_yyyymmdd_hhnnss" of the time `sada`.
+FileDialogRequest ZahtevZaIzvoz(int format, const QDateTime &sada);
+
+// Exports the orders with these ids (the selection of the order list, in list order)
+// into fileName: "Info" when nothing is selected, when done; a refused export (an amount
+// that does not fit the format) is shown as "Greška" and writes nothing. Other failures
+// are thrown. upit is closed before and after.
+void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, DbQuery &upit, const QDate &danas);
+
+// The whole command of an entry: the save dialog through prompts(), then ExportNalozi.
+void IzvozUENalog(const QList<int> &ids, int tag, DbQuery &upit, const Sat &sat = {});

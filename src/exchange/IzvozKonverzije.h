@@ -1,0 +1,50 @@
+// Field conversions shared by the e-banking formats. Every text is UTF-8 bytes and
+// every width and position counts bytes, as the banks' fixed-width records do.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+
+// Removes from both ends every byte below 33 (blanks and control characters).
+QByteArrayView TrimView(QByteArrayView text);
+QByteArray Trim(QByteArrayView text);
+
+// č ć š đ ž Č Ć Š Đ Ž become c c s dj z C C S DJ Z; everything else stays.
+QByteArray UAscii(QByteArrayView text);
+// Trim, UAscii, cut to width bytes, fill with spaces to width.
+QByteArray PopuniTekst(QByteArrayView text, int width);
+// Trim, zeros in front up to width; a longer text keeps its last width bytes.
+QByteArray PopuniNulama(QByteArrayView text, int width);
+// The digits of the text, in order.
+QByteArray SamoCifre(QByteArrayView text);
+// PopuniNulama of the digits when they make a non-zero 32-bit number, otherwise width spaces.
+QByteArray BrojnoPolje(QByteArrayView text, int width);
+// CR and LF become spaces; Trim.
+QByteArray OcistiTekst(QByteArrayView text);
+// OcistiTekst, UAscii, then & < > " ' as entities.
+QByteArray XmlTekst(QByteArrayView text);
+// Line n (from 0) of a text broken at CR LF, CR or LF, trimmed; "" past the last line.
+QByteArrayView RedTekstaView(QByteArrayView text, int n);
+QByteArray RedTeksta(QByteArrayView text, int n);
+// The account's digits as exactly 18, zero-filled on the left.
+QByteArray Racun18(QByteArrayView account);
+// Racun18 split 3-13-2 with dashes.
+QByteArray RacunSaCrtama(QByteArrayView account);
+
+// Amount in hundredths (para), rounded half to even; digits with "-" when negative.
+QByteArray IznosUParama(double amount);
+// Amount with two decimals and "." as decimal point, no grouping.
+QByteArray IznosSaTackom(double amount);
+QByteArray DatumDDMMYY(const QDate &date);
+QByteArray DatumDDMMYYYY(const QDate &date);
+// "yyyy-mm-dd" and the fixed time "T08:00:00".
+QByteArray DatumISO(const QDate &date);
+// "dd.mm.yyyy"
+QByteArray DatumSaTackama(const QDate &date);
+// "dd/mm/yy"
+QByteArray DatumSaCrtama(const QDate &date);
+
+// Appending forms of PopuniTekst and PopuniNulama: the records are built with these.
+void dodajTekst(QByteArray &out, QByteArrayView text, int width);
+void dodajNule(QByteArray &out, QByteArrayView text, int width);

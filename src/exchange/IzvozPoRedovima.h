@@ -1,0 +1,19 @@
+// The formats with one line per order and nothing else: ERSTE, HALCOM, HALCOM NOVI,
+// OFFICE BANKING (TXT), POŠTANSKA and SOCIETE GENERALE.
+#pragma once
+
+#include "exchange/FormatIzvoza.h"
+#include "exchange/ListaLinija.h"
+#include "exchange/NalogZaIzvoz.h"
+
+// Each record takes today's date for the dates an order lacks.
+QByteArray RedErsteHalcom(const NalogZaIzvoz &n, const QDate &danas);       // 181 bytes
+QByteArray RedHalcomNovi(const NalogZaIzvoz &n, const QDate &danas);        // 217 bytes
+QByteArray RedOfficeBankingTXT(const NalogZaIzvoz &n, const QDate &danas);  // 217 bytes
+QByteArray RedPostanska(const NalogZaIzvoz &n, const QDate &danas);         // key=value; pairs
+QByteArray RedSocieteGenerale(const NalogZaIzvoz &n, const QByteArray &maticniBroj,
+                              const QDate &danas);                           // 818 bytes
+
+// The lines of a file of format 0, 2, 4, 5, 7 or 9: one per order, in the given order.
+ListaLinija IzvozPoRedovima(const NaloziZaIzvoz &nalozi, FormatIzvoza format, const QByteArray &maticniBroj,
+                            const QDate &danas);

@@ -1,0 +1,134 @@
+#include "exchange/IzvozZaglavlja.h"
+
+#include "exchange/IzvozGreska.h"
+#include "exchange/IzvozKonverzije.h"
+
+QByteArray ZaglavljeFX(const NalogZaIzvoz &prvi)
+{
+    QByteArray r;
+    r.reserve(163);
+    r.append(Racun18(prvi.rn_pl));
+    dodajTekst(r, PlatilacRed(prvi, 0), 35);
+    r.append(35, ' ');
+    dodajTekst(r, ParaZaPolje(prvi, 10), 10);
+    dodajTekst(r, "1", 4);
+    dodajTekst(r, prvi.valuta, 3);
+    r.append(56, ' ');
+    r.append("39");
+    return r;
+}
+
+QByteArray RedFX(const NalogZaIzvoz &n, const QDate &danas)
+{
+    QByteArray r;
+    r.reserve(172);
+    r.append(Racun18(n.rn_pr));
+    dodajTekst(r, PrimalacRed(n, 0), 35);
+    dodajTekst(r, PrimalacRed(n, 2), 39);
+    dodajTekst(r, n.sif_pl, 3);
+    dodajTekst(r, OpisNaloga(n), 38);
+    dodajTekst(r, ParaZaPolje(n, 8), 8);
+    dodajTekst(r, n.poz_2, 20);
+    dodajTekst(r, DatumDDMMYYYY(PoljeDatum(n.datum, danas)), 9);
+    r.append("31");
+    return r;
+}
+
+ListaLinija IzvozFX(const NaloziZaIzvoz &nalozi, const QDate &danas)
+{
+    ListaLinija lista;
+    if (nalozi.isEmpty())
+        return lista;
+    lista.reserve(165 + nalozi.size() * 174);
+    lista.dodaj(ZaglavljeFX(nalozi.first()));
+    for (const NalogZaIzvoz &n : nalozi)
+        lista.dodaj(RedFX(n, danas));
+    return lista;
+}
+
+QByteArray ValutaHalcomMulti(const NalogZaIzvoz &n, const QDate &danas)
+{
+    return DatumDDMMYY(n.d_valute.isValid() ? n.d_valute : PoljeDatum(n.datum, danas));
+}
+
+QByteArray ZaglavljeHalcomMulti1(const NalogZaIzvoz &prvi, const QDate &danas)
+{
+    QByteArray r;
+    r.reserve(180);
+    r.append(Racun18(prvi.rn_pl));
+    dodajTekst(r, PlatilacRed(prvi, 0), 35);
+    dodajTekst(r, PlatilacRed(prvi, 2), 10);
+    r.append(ValutaHalcomMulti(prvi, danas));
+    r.append(98, ' ');
+    r.append("MULTI E-BANK");
+    r.append('0');
+    return r;
+}
+
+QByteArray ZaglavljeHalcomMulti2(const NalogZaIzvoz &prvi, const NaloziZaIzvoz &nalozi)
+{
+    const QByteArray ukupno = UkupnoUParama(nalozi);
+    if (ukupno.size() > 15) {
+        double suma = 0;
+        for (const NalogZaIzvoz &n : nalozi)
+            suma += n.iznos;
+        throw IzvozOdbijen(QStringLiteral("Ukupan iznos naloga %1 ne staje u polje od 15 cifara formata "
+                                          "HALCOM MULTI. Fajl nije snimljen.")
+                               .arg(IznosZaPrikaz(suma)));
+    }
+    const QByteArray broj = QByteArray::number(BrojNalogaZaIzvoz(nalozi));
+    if (broj.size() > 5)
+        throw IzvozOdbijen(QStringLiteral("Format HALCOM MULTI prima najviše 99999 naloga u jednom fajlu, "
+                                          "a izabrano je %1. Fajl nije snimljen.")
+                               .arg(QString::fromLatin1(broj)));
+    QByteArray r;
+    r.reserve(180);
+    r.append(Racun18(prvi.rn_pl));
+    dodajTekst(r, PlatilacRed(prvi, 0), 35);
+    dodajTekst(r, PlatilacRed(prvi, 2), 10);
+    dodajNule(r, ukupno, 15);
+    dodajNule(r, broj, 5);
+    r.append(96, ' ');
+    r.append('9');
+    return r;
+}
+
+QByteArray RedHalcomMulti(const NalogZaIzvoz &n, const QDate &danas)
+{
+    QByteArray primalac = PrimalacRed(n, 0).toByteArray();
+    primalac.append(", ").append(PrimalacRed(n, 1));
+
+    QByteArray r;
+    r.reserve(180);
+    r.append(Racun18(n.rn_pr));
+    dodajTekst(r, primalac, 35);
+    dodajTekst(r, PrimalacRed(n, 2), 10);
+    r.append('0');
+    r.append(BrojnoPolje(n.mod_1, 2));
+    dodajTekst(r, n.poz_1, 22);
+    dodajTekst(r, OpisNaloga(n), 36);
+    r.append("00000 ");
+    dodajNule(r, SamoCifre(n.sif_pl), 3);
+    r.append("  ");
+    dodajNule(r, ParaZaPolje(n, 13), 13);
+    r.append(BrojnoPolje(n.mod_2, 2));
+    dodajTekst(r, n.poz_2, 22);
+    r.append(ValutaHalcomMulti(n, danas));
+    r.append("01");
+    return r;
+}
+
+ListaLinija IzvozHalcomMulti(const NaloziZaIzvoz &nalozi, const QDate &danas)
+{
+    ListaLinija lista;
+    if (nalozi.isEmpty())
+        return lista;
+    lista.reserve((nalozi.size() + 2) * 182);
+    const NalogZaIzvoz &prvi = nalozi.first();
+    const QByteArray zaglavlje2 = ZaglavljeHalcomMulti2(prvi, nalozi);
+    lista.dodaj(ZaglavljeHalcomMulti1(prvi, danas));
+    lista.dodaj(zaglavlje2);
+    for (const NalogZaIzvoz &n : nalozi)
+        lista.dodaj(RedHalcomMulti(n, danas));
+    return lista;
+}

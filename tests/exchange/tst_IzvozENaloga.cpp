@@ -1,0 +1,288 @@
+// The export command over a real baza.db: which rows, in which order, the save dialog,
+// the messages and the file.
+#include "exchange/FormatIzvoza.h"
+#include "exchange/IzvozENaloga.h"
+#include "exchange/IzvozGreska.h"
+#include "exchange/IzvozKonverzije.h"
+#include "exchange/NalogZaIzvoz.h"
+#include "platform/Database.h"
+#include "ScriptedPrompts.h"
+#include "TestDatabase.h"
+
+#include <QTest>
+
+namespace {
+
+const QDateTime kSada(QDate(2024, 3, 5), QTime(14, 22, 33));
+
+double julian(const QDate &d) { return dbdate::toJulian(QDateTime(d, QTime(0, 0))); }
+
+// One row of nalozi; NULL where a QVariant is null.
+void dodajNalog(const QString &baza, int id, const QString &primalac, const QVariant &iznos, bool obrisan,
+                const QVariant &datum = julian(QDate(2024, 3, 1)), const QVariant &mod2 = 97,
+                const QVariant &sifPl = 221)
+{
+    testdb::exec(baza,
+                 QStringLiteral("insert into nalozi (id, id_vrste, platilac, primalac, sif_pl, opis, valuta, iznos, "
+                                "mod_1, poz_1, rn_pl, mod_2, poz_2, rn_pr, mesto, datum, d_valute, hitno, obrisan) "
+                                "values (?, 1, ?, ?, ?, ?, 'RSD', ?, ?, '11', '160-0000000012345-67', ?, '22', "
+                                "'205-0000000054321-89', 'Beograd', ?, NULL, 1, ?)"),
+                 {id, QStringLiteral("Platilac\r\nUlica\r\nČačak\r\n"), primalac + QStringLiteral("\r\n\r\n\r\n"),
+                  sifPl, QStringLiteral("Svrha\r\n\r\n\r\n"), iznos, QVariant(), mod2, datum, obrisan ? 1 : 0});
+}
+
+QByteArray procitaj(const QString &fajl)
+{
+    QFile f(fajl);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Baza
+{
+    TestProgramDir dir;
+    DbConnection konekcija;
+    DbTransaction transakcije{konekcija};
+    DbQuery upit{konekcija, transakcije};
+
+    Baza()
+    {
+        const QString baza = dir.database();
+        dodajNalog(baza, 1, QStringLiteral("Prvi"), 10.0, false);
+        dodajNalog(baza, 2, QStringLiteral("Drugi"), 20.5, false, QVariant(), 0, QVariant());
+        dodajNalog(baza, 3, QStringLiteral("Obrisani"), 30.0, true);
+        dodajNalog(baza, 4, QStringLiteral("Četvrti"), 40.0, false, julian(QDate(2024, 2, 29)), QVariant());
+        konekcija.DatabaseName = baza;
+        konekcija.open();
+    }
+    QString fajl(const QString &ime) const { return dir.file(ime); }
+};
+
+} // namespace
+
+class TestIzvozENaloga : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void citanjeRedova();
+    void modelKaoPrazanTekst();
+    void zahtevZaIzvoz_data();
+    void zahtevZaIzvoz();
+    void stavkeMenija();
+    void komanda();
+    void otkazano();
+    void nistaSelektovano();
+    void sviObrisani();
+    void odbijenIzvoz();
+    void nepodrzanFormat();
+    void fajlNeMozeDaSeNapravi();
+};
+
+void TestIzvozENaloga::citanjeRedova()
+{
+    Baza b;
+    // List order and sorting do not matter; the deleted row is left out.
+    const NaloziZaIzvoz n = ProcitajNalogeZaIzvoz(b.upit, {4, 1, 3, 2});
+    QCOMPARE(n.size(), 3);
+    QCOMPARE(RedTeksta(n[0].primalac, 0), QByteArray("Prvi"));
+    QCOMPARE(RedTeksta(n[1].primalac, 0), QByteArray("Drugi"));
+    QCOMPARE(RedTeksta(n[2].primalac, 0), QByteArray("Četvrti"));
+    QVERIFY(!b.upit.active());
+
+    QCOMPARE(n[0].platilac, QByteArray("Platilac\r\nUlica\r\nČačak\r\n"));
+    QCOMPARE(n[0].sif_pl, QByteArray("221"));
+    QCOMPARE(n[0].iznos, 10.0);
+    QCOMPARE(n[0].mod_1, QByteArray());  // NULL
+    QCOMPARE(n[0].mod_2, QByteArray("97"));
+    QCOMPARE(n[0].poz_1, QByteArray("11"));
+    QCOMPARE(n[0].rn_pl, QByteArray("160-0000000012345-67"));
+    QCOMPARE(n[0].valuta, QByteArray("RSD"));
+    QCOMPARE(n[0].datum, QDate(2024, 3, 1));
+    QVERIFY(!n[0].d_valute.isValid());
+    QVERIFY(n[0].hitno);
+
+    QCOMPARE(n[1].sif_pl, QByteArray());  // NULL
+    QCOMPARE(n[1].mod_2, QByteArray());   // 0
+    QVERIFY(!n[1].datum.isValid());
+    QCOMPARE(n[1].iznos, 20.5);
+    QCOMPARE(n[2].datum, QDate(2024, 2, 29));
+}
+
+void TestIzvozENaloga::modelKaoPrazanTekst()
+{
+    // The order import stores models as the cells' texts.
+    Baza b;
+    testdb::exec(b.dir.database(), QStringLiteral("update nalozi set mod_1 = '', mod_2 = '97' where id = 1"));
+    const NaloziZaIzvoz n = ProcitajNalogeZaIzvoz(b.upit, {1});
+    QCOMPARE(n.size(), 1);
+    QCOMPARE(n[0].mod_1, QByteArray());
+    QCOMPARE(n[0].mod_2, QByteArray("97"));
+}
+
+void TestIzvozENaloga::zahtevZaIzvoz_data()
+{
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("ime");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("ekstenzija");
+    QTest::newRow("ERSTE") << 0 << "ERSTE_20240305_142233" << "TXT (*.txt)" << "txt";
+    QTest::newRow("OFFICE BANKING (XML)") << 6 << "OFFICE BANKING (XML)_20240305_142233" << "XML (*.xml)" << "xml";
+    QTest::newRow("POŠTANSKA") << 7 << "POŠTANSKA_20240305_142233" << "TXT (*.txt)" << "txt";
+    QTest::newRow("RAIFFEISEN (XML)") << 8 << "RAIFFEISEN (XML)_20240305_142233" << "XML (*.xml)" << "xml";
+    QTest::newRow("SOCIETE GENERALE") << 9 << "SOCIETE GENERALE_20240305_142233" << "TXT (*.txt)" << "txt";
+}
+
+void TestIzvozENaloga::zahtevZaIzvoz()
+{
+    QFETCH(int, tag);
+    const FileDialogRequest r = ZahtevZaIzvoz(tag, kSada);
+    QCOMPARE(r.title, QStringLiteral("Izvoz naloga"));
+    QTEST(r.proposedName, "ime");
+    QTEST(r.filter, "filter");
+    QTEST(r.defaultSuffix, "ekstenzija");
+    QVERIFY(r.overwritePrompt);
+    QVERIFY(r.existingFolderOnly);
+    QVERIFY(r.directory.isEmpty());
+    // Hours run 00-23.
+    QCOMPARE(ZahtevZaIzvoz(tag, QDateTime(QDate(2024, 12, 1), QTime(23, 5, 9))).proposedName.right(15),
+             QStringLiteral("20241201_230509"));
+}
+
+void TestIzvozENaloga::stavkeMenija()
+{
+    const QList<std::pair<QString, int>> ocekivano{
+        {"ERSTE", 0}, {"FX", 1}, {"HALCOM", 2}, {"HALCOM MULTI", 3}, {"HALCOM NOVI", 4},
+        {"OFFICE BANKING (TXT)", 5}, {"OFFICE BANKING (XML)", 6}, {"POŠTANSKA", 7}, {"RAIFFEISEN (XML)", 8},
+        {"SOCIETE GENERALE", 9},
+    };
+    QCOMPARE(StavkeMenijaIzvoza(), ocekivano);
+}
+
+void TestIzvozENaloga::komanda()
+{
+    Baza b;
+    ScriptedPrompts p;
+    const QString fajl = b.fajl(QStringLiteral("erste.txt"));
+    {
+        // A longer old file is replaced whole.
+        QFile staro(fajl);
+        QVERIFY(staro.open(QIODevice::WriteOnly));
+        staro.write(QByteArray(5000, 'x'));
+    }
+    p.files.enqueue(fajl);
+    IzvozUENalog({2, 4, 1}, FormatErste, b.upit, [] { return kSada; });
+
+    QCOMPARE(p.asked.size(), 2);
+    QCOMPARE(p.asked[0].kind, QStringLiteral("save"));
+    QCOMPARE(p.asked[0].request.proposedName, QStringLiteral("ERSTE_20240305_142233"));
+    QCOMPARE(p.asked[1].caption, QStringLiteral("Info"));
+    QCOMPARE(p.asked[1].text, QStringLiteral("Export naloga je završen."));
+    QCOMPARE(p.asked[1].icon, Prompts::Icon::Information);
+
+    const QByteArray sadrzaj = procitaj(fajl);
+    QCOMPARE(sadrzaj.size(), 3 * 183);
+    const QByteArrayList linije = sadrzaj.split('\n');
+    QCOMPARE(linije[0].mid(18, 4), QByteArray("Prvi"));
+    QCOMPARE(linije[1].mid(18, 5), QByteArray("Drugi"));
+    QCOMPARE(linije[2].mid(18, 8), QByteArray("Cetvrti "));
+    QCOMPARE(linije[0].mid(173, 6), QByteArray("010324"));
+    QCOMPARE(linije[1].mid(173, 6), QByteArray("050324"));  // no issue date: the clock's day
+    QCOMPARE(linije[1].mid(129, 5), QByteArray("     "));   // no payment code
+    QCOMPARE(linije[2].mid(173, 6), QByteArray("290224"));
+    QVERIFY(!b.upit.active());
+}
+
+void TestIzvozENaloga::otkazano()
+{
+    Baza b;
+    ScriptedPrompts p;  // no file queued: the dialog is cancelled
+    IzvozUENalog({1}, FormatErste, b.upit, [] { return kSada; });
+    QCOMPARE(p.asked.size(), 1);
+    QCOMPARE(p.asked[0].kind, QStringLiteral("save"));
+    QCOMPARE(QDir(b.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("baza.db")});
+}
+
+void TestIzvozENaloga::nistaSelektovano()
+{
+    Baza b;
+    ScriptedPrompts p;
+    const QString fajl = b.fajl(QStringLiteral("x.txt"));
+    p.files.enqueue(fajl);
+    IzvozUENalog({}, FormatFX, b.upit, [] { return kSada; });
+    QCOMPARE(p.asked.size(), 2);
+    QCOMPARE(p.asked[1].caption, QStringLiteral("Info"));
+    QCOMPARE(p.asked[1].text, QStringLiteral("Niste selektovali nijedan nalog za export."));
+    QVERIFY(!QFile::exists(fajl));
+}
+
+void TestIzvozENaloga::sviObrisani()
+{
+    Baza b;
+    ScriptedPrompts p;
+    const QString fajl = b.fajl(QStringLiteral("r.xml"));
+    p.files.enqueue(fajl);
+    IzvozUENalog({3}, FormatRaiffeisenXML, b.upit, [] { return kSada; });
+    QCOMPARE(p.asked[0].request.defaultSuffix, QStringLiteral("xml"));
+    QCOMPARE(p.messages(), QStringList{QStringLiteral("Export naloga je završen.")});
+    QCOMPARE(procitaj(fajl), QByteArray("<Nalog>\r\n</Nalog>\r\n"));
+}
+
+void TestIzvozENaloga::odbijenIzvoz()
+{
+    Baza b;
+    testdb::exec(b.dir.database(), QStringLiteral("update nalozi set iznos = 12345.67 where id = 4"));
+    ScriptedPrompts p;
+    const QString fajl = b.fajl(QStringLiteral("sg.txt"));
+    {
+        QFile staro(fajl);
+        QVERIFY(staro.open(QIODevice::WriteOnly));
+        staro.write("staro");
+    }
+    p.files.enqueue(fajl);
+    IzvozUENalog({1, 4}, FormatSocieteGenerale, b.upit, [] { return kSada; });
+
+    QCOMPARE(p.asked.size(), 2);
+    QCOMPARE(p.asked[1].caption, QStringLiteral("Greška"));
+    QCOMPARE(p.asked[1].icon, Prompts::Icon::Warning);
+    QVERIFY2(p.asked[1].text.contains(QStringLiteral("\"Četvrti\"")), qPrintable(p.asked[1].text));
+    QVERIFY2(p.asked[1].text.contains(IznosZaPrikaz(12345.67)), qPrintable(p.asked[1].text));
+    QVERIFY(!p.messages().contains(QStringLiteral("Export naloga je završen.")));
+    QCOMPARE(procitaj(fajl), QByteArray("staro"));
+    QVERIFY(!b.upit.active());
+}
+
+void TestIzvozENaloga::nepodrzanFormat()
+{
+    Baza b;
+    ScriptedPrompts p;
+    const QString fajl = b.fajl(QStringLiteral("x.txt"));
+    p.files.enqueue(fajl);
+    try {
+        IzvozUENalog({1}, 10, b.upit, [] { return kSada; });
+        QFAIL("an unknown format was exported");
+    } catch (const IzvozGreska &e) {
+        QCOMPARE(e.message(), QStringLiteral("Nepodrzan format izvoza naloga."));
+    }
+    QVERIFY(!QFile::exists(fajl));
+    QVERIFY(p.messages().isEmpty());
+    QVERIFY(!b.upit.active());
+}
+
+void TestIzvozENaloga::fajlNeMozeDaSeNapravi()
+{
+    Baza b;
+    ScriptedPrompts p;
+    const QString fajl = b.fajl(QStringLiteral("nema/x.txt"));
+    p.files.enqueue(fajl);
+    try {
+        IzvozUENalog({1}, FormatErste, b.upit, [] { return kSada; });
+        QFAIL("a file in a missing folder was reported as written");
+    } catch (const std::exception &e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains(fajl), e.what());
+    }
+    QVERIFY(p.messages().isEmpty());
+    QVERIFY(!b.upit.active());
+}
+
+QTEST_MAIN(TestIzvozENaloga)
+#include "tst_IzvozENaloga.moc"
