@@ -1,0 +1,29 @@
+// A date-only edit with an empty state. The empty picker shows "__ . __ . ____"; the
+// key N empties it, and typing a digit into an empty picker starts from today.
+#pragma once
+
+#include <QDateEdit>
+
+class TDateTimePicker : public QDateEdit
+{
+    Q_OBJECT
+public:
+    explicit TDateTimePicker(QWidget *parent = nullptr);
+
+    bool isEmpty() const;
+    // The date, or an invalid date when the picker is empty.
+    QDate value() const;
+    // An invalid date empties the picker.
+    void setValue(const QDate &date);
+    // Empties the picker.
+    void clear() override;
+
+    static QDate firstDate() { return QDate(1752, 10, 1); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // One day before the first date; the picker holds it while it is empty.
+    static QDate emptyMark() { return firstDate().addDays(-1); }
+};
