@@ -1,0 +1,23 @@
+// The dot-matrix road of the print command: every selected order, every copy, one job.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+class DbQuery;
+
+struct DotMatrixSettings
+{
+    QString printerName;        // shown text of the chosen printer (StampacVir)
+    int printerIndex = 0;       // its position among the installed printers
+    bool latinica = true;       // vrPismoMatricniLatinica
+    bool cirilica = false;      // vrPismoMatricniCirilica
+    QString programDir;         // where the print file goes
+    QLocale locale = QLocale::system();   // separators of the amount
+};
+
+// Prints the rows of an open query on nalozi, from the first to the last: for each row
+// and each copy from 1 to copies, fills a TNalogVirman from the row and prints layout B
+// when thirdKind is set (the third order kind), layout A otherwise. Each copy is one job,
+// written to the print file and then sent. Throws on the first error; jobs sent stay sent.
+void printDotMatrix(DbQuery &upit, int copies, bool thirdKind, const DotMatrixSettings &settings);
