@@ -1,0 +1,237 @@
+// The dot-matrix print run against a private CUPS scheduler: every order and copy is one
+// raw document with exactly the bytes of its layout, the print file holds the last job,
+// the printer is chosen by its position, and failures stop the run.
+#include "CupsScheduler.h"
+#include "TestDatabase.h"
+#include "platform/Database.h"
+#include "platform/Printers.h"
+#include "printing/DotMatrixRun.h"
+#include "printing/NalogVirman.h"
+#include "printing/PrintFile.h"
+
+#include <QFile>
+#include <QPrinterInfo>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A program directory with orders in baza.db and the print query open on them.
+struct Orders
+{
+    TestProgramDir dir;
+    DbConnection connection;
+    std::unique_ptr<DbTransaction> transaction;
+    std::unique_ptr<DbQuery> upit;
+
+    Orders()
+    {
+        const QString db = dir.database();
+        const QString insert = QStringLiteral(
+            "insert into nalozi (id, id_vrste, platilac, primalac, sif_pl, opis, valuta, iznos, mod_1, poz_1,"
+            " rn_pl, mod_2, poz_2, rn_pr, mesto, datum, d_valute, hitno, obrisan) values"
+            " (?, ?, ?, ?, ?, ?, 'RSD', ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?)");
+        const double march15 = dbdate::toJulian(QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+        testdb::exec(db, insert,
+                     {1, 1, "Šumadija DOO\r\nKralja Petra 12\r\n34000 Kragujevac\r\n",
+                      "Добављач АД\r\nЊегошева 3\r\n18000 Ниш\r\n", 221, "Uplata\r\nračun 15\r\nza mart\r\n",
+                      1234.5, 97, "12-345", "160-0000000012345-67", 0, "", "205-0000000098765-43", "Beograd",
+                      march15, 1, 0});
+        // Deleted orders are printed as well: the print query does not look at obrisan.
+        testdb::exec(db, insert,
+                     {2, 1, "Drugi platilac\r\nUlica 2\r\nNovi Sad\r\n", "Primalac\r\nAdresa\r\nMesto\r\n",
+                      QVariant(), "Druga svrha\r\n\r\n\r\n", 0.0, 0, "", "170-0000000000001-11", QVariant(), "99",
+                      "205-0000000000002-22", "", QVariant(), 0, 1});
+        connection.DatabaseName = db;
+        connection.open();
+        transaction = std::make_unique<DbTransaction>(connection);
+        upit = std::make_unique<DbQuery>(connection, *transaction);
+        upit->SQL << QStringLiteral("select * from nalozi S where id in (1,2)");
+        upit->Open();
+    }
+
+    // The jobs the layouts build for the rows, in the query's order.
+    QList<QByteArray> expectedJobs(bool thirdKind, bool cirilica)
+    {
+        QList<QByteArray> jobs;
+        for (upit->First(); !upit->eof(); upit->Next()) {
+            TNalogVirman n;
+            n.PismoLatinica = !cirilica;
+            n.PismoCirilica = cirilica;
+            n.fillFromRow(*upit, kUs);
+            jobs.append(thirdKind ? n.layoutB() : n.layoutA());
+        }
+        return jobs;
+    }
+};
+
+} // namespace
+
+class TstDotMatrixPrint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void qtListsTheSchedulersQueues();
+    void everyOrderAndCopyIsOneDocument();
+    void copyCount_data();
+    void copyCount();
+    void printerChosenByPosition();
+    void refusedJobStopsTheRun();
+    void printerPositionNotInstalled();
+    void printFileNotWritableSendsNothing();
+    void otherPrintModeSendsNothing();
+
+private:
+    int position(const QString &queue) const { return printers::installedPrinters().indexOf(queue); }
+    DotMatrixSettings settings(const QString &queue, const QString &programDir) const
+    {
+        DotMatrixSettings s;
+        s.printerName = queue;
+        s.printerIndex = position(queue);
+        s.programDir = programDir;
+        s.locale = kUs;
+        return s;
+    }
+
+    CupsScheduler m_cups;
+};
+
+void TstDotMatrixPrint::initTestCase()
+{
+    // Before any printer call of this process: CUPS and Qt read CUPS_SERVER once.
+    QVERIFY2(m_cups.start(), qPrintable(m_cups.errorString()));
+    for (const char *q : {"matricni1", "matricni2", "odbija"})
+        QVERIFY2(m_cups.addQueue(QString::fromLatin1(q)), qPrintable(m_cups.errorString()));
+    QVERIFY2(m_cups.rejectJobs(QStringLiteral("odbija")), qPrintable(m_cups.errorString()));
+}
+
+void TstDotMatrixPrint::init()
+{
+    QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
+    m_cups.clearCaptured();
+}
+
+void TstDotMatrixPrint::cleanupTestCase()
+{
+    m_cups.stop();
+}
+
+void TstDotMatrixPrint::qtListsTheSchedulersQueues()
+{
+    const QStringList installed = printers::installedPrinters();
+    QCOMPARE(installed, QPrinterInfo::availablePrinterNames());
+    QVERIFY2(installed.contains("matricni1") && installed.contains("matricni2") && installed.contains("odbija"),
+             qPrintable(installed.join(", ")));
+}
+
+void TstDotMatrixPrint::everyOrderAndCopyIsOneDocument()
+{
+    Orders orders;
+    const QList<QByteArray> built = orders.expectedJobs(false, false);
+    QCOMPARE(built.size(), 2);
+    QVERIFY(built[0] != built[1]);
+
+    printDotMatrix(*orders.upit, 3, false, settings("matricni1", orders.dir.path()));
+    QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
+
+    const QList<QByteArray> expected = {built[0], built[0], built[0], built[1], built[1], built[1]};
+    const QList<QByteArray> received = m_cups.capturedJobs("matricni1");
+    QCOMPARE(received.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(received[i].toHex(' '), expected[i].toHex(' '));
+    QVERIFY(m_cups.capturedJobs("matricni2").isEmpty());
+    QCOMPARE(readFile(printfile::path(orders.dir.path())), built[1] + "\r\n");
+}
+
+void TstDotMatrixPrint::copyCount_data()
+{
+    QTest::addColumn<int>("copies");
+    QTest::newRow("none") << 0;
+    QTest::newRow("negative") << -2;
+}
+
+void TstDotMatrixPrint::copyCount()
+{
+    QFETCH(int, copies);
+    Orders orders;
+    printDotMatrix(*orders.upit, copies, false, settings("matricni1", orders.dir.path()));
+    QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
+    QVERIFY(m_cups.capturedJobs("matricni1").isEmpty());
+    QVERIFY(!QFile::exists(printfile::path(orders.dir.path())));
+}
+
+void TstDotMatrixPrint::printerChosenByPosition()
+{
+    // Third kind (layout B) with the Cyrillic table, on the second queue.
+    Orders orders;
+    const QList<QByteArray> built = orders.expectedJobs(true, true);
+    DotMatrixSettings s = settings("matricni2", orders.dir.path());
+    QVERIFY(s.printerIndex > position("matricni1"));
+    s.latinica = false;
+    s.cirilica = true;
+    printDotMatrix(*orders.upit, 2, true, s);
+    QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
+
+    QVERIFY(m_cups.capturedJobs("matricni1").isEmpty());
+    const QList<QByteArray> received = m_cups.capturedJobs("matricni2");
+    QCOMPARE(received, (QList<QByteArray>{built[0], built[0], built[1], built[1]}));
+    QVERIFY(received[0].startsWith(QByteArray("\x1B\x40\x1B\x28\x74\x03\x00\x31\x06\x00", 10)));
+}
+
+void TstDotMatrixPrint::refusedJobStopsTheRun()
+{
+    Orders orders;
+    const QList<QByteArray> built = orders.expectedJobs(false, false);
+    QVERIFY_THROWS_EXCEPTION(PrinterError, printDotMatrix(*orders.upit, 3, false, settings("odbija", orders.dir.path())));
+    // The print file is written before the job is sent: it holds the refused first job.
+    QCOMPARE(readFile(printfile::path(orders.dir.path())), built[0] + "\r\n");
+    QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
+    QVERIFY(m_cups.capturedJobs("odbija").isEmpty());
+}
+
+void TstDotMatrixPrint::printerPositionNotInstalled()
+{
+    Orders orders;
+    for (int index : {-1, int(printers::installedPrinters().size())}) {
+        DotMatrixSettings s = settings("matricni1", orders.dir.path());
+        s.printerIndex = index;
+        QVERIFY_THROWS_EXCEPTION(PrinterError, printDotMatrix(*orders.upit, 1, false, s));
+    }
+    QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
+    QVERIFY(m_cups.capturedJobs("matricni1").isEmpty());
+}
+
+void TstDotMatrixPrint::printFileNotWritableSendsNothing()
+{
+    Orders orders;
+    const QString missingDir = orders.dir.file("nema");
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, printDotMatrix(*orders.upit, 2, false, settings("matricni1", missingDir)));
+    QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
+    QVERIFY(m_cups.capturedJobs("matricni1").isEmpty());
+}
+
+void TstDotMatrixPrint::otherPrintModeSendsNothing()
+{
+    TNalogVirman n;
+    n.StampacIndex = position("matricni1");
+    n.NacinStampe = 1;
+    n.PosaljiStampacu("raw 1\x0C");
+    n.NacinStampe = 2;
+    n.PosaljiStampacu("raw 2\x0C");
+    QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
+    QCOMPARE(m_cups.capturedJobs("matricni1"), QList<QByteArray>{"raw 1\x0C"});
+}
+
+QTEST_MAIN(TstDotMatrixPrint)
+#include "tst_DotMatrixPrint.moc"

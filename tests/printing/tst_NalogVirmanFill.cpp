@@ -1,0 +1,194 @@
+// Filling the dot-matrix order from a row of the print query over nalozi: three-line
+// texts, NULL codes and models, amounts with regional separators, dates.
+#include "TestDatabase.h"
+#include "platform/Database.h"
+#include "printing/NalogVirman.h"
+#include "printing/PrintFormats.h"
+
+#include <QTest>
+
+namespace {
+
+const char *kInsert =
+    "insert into nalozi (id, id_vrste, platilac, primalac, sif_pl, opis, valuta, iznos, mod_1, poz_1, rn_pl,"
+    " mod_2, poz_2, rn_pr, mesto, datum, d_valute, hitno, obrisan)"
+    " values (1, 1, ?, ?, ?, ?, 'RSD', ?, ?, '12-345', '160-0000000012345-67', ?, '2024-03',"
+    " '205-0000000098765-43', ?, ?, ?, ?, 0)";
+
+double julian(int y, int m, int d) { return dbdate::toJulian(QDateTime(QDate(y, m, d), QTime(0, 0))); }
+
+// One stored order; the columns not given are those of a complete order.
+struct Row
+{
+    QVariant platilac = QStringLiteral("ACME DOO\r\nGlavna 1\r\n11000 Beograd\r\n");
+    QVariant primalac = QStringLiteral("Добављач АД\r\nИндустријска 7\r\n21000 Нови Сад\r\n");
+    QVariant sifPl = 221;
+    QVariant opis = QStringLiteral("Uplata po računu\r\nbroj 15/2024\r\nza mart\r\n");
+    QVariant iznos = 1234.5;
+    QVariant mod1 = 97;
+    QVariant mod2 = 11;
+    QVariant mesto = QStringLiteral("Čačak");
+    QVariant datum = julian(2024, 3, 15);
+    QVariant dValute = julian(2024, 3, 18);
+    QVariant hitno = 1;
+};
+
+TNalogVirman fill(const Row &r, const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates))
+{
+    TestProgramDir dir;
+    testdb::exec(dir.database(), QString::fromLatin1(kInsert),
+                 {r.platilac, r.primalac, r.sifPl, r.opis, r.iznos, r.mod1, r.mod2, r.mesto, r.datum, r.dValute,
+                  r.hitno});
+    DbConnection connection;
+    connection.DatabaseName = dir.database();
+    connection.open();
+    DbTransaction transaction(connection);
+    DbQuery upit(connection, transaction);
+    upit.SQL << QStringLiteral("select * from nalozi S where id in (1)");
+    upit.Open();
+    TNalogVirman n;
+    n.fillFromRow(upit, locale);
+    upit.Close();
+    return n;
+}
+
+} // namespace
+
+class TstNalogVirmanFill : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fillsEveryField();
+    void emptyValues_data();
+    void emptyValues();
+    void amount_data();
+    void amount();
+};
+
+void TstNalogVirmanFill::fillsEveryField()
+{
+    const TNalogVirman n = fill(Row());
+    QCOMPARE(n.Platilac1, QStringLiteral("ACME DOO"));
+    QCOMPARE(n.Platilac2, QStringLiteral("Glavna 1"));
+    QCOMPARE(n.Platilac3, QStringLiteral("11000 Beograd"));
+    QCOMPARE(n.Svrha1, QStringLiteral("Uplata po računu"));
+    QCOMPARE(n.Svrha2, QStringLiteral("broj 15/2024"));
+    QCOMPARE(n.Svrha3, QStringLiteral("za mart"));
+    QCOMPARE(n.Primalac1, QStringLiteral("Добављач АД"));
+    QCOMPARE(n.Primalac2, QStringLiteral("Индустријска 7"));
+    QCOMPARE(n.Primalac3, QStringLiteral("21000 Нови Сад"));
+    QCOMPARE(n.SifPl, QStringLiteral("221"));
+    QCOMPARE(n.Valuta, QStringLiteral("RSD"));
+    QCOMPARE(n.Iznos, QStringLiteral("1,234.50"));
+    QCOMPARE(n.RnPl, QStringLiteral("160-0000000012345-67"));
+    QCOMPARE(n.Mod1, QStringLiteral("97"));
+    QCOMPARE(n.Poz1, QStringLiteral("12-345"));
+    QCOMPARE(n.RnPr, QStringLiteral("205-0000000098765-43"));
+    QCOMPARE(n.Mod2, QStringLiteral("11"));
+    QCOMPARE(n.Poz2, QStringLiteral("2024-03"));
+    QCOMPARE(n.Mesto, QStringLiteral("Čačak"));
+    QCOMPARE(printfmt::shortDate(n.Datum), QStringLiteral("15.03.24."));
+    QCOMPARE(printfmt::shortDate(n.DValute), QStringLiteral("18.03.24."));
+    QCOMPARE(n.Hitno, true);
+    // Printer, print mode and script are the run's, not the row's.
+    QCOMPARE(n.StampacIndex, 0);
+    QCOMPARE(n.NacinStampe, 0);
+}
+
+void TstNalogVirmanFill::emptyValues_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+
+    const QVariant null;
+    QTest::newRow("NULL code") << "sif_pl" << null << "SifPl" << "";
+    QTest::newRow("code 0") << "sif_pl" << QVariant(0) << "SifPl" << "0";
+    QTest::newRow("NULL debit model") << "mod_1" << null << "Mod1" << "";
+    QTest::newRow("debit model 0") << "mod_1" << QVariant(0) << "Mod1" << "0";
+    QTest::newRow("NULL credit model") << "mod_2" << null << "Mod2" << "";
+    QTest::newRow("credit model 0") << "mod_2" << QVariant(0) << "Mod2" << "0";
+    QTest::newRow("NULL amount") << "iznos" << null << "Iznos" << "";
+    QTest::newRow("amount 0") << "iznos" << QVariant(0.0) << "Iznos" << "";
+    QTest::newRow("NULL place") << "mesto" << null << "Mesto" << "";
+    QTest::newRow("NULL issue date") << "datum" << null << "Datum" << "";
+    QTest::newRow("NULL value date") << "d_valute" << null << "DValute" << "";
+    QTest::newRow("NULL urgent") << "hitno" << null << "Hitno" << "false";
+    QTest::newRow("not urgent") << "hitno" << QVariant(0) << "Hitno" << "false";
+    QTest::newRow("payer with one line") << "platilac" << QVariant("Samo ime\r\n") << "Platilac" << "Samo ime||";
+    QTest::newRow("NULL payer") << "platilac" << null << "Platilac" << "||";
+    QTest::newRow("payer with four lines") << "platilac" << QVariant("a\r\nb\r\nc\r\nd\r\n") << "Platilac" << "a|b|c";
+    QTest::newRow("purpose without final break") << "opis" << QVariant("x\r\ny\r\nz") << "Svrha" << "x|y|z";
+    QTest::newRow("payee with empty middle line") << "primalac" << QVariant("Ime\r\n\r\nMesto\r\n") << "Primalac"
+                                                  << "Ime||Mesto";
+}
+
+void TstNalogVirmanFill::emptyValues()
+{
+    QFETCH(QString, column);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+
+    Row r;
+    if (column == "sif_pl") r.sifPl = stored;
+    else if (column == "mod_1") r.mod1 = stored;
+    else if (column == "mod_2") r.mod2 = stored;
+    else if (column == "iznos") r.iznos = stored;
+    else if (column == "mesto") r.mesto = stored;
+    else if (column == "datum") r.datum = stored;
+    else if (column == "d_valute") r.dValute = stored;
+    else if (column == "hitno") r.hitno = stored;
+    else if (column == "platilac") r.platilac = stored;
+    else if (column == "opis") r.opis = stored;
+    else if (column == "primalac") r.primalac = stored;
+    const TNalogVirman n = fill(r);
+
+    QString actual;
+    if (field == "SifPl") actual = n.SifPl;
+    else if (field == "Mod1") actual = n.Mod1;
+    else if (field == "Mod2") actual = n.Mod2;
+    else if (field == "Iznos") actual = n.Iznos;
+    else if (field == "Mesto") actual = n.Mesto;
+    else if (field == "Datum") actual = n.Datum == 0 ? QString() : QStringLiteral("not 0");
+    else if (field == "DValute") actual = n.DValute == 0 ? QString() : QStringLiteral("not 0");
+    else if (field == "Hitno") actual = n.Hitno ? "true" : "false";
+    else if (field == "Platilac") actual = n.Platilac1 + '|' + n.Platilac2 + '|' + n.Platilac3;
+    else if (field == "Svrha") actual = n.Svrha1 + '|' + n.Svrha2 + '|' + n.Svrha3;
+    else if (field == "Primalac") actual = n.Primalac1 + '|' + n.Primalac2 + '|' + n.Primalac3;
+    QCOMPARE(actual, expected);
+}
+
+void TstNalogVirmanFill::amount_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale rs(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QTest::newRow("US thousands") << 1234.5 << us << "1,234.50";
+    QTest::newRow("Serbian thousands") << 1234.5 << rs << "1.234,50";
+    QTest::newRow("German millions") << 1234567.891 << de << "1.234.567,89";
+    QTest::newRow("below a thousand") << 999.5 << rs << "999,50";
+    QTest::newRow("rounds up to a thousand") << 999.999 << us << "1,000.00";
+    QTest::newRow("below one") << 0.5 << us << "0.50";
+    QTest::newRow("whole") << 100.0 << rs << "100,00";
+    QTest::newRow("billions") << 12345678901.0 << us << "12,345,678,901.00";
+    QTest::newRow("negative") << -1500.25 << rs << "-1.500,25";
+}
+
+void TstNalogVirmanFill::amount()
+{
+    QFETCH(double, stored);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, expected);
+    Row r;
+    r.iznos = stored;
+    QCOMPARE(fill(r, locale).Iznos, expected);
+}
+
+QTEST_GUILESS_MAIN(TstNalogVirmanFill)
+#include "tst_NalogVirmanFill.moc"
