@@ -1,0 +1,347 @@
+#include "dialogs/TAddNalogPrenos.h"
+
+#include "app/TPartner.h"
+#include "dialogs/KorekcijaRN.h"
+#include "dialogs/LinijaMesta.h"
+#include "dialogs/ProveraNaloga.h"
+#include "dialogs/TFindObj.h"
+#include "platform/Database.h"
+#include "platform/Prompts.h"
+#include "platform/widgets/TDateTimePicker.h"
+#include "platform/widgets/TJLabeledFloatEdit.h"
+#include "platform/widgets/TJLabeledIntegerEdit.h"
+#include "platform/widgets/TLabeledEdit.h"
+
+#include "ui_AddNalogPrenos.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QStyle>
+
+namespace {
+
+constexpr int idVrstePrenos = 1;
+constexpr int idVrsteUplata = 2;
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool isWindowSwitch(const QEvent *event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+TAddNalogPrenos::TAddNalogPrenos(const NalogDialogContext &context, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::AddNalogPrenos>()), m_context(context)
+{
+    ui->setupUi(this);
+    bindControls();
+
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(size());
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    const QIcon search = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+    for (QToolButton *b : {SpeedButton3, SpeedButton2, SpeedButton4})
+        b->setIcon(search);
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+    m_tabOrder = {pl1, pl2, pl3, sv1, sv2, sv3, pr1, pr2, pr3, sifra, valuta, iznos, rn_1, mod_1, poz_1,
+                  rn_2, mod_2, poz_2, mesto, datum, d_valuta, hitno, BitBtn1, BitBtn2};
+    for (QWidget *w : m_tabOrder)
+        if (w != BitBtn1 && w != BitBtn2)
+            w->installEventFilter(this);
+
+    connect(SpeedButton3, &QToolButton::clicked, this, &TAddNalogPrenos::SpeedButton3Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TAddNalogPrenos::SpeedButton2Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TAddNalogPrenos::SpeedButton4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TAddNalogPrenos::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TAddNalogPrenos::~TAddNalogPrenos() = default;
+
+void TAddNalogPrenos::bindControls()
+{
+    l1 = ui->l1;
+    l2 = ui->l2;
+    l3 = ui->l3;
+    pl1 = ui->pl1;
+    pl2 = ui->pl2;
+    pl3 = ui->pl3;
+    sv1 = ui->sv1;
+    sv2 = ui->sv2;
+    sv3 = ui->sv3;
+    pr1 = ui->pr1;
+    pr2 = ui->pr2;
+    pr3 = ui->pr3;
+    sifra = ui->sifra;
+    valuta = ui->valuta;
+    iznos = ui->iznos;
+    rn_1 = ui->rn_1;
+    mod_1 = ui->mod_1;
+    poz_1 = ui->poz_1;
+    rn_2 = ui->rn_2;
+    mod_2 = ui->mod_2;
+    poz_2 = ui->poz_2;
+    Label6 = ui->Label6;
+    mesto = ui->mesto;
+    Label4 = ui->Label4;
+    datum = ui->datum;
+    Label5 = ui->Label5;
+    d_valuta = ui->d_valuta;
+    hitno = ui->hitno;
+    BitBtn1 = ui->BitBtn1;
+    BitBtn2 = ui->BitBtn2;
+    SpeedButton3 = ui->SpeedButton3;
+    SpeedButton2 = ui->SpeedButton2;
+    SpeedButton4 = ui->SpeedButton4;
+}
+
+void TAddNalogPrenos::PrepareNalogDialog(int idVrste)
+{
+    if (idVrste == idVrstePrenos) {
+        setWindowTitle(QStringLiteral("\"NALOG ZA PRENOS\""));
+    } else if (idVrste == idVrsteUplata) {
+        setWindowTitle(QStringLiteral("\"NALOG ZA UPLATU\""));
+        l1->setText(QStringLiteral("platilac"));
+        l3->setText(QStringLiteral("primalac"));
+        rn_1->setLabelCaption(QStringLiteral("račun primaoca"));
+        poz_1->setLabelCaption(QStringLiteral("poziv na broj (odobrenje)"));
+        rn_2->hide();
+        mod_2->hide();
+        poz_2->hide();
+        hitno->hide();
+        return;
+    }
+    l1->setText(QStringLiteral("dužnik - nalogodavac"));
+    l2->setText(QStringLiteral("svrha uplate"));
+    l3->setText(QStringLiteral("poverilac - primalac"));
+    rn_1->setLabelCaption(QStringLiteral("račun dužnika - nalogodavca"));
+    poz_1->setLabelCaption(QStringLiteral("poziv na broj (zaduženje)"));
+}
+
+bool TAddNalogPrenos::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *control = qobject_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (!isEnter(key) && key != Qt::Key_Down && key != Qt::Key_Up)
+            break;
+        pl1KeyDown(control, key);
+        // Enter reaches the key-press handlers of the field it was typed in; the number
+        // fields never pass it on.
+        if (isEnter(key)) {
+            if (control == pr1)
+                pr1KeyPress(control);
+            else if (control != hitno && control != sifra && control != iznos && control != mod_1
+                     && control != mod_2)
+                pl1KeyPress();
+        }
+        return true;
+    }
+    case QEvent::KeyRelease: {
+        const auto *ke = static_cast<QKeyEvent *>(event);
+        if (ke->key() != Qt::Key_Insert || ke->isAutoRepeat())
+            break;
+        if (control == pl1 || control == pl2 || control == pl3)
+            SpeedButton3Click();
+        else if (control == pr1 || control == pr2 || control == pr3)
+            SpeedButton2Click();
+        else if (control == sifra)
+            SpeedButton4Click();
+        break;
+    }
+    case QEvent::FocusIn:
+        if (control == sifra && !isWindowSwitch(event))
+            // After the field has taken the focus.
+            QMetaObject::invokeMethod(this, &TAddNalogPrenos::sifraEnter, Qt::QueuedConnection);
+        break;
+    case QEvent::FocusOut:
+        if ((control == rn_1 || control == rn_2) && !isWindowSwitch(event))
+            rnExit(static_cast<TLabeledEdit *>(control));
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAddNalogPrenos::pl1KeyDown(QWidget *control, int key)
+{
+    const int from = m_tabOrder.indexOf(control);
+    if (from < 0)
+        return;
+    const int step = key == Qt::Key_Up ? -1 : 1;
+    const int count = int(m_tabOrder.size());
+    for (int n = 1; n < count; ++n) {
+        QWidget *next = m_tabOrder[((from + step * n) % count + count) % count];
+        if (next->isVisibleTo(this) && next->isEnabled()) {
+            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void TAddNalogPrenos::pl1KeyPress()
+{
+    if (pl1->text().isEmpty())
+        SpeedButton3Click();
+}
+
+void TAddNalogPrenos::pr1KeyPress(QWidget *control)
+{
+    if (control == pr1 && pr1->text().isEmpty())
+        SpeedButton2Click();
+}
+
+void TAddNalogPrenos::sifraEnter()
+{
+    if (sifra->hasFocus() && (sifra->isEmpty() || sifra->value() == 0))
+        SpeedButton4Click();
+}
+
+void TAddNalogPrenos::rnExit(TLabeledEdit *racun)
+{
+    if (m_context.AutoKorekcijaRN && !racun->text().isEmpty())
+        racun->setText(KorekcijaRN(racun->text()));
+}
+
+void TAddNalogPrenos::SpeedButton3Click() { clientSearch(true); }
+
+void TAddNalogPrenos::SpeedButton2Click() { clientSearch(false); }
+
+void TAddNalogPrenos::clientSearch(bool platilac)
+{
+    DbQuery &Upit = *m_context.Upit;
+    TFindObj find(Upit, *m_context.Transakcije, this);
+    find.setWindowTitle(platilac ? QStringLiteral("PRETAGA DUŽNIKA") : QStringLiteral("PRETAGA POVERIOCA"));
+
+    Upit.Close();
+    Upit.SQL.clear();
+    Upit.SQL.append(QStringLiteral("select * from komitenti P"));
+    Upit.Open();
+    find.Lista->clear();
+    for (; !Upit.eof(); Upit.Next()) {
+        TPartner p;
+        p.Id = Upit.fieldByName(QStringLiteral("id")).asInteger();
+        p.Ptt = Upit.fieldByName(QStringLiteral("ptt")).asInteger();
+        p.Naziv = Upit.fieldByName(QStringLiteral("naziv")).asString();
+        p.Adresa = Upit.fieldByName(QStringLiteral("adresa")).asString();
+        p.Mesto = Upit.fieldByName(QStringLiteral("mesto")).asString();
+        p.BrRn = Upit.fieldByName(QStringLiteral("br_rn")).asString();
+        find.addItem(p.Naziv + QStringLiteral(" - ") + p.Adresa + QStringLiteral(" (") + p.Mesto + u')',
+                     QVariant::fromValue(p));
+    }
+    Upit.Close();
+    find.bindFilter();
+
+    if (find.exec() != QDialog::Accepted)
+        return;
+    const TPartner p = find.chosenValue().value<TPartner>();
+    const bool kreditniBlok = rn_2->isVisibleTo(this);
+    if (platilac) {
+        if (kreditniBlok)
+            rn_1->setText(p.BrRn);
+        pl1->setText(p.Naziv);
+        pl2->setText(p.Adresa);
+        pl3->setText(LinijaMesta(p.Ptt, p.Mesto));
+    } else {
+        (kreditniBlok ? rn_2 : rn_1)->setText(p.BrRn);
+        pr1->setText(p.Naziv);
+        pr2->setText(p.Adresa);
+        pr3->setText(LinijaMesta(p.Ptt, p.Mesto));
+    }
+}
+
+void TAddNalogPrenos::SpeedButton4Click()
+{
+    DbQuery &Upit = *m_context.Upit;
+    TFindObj find(Upit, *m_context.Transakcije, this);
+    find.setWindowTitle(QStringLiteral("PRETAGA ŠIFRE PLAĆANJA"));
+
+    Upit.Close();
+    Upit.SQL.clear();
+    // Orders with a credit block take codes beginning with 2, deposit orders codes beginning with 1.
+    Upit.SQL.append(poz_2->isVisibleTo(this) ? QStringLiteral("select * from sifre_placanja where sifra like '2%'")
+                                             : QStringLiteral("select * from sifre_placanja where sifra like '1%'"));
+    Upit.Open();
+    find.Lista->clear();
+    for (; !Upit.eof(); Upit.Next())
+        find.addItem(Upit.fieldByName(QStringLiteral("sifra")).asString() + QStringLiteral(" - ")
+                         + Upit.fieldByName(QStringLiteral("opis")).asString(),
+                     Upit.fieldByName(QStringLiteral("sifra")).asInteger());
+    Upit.Close();
+    find.bindFilter();
+
+    if (find.exec() == QDialog::Accepted)
+        sifra->setValue(find.chosenValue().toInt());
+}
+
+QWidget *TAddNalogPrenos::fieldOf(PoljeNaloga polje) const
+{
+    switch (polje) {
+    case PoljeNaloga::pl1: return pl1;
+    case PoljeNaloga::sv1: return sv1;
+    case PoljeNaloga::pr1: return pr1;
+    case PoljeNaloga::iznos: return iznos;
+    case PoljeNaloga::rn_1: return rn_1;
+    case PoljeNaloga::poz_1: return poz_1;
+    case PoljeNaloga::rn_2: return rn_2;
+    case PoljeNaloga::poz_2: return poz_2;
+    }
+    return nullptr;
+}
+
+void TAddNalogPrenos::BitBtn1Click()
+{
+    // A number field still holding a text that is no number has said so on leaving it;
+    // its last value must not be taken for what it shows.
+    for (TJLabeledNumberEdit *broj : std::initializer_list<TJLabeledNumberEdit *>{sifra, iznos, mod_1, mod_2})
+        if (broj->isVisibleTo(this) && !broj->isTextValid()) {
+            broj->setFocus();
+            return;
+        }
+
+    NalogPolja n;
+    n.pl1 = pl1->text();
+    n.pl2 = pl2->text();
+    n.pl3 = pl3->text();
+    n.sv1 = sv1->text();
+    n.sv2 = sv2->text();
+    n.sv3 = sv3->text();
+    n.pr1 = pr1->text();
+    n.pr2 = pr2->text();
+    n.pr3 = pr3->text();
+    n.iznos = iznos->value();
+    n.rn_1 = rn_1->text();
+    n.mod_1 = mod_1->value();
+    n.poz_1 = poz_1->text();
+    n.rn_2 = rn_2->text();
+    n.rn_2Prikazan = rn_2->isVisibleTo(this);
+    n.mod_2 = mod_2->value();
+    n.poz_2 = poz_2->text();
+    n.poz_2Prikazan = poz_2->isVisibleTo(this);
+    n.BlankoNalog = m_context.BlankoNalog;
+
+    if (const auto greska = ProveriNalog(n)) {
+        dlg::greska(greska->poruka);
+        fieldOf(greska->polje)->setFocus();
+        return;
+    }
+    if (m_context.AutoKorekcijaRN) {
+        if (!rn_1->text().isEmpty())
+            rn_1->setText(KorekcijaRN(rn_1->text()));
+        if (!rn_2->text().isEmpty())
+            rn_2->setText(KorekcijaRN(rn_2->text()));
+    }
+    accept();
+}

@@ -1,0 +1,98 @@
+// The order entry dialog: one payment order laid out like the paper form. The caller
+// prepares it for the order kind, fills the fields, shows it and on OK stores them;
+// the dialog itself only searches the client and payment-code registers and checks
+// the fields on OK.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class DbQuery;
+class DbTransaction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class TDateTimePicker;
+class TJLabeledFloatEdit;
+class TJLabeledIntegerEdit;
+class TLabeledEdit;
+enum class PoljeNaloga;
+
+namespace Ui {
+class AddNalogPrenos;
+}
+
+// What the dialog takes from the main window: its shared query and transaction (for the
+// searches) and the two options of the options page.
+struct NalogDialogContext
+{
+    DbQuery *Upit = nullptr;
+    DbTransaction *Transakcije = nullptr;
+    bool BlankoNalog = true;      // payer and payee may stay empty
+    bool AutoKorekcijaRN = false; // accounts are brought to the 3-13-2 form
+};
+
+class TAddNalogPrenos : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TAddNalogPrenos(const NalogDialogContext &context, QWidget *parent = nullptr);
+    ~TAddNalogPrenos() override;
+
+    // Caption, labels and the shown fields for the kind (nalozi_vrste.id).
+    void PrepareNalogDialog(int idVrste);
+
+    // The form's controls.
+    QLabel *l1, *l2, *l3;
+    QLineEdit *pl1, *pl2, *pl3;
+    QLineEdit *sv1, *sv2, *sv3;
+    QLineEdit *pr1, *pr2, *pr3;
+    TJLabeledIntegerEdit *sifra;
+    TLabeledEdit *valuta;
+    TJLabeledFloatEdit *iznos;
+    TLabeledEdit *rn_1;
+    TJLabeledIntegerEdit *mod_1;
+    TLabeledEdit *poz_1;
+    TLabeledEdit *rn_2;
+    TJLabeledIntegerEdit *mod_2;
+    TLabeledEdit *poz_2;
+    QLabel *Label6;
+    QLineEdit *mesto;
+    QLabel *Label4;
+    TDateTimePicker *datum;
+    QLabel *Label5;
+    TDateTimePicker *d_valuta;
+    QCheckBox *hitno;
+    QPushButton *BitBtn1;
+    QPushButton *BitBtn2;
+    QToolButton *SpeedButton3;
+    QToolButton *SpeedButton2;
+    QToolButton *SpeedButton4;
+
+    // Payer, payee and payment-code searches.
+    void SpeedButton3Click();
+    void SpeedButton2Click();
+    void SpeedButton4Click();
+    // The checks; closes with OK when they pass.
+    void BitBtn1Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void bindControls();
+    void pl1KeyDown(QWidget *control, int key);
+    void pl1KeyPress();
+    void pr1KeyPress(QWidget *control);
+    void sifraEnter();
+    void rnExit(TLabeledEdit *racun);
+    void clientSearch(bool platilac);
+    QWidget *fieldOf(PoljeNaloga polje) const;
+
+    std::unique_ptr<Ui::AddNalogPrenos> ui;
+    NalogDialogContext m_context;
+    // The input controls and the two buttons, in tab order.
+    QList<QWidget *> m_tabOrder;
+};
