@@ -5,7 +5,7 @@
 
 namespace {
 
-// UTF-8 of the Serbian letters with diacritics all begin with 0xC4 or 0xC5.
+// UTF-8 of the Serbian letters with diacritics: two bytes, the first 0xC4 or 0xC5.
 const char *zamenaZa(uchar prvi, uchar drugi)
 {
     if (prvi == 0xC4) {
@@ -28,39 +28,49 @@ const char *zamenaZa(uchar prvi, uchar drugi)
     return nullptr;
 }
 
-bool imaDijakritike(QByteArrayView t)
+// The replacement of the letter starting at p[i], or nullptr.
+inline const char *slovoNa(const char *p, qsizetype i, qsizetype n)
 {
-    for (char c : t)
-        if (uchar(c) == 0xC4 || uchar(c) == 0xC5)
-            return true;
-    return false;
+    const uchar c = uchar(p[i]);
+    return (c == 0xC4 || c == 0xC5) && i + 1 < n ? zamenaZa(c, uchar(p[i + 1])) : nullptr;
 }
 
-void dodajUAscii(QByteArray &out, QByteArrayView t)
+// UAscii of the trimmed text, CR and LF as spaces when `ocisti`, cut to `sirina` bytes and
+// filled with spaces to it. Runs of bytes that stay as they are go in with one append.
+void dodajPolje(QByteArray &out, QByteArrayView text, qsizetype sirina, bool ocisti)
 {
+    const QByteArrayView t = TrimView(text);
+    const char *p = t.data();
     const qsizetype n = t.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i + 1 < n) {
-            if (const char *z = zamenaZa(uchar(t[i]), uchar(t[i + 1]))) {
-                out.append(z);
-                ++i;
-                continue;
-            }
+    qsizetype i = 0, pocetak = 0, upisano = 0;
+    while (i < n && upisano < sirina) {
+        if (const char *z = slovoNa(p, i, n)) {
+            out.append(p + pocetak, i - pocetak);
+            for (; *z && upisano < sirina; ++z, ++upisano)
+                out.append(*z);
+            i += 2;
+            pocetak = i;
+            continue;
         }
-        out.append(t[i]);
+        if (ocisti && (p[i] == '\r' || p[i] == '\n')) {
+            out.append(p + pocetak, i - pocetak);
+            out.append(' ');
+            ++upisano;
+            pocetak = ++i;
+            continue;
+        }
+        ++i;
+        ++upisano;
     }
-}
-
-void dodajSpace(QByteArray &out, qsizetype n)
-{
-    if (n > 0)
-        out.append(n, ' ');
+    out.append(p + pocetak, i - pocetak);
+    if (upisano < sirina)
+        out.append(sirina - upisano, ' ');
 }
 
 void dodajDvocifreno(QByteArray &out, int v)
 {
-    out.append(char('0' + v / 10 % 10));
-    out.append(char('0' + v % 10));
+    const char d[2] = {char('0' + v / 10 % 10), char('0' + v % 10)};
+    out.append(d, 2);
 }
 
 void dodajGodinu(QByteArray &out, int y)
@@ -69,10 +79,44 @@ void dodajGodinu(QByteArray &out, int y)
         out.append('-');
         y = -y;
     }
-    const QByteArray digits = QByteArray::number(y);
-    if (digits.size() < 4)
-        out.append(4 - digits.size(), '0');
-    out.append(digits);
+    if (y < 10000) {
+        const char d[4] = {char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10),
+                           char('0' + y % 10)};
+        out.append(d, 4);
+    } else {
+        out.append(QByteArray::number(y));
+    }
+}
+
+// The account's last 18 digits, zero-filled on the left.
+void racun18(QByteArrayView account, char (&cifre)[18])
+{
+    int k = 18;
+    for (qsizetype i = account.size() - 1; i >= 0 && k > 0; --i)
+        if (account[i] >= '0' && account[i] <= '9')
+            cifre[--k] = account[i];
+    while (k > 0)
+        cifre[--k] = '0';
+}
+
+// Hundredths as a whole number, an exact half going to the even neighbour (the
+// default rounding mode); -0 becomes 0.
+double uPare(double amount) { return std::nearbyint(amount * 100.0) + 0.0; }
+
+QByteArray celiBroj(double v)
+{
+    if (std::fabs(v) < 9.0e18)
+        return QByteArray::number(qint64(v));
+    return QByteArray::number(v, 'f', 0);
+}
+
+template <typename F>
+QByteArray sa(F dodaj, qsizetype rezerva)
+{
+    QByteArray out;
+    out.reserve(rezerva);
+    dodaj(out);
+    return out;
 }
 
 } // namespace
@@ -89,29 +133,36 @@ QByteArrayView TrimView(QByteArrayView t)
 
 QByteArray Trim(QByteArrayView text) { return TrimView(text).toByteArray(); }
 
-QByteArray UAscii(QByteArrayView text)
+void dodajUAscii(QByteArray &out, QByteArrayView t)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    dodajUAscii(out, text);
-    return out;
+    const char *p = t.data();
+    const qsizetype n = t.size();
+    qsizetype pocetak = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (const char *z = slovoNa(p, i, n)) {
+            out.append(p + pocetak, i - pocetak).append(z);
+            pocetak = ++i + 1;
+        }
+    }
+    out.append(p + pocetak, n - pocetak);
 }
 
-void dodajTekst(QByteArray &out, QByteArrayView text, int width)
+QByteArray UAscii(QByteArrayView text)
 {
-    const QByteArrayView t = TrimView(text);
-    qsizetype written;
-    if (!imaDijakritike(t)) {
-        written = qMin<qsizetype>(t.size(), width);
-        out.append(t.first(written));
-    } else {
-        QByteArray a;
-        a.reserve(t.size() + 8);
-        dodajUAscii(a, t);
-        written = qMin<qsizetype>(a.size(), width);
-        out.append(a.constData(), written);
-    }
-    dodajSpace(out, width - written);
+    return sa([&](QByteArray &o) { dodajUAscii(o, text); }, text.size());
+}
+
+void dodajTekst(QByteArray &out, QByteArrayView text, int width) { dodajPolje(out, text, width, false); }
+
+void dodajOcisceniTekst(QByteArray &out, QByteArrayView text, int width)
+{
+    // CR and LF are trimmed like blanks, so cleaning before or while trimming is the same.
+    dodajPolje(out, text, width, true);
+}
+
+QByteArray PopuniTekst(QByteArrayView text, int width)
+{
+    return sa([&](QByteArray &o) { dodajTekst(o, text, width); }, width);
 }
 
 void dodajNule(QByteArray &out, QByteArrayView text, int width)
@@ -125,20 +176,9 @@ void dodajNule(QByteArray &out, QByteArrayView text, int width)
     }
 }
 
-QByteArray PopuniTekst(QByteArrayView text, int width)
-{
-    QByteArray out;
-    out.reserve(width);
-    dodajTekst(out, text, width);
-    return out;
-}
-
 QByteArray PopuniNulama(QByteArrayView text, int width)
 {
-    QByteArray out;
-    out.reserve(width);
-    dodajNule(out, text, width);
-    return out;
+    return sa([&](QByteArray &o) { dodajNule(o, text, width); }, width);
 }
 
 QByteArray SamoCifre(QByteArrayView text)
@@ -159,11 +199,8 @@ QByteArray BrojnoPolje(QByteArrayView text, int width)
     while (prva < d.size() && d[prva] == '0')
         ++prva;
     const qsizetype znacajnih = d.size() - prva;
-    bool nula = znacajnih == 0;
-    if (!nula && znacajnih > 10)
-        nula = true;
-    else if (!nula && d.sliced(prva).toLongLong() > std::numeric_limits<qint32>::max())
-        nula = true;
+    const bool nula = znacajnih == 0 || znacajnih > 10
+                      || d.sliced(prva).toLongLong() > std::numeric_limits<qint32>::max();
     if (nula)
         return QByteArray(width, ' ');
     return PopuniNulama(d, width);
@@ -171,29 +208,47 @@ QByteArray BrojnoPolje(QByteArrayView text, int width)
 
 QByteArray OcistiTekst(QByteArrayView text)
 {
-    QByteArray t = text.toByteArray();
-    for (char &c : t)
+    const QByteArrayView t = TrimView(text);
+    QByteArray out = t.toByteArray();
+    for (char &c : out)
         if (c == '\r' || c == '\n')
             c = ' ';
-    return Trim(t);
+    return out;
+}
+
+void dodajXml(QByteArray &out, QByteArrayView text)
+{
+    const QByteArrayView t = TrimView(text);
+    const char *p = t.data();
+    const qsizetype n = t.size();
+    qsizetype pocetak = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char *z;
+        switch (p[i]) {
+        case '&': z = "&amp;"; break;
+        case '<': z = "&lt;"; break;
+        case '>': z = "&gt;"; break;
+        case '"': z = "&quot;"; break;
+        case '\'': z = "&apos;"; break;
+        case '\r':
+        case '\n': z = " "; break;
+        default:
+            z = slovoNa(p, i, n);
+            if (z) {
+                out.append(p + pocetak, i - pocetak).append(z);
+                pocetak = ++i + 1;
+            }
+            continue;
+        }
+        out.append(p + pocetak, i - pocetak).append(z);
+        pocetak = i + 1;
+    }
+    out.append(p + pocetak, n - pocetak);
 }
 
 QByteArray XmlTekst(QByteArrayView text)
 {
-    const QByteArray a = UAscii(OcistiTekst(text));
-    QByteArray out;
-    out.reserve(a.size() + 16);
-    for (char c : a) {
-        switch (c) {
-        case '&': out.append("&amp;"); break;
-        case '<': out.append("&lt;"); break;
-        case '>': out.append("&gt;"); break;
-        case '"': out.append("&quot;"); break;
-        case '\'': out.append("&apos;"); break;
-        default: out.append(c);
-        }
-    }
-    return out;
+    return sa([&](QByteArray &o) { dodajXml(o, text); }, text.size() + 16);
 }
 
 QByteArrayView RedTekstaView(QByteArrayView text, int n)
@@ -219,104 +274,94 @@ QByteArrayView RedTekstaView(QByteArrayView text, int n)
 
 QByteArray RedTeksta(QByteArrayView text, int n) { return RedTekstaView(text, n).toByteArray(); }
 
-QByteArray Racun18(QByteArrayView account) { return PopuniNulama(SamoCifre(account), 18); }
+void dodajRacun18(QByteArray &out, QByteArrayView account)
+{
+    char cifre[18];
+    racun18(account, cifre);
+    out.append(cifre, 18);
+}
+
+void dodajRacunSaCrtama(QByteArray &out, QByteArrayView account)
+{
+    char cifre[18];
+    racun18(account, cifre);
+    out.append(cifre, 3).append('-').append(cifre + 3, 13).append('-').append(cifre + 16, 2);
+}
+
+QByteArray Racun18(QByteArrayView account)
+{
+    return sa([&](QByteArray &o) { dodajRacun18(o, account); }, 18);
+}
 
 QByteArray RacunSaCrtama(QByteArrayView account)
 {
-    const QByteArray a = Racun18(account);
-    QByteArray out;
-    out.reserve(20);
-    out.append(a.sliced(0, 3)).append('-').append(a.sliced(3, 13)).append('-').append(a.sliced(16, 2));
-    return out;
+    return sa([&](QByteArray &o) { dodajRacunSaCrtama(o, account); }, 20);
 }
-
-namespace {
-
-// Hundredths as a whole number, an exact half going to the even neighbour (the
-// default rounding mode); -0 is written as 0.
-double uPare(double amount) { return std::nearbyint(amount * 100.0) + 0.0; }
-
-QByteArray celiBroj(double v)
-{
-    if (std::fabs(v) < 9.0e18)
-        return QByteArray::number(qint64(v));
-    return QByteArray::number(v, 'f', 0);
-}
-
-} // namespace
 
 QByteArray IznosUParama(double amount) { return celiBroj(uPare(amount)); }
 
-QByteArray IznosSaTackom(double amount)
+void dodajIznosSaTackom(QByteArray &out, double amount)
 {
     // Formed from the same rounded hundredths as the para fields, so both forms of an
     // amount always agree; no locale is involved, the point is always ".".
     const double pare = uPare(amount);
-    const bool negativan = pare < 0;
     QByteArray cifre = celiBroj(std::fabs(pare));
     if (cifre.size() < 3)
         cifre.prepend(3 - cifre.size(), '0');
-    QByteArray out;
-    out.reserve(cifre.size() + 2);
-    if (negativan)
+    if (pare < 0)
         out.append('-');
     out.append(cifre.first(cifre.size() - 2)).append('.').append(cifre.last(2));
-    return out;
 }
 
-QByteArray DatumDDMMYY(const QDate &d)
+QByteArray IznosSaTackom(double amount)
 {
-    QByteArray out;
-    out.reserve(6);
+    return sa([&](QByteArray &o) { dodajIznosSaTackom(o, amount); }, 16);
+}
+
+void dodajDatumDDMMYY(QByteArray &out, const QDate &d)
+{
     dodajDvocifreno(out, d.day());
     dodajDvocifreno(out, d.month());
     dodajDvocifreno(out, std::abs(d.year()) % 100);
-    return out;
 }
 
-QByteArray DatumDDMMYYYY(const QDate &d)
+void dodajDatumDDMMYYYY(QByteArray &out, const QDate &d)
 {
-    QByteArray out;
-    out.reserve(8);
     dodajDvocifreno(out, d.day());
     dodajDvocifreno(out, d.month());
     dodajGodinu(out, d.year());
-    return out;
 }
 
-QByteArray DatumISO(const QDate &d)
+void dodajDatumISO(QByteArray &out, const QDate &d)
 {
-    QByteArray out;
-    out.reserve(19);
     dodajGodinu(out, d.year());
     out.append('-');
     dodajDvocifreno(out, d.month());
     out.append('-');
     dodajDvocifreno(out, d.day());
     out.append("T08:00:00");
-    return out;
 }
 
-QByteArray DatumSaTackama(const QDate &d)
+void dodajDatumSaTackama(QByteArray &out, const QDate &d)
 {
-    QByteArray out;
-    out.reserve(10);
     dodajDvocifreno(out, d.day());
     out.append('.');
     dodajDvocifreno(out, d.month());
     out.append('.');
     dodajGodinu(out, d.year());
-    return out;
 }
 
-QByteArray DatumSaCrtama(const QDate &d)
+void dodajDatumSaCrtama(QByteArray &out, const QDate &d)
 {
-    QByteArray out;
-    out.reserve(8);
     dodajDvocifreno(out, d.day());
     out.append('/');
     dodajDvocifreno(out, d.month());
     out.append('/');
     dodajDvocifreno(out, std::abs(d.year()) % 100);
-    return out;
 }
+
+QByteArray DatumDDMMYY(const QDate &d) { return sa([&](QByteArray &o) { dodajDatumDDMMYY(o, d); }, 6); }
+QByteArray DatumDDMMYYYY(const QDate &d) { return sa([&](QByteArray &o) { dodajDatumDDMMYYYY(o, d); }, 8); }
+QByteArray DatumISO(const QDate &d) { return sa([&](QByteArray &o) { dodajDatumISO(o, d); }, 19); }
+QByteArray DatumSaTackama(const QDate &d) { return sa([&](QByteArray &o) { dodajDatumSaTackama(o, d); }, 10); }
+QByteArray DatumSaCrtama(const QDate &d) { return sa([&](QByteArray &o) { dodajDatumSaCrtama(o, d); }, 8); }

@@ -1,5 +1,9 @@
 // Field conversions shared by the e-banking formats. Every text is UTF-8 bytes and
 // every width and position counts bytes, as the banks' fixed-width records do.
+//
+// Each conversion comes twice: as a function returning the field, and as dodaj...,
+// which appends the same bytes to a record under construction (the formats use these,
+// so a record is built without a temporary per field).
 #pragma once
 
 #include <QByteArray>
@@ -45,6 +49,17 @@ QByteArray DatumSaTackama(const QDate &date);
 // "dd/mm/yy"
 QByteArray DatumSaCrtama(const QDate &date);
 
-// Appending forms of PopuniTekst and PopuniNulama: the records are built with these.
-void dodajTekst(QByteArray &out, QByteArrayView text, int width);
-void dodajNule(QByteArray &out, QByteArrayView text, int width);
+// The appending forms.
+void dodajUAscii(QByteArray &out, QByteArrayView text);
+void dodajTekst(QByteArray &out, QByteArrayView text, int width);           // PopuniTekst
+void dodajOcisceniTekst(QByteArray &out, QByteArrayView text, int width);   // PopuniTekst of OcistiTekst
+void dodajNule(QByteArray &out, QByteArrayView text, int width);            // PopuniNulama
+void dodajXml(QByteArray &out, QByteArrayView text);                        // XmlTekst
+void dodajRacun18(QByteArray &out, QByteArrayView account);
+void dodajRacunSaCrtama(QByteArray &out, QByteArrayView account);
+void dodajIznosSaTackom(QByteArray &out, double amount);
+void dodajDatumDDMMYY(QByteArray &out, const QDate &date);
+void dodajDatumDDMMYYYY(QByteArray &out, const QDate &date);
+void dodajDatumISO(QByteArray &out, const QDate &date);
+void dodajDatumSaTackama(QByteArray &out, const QDate &date);
+void dodajDatumSaCrtama(QByteArray &out, const QDate &date);

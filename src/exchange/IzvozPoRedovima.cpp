@@ -28,84 +28,71 @@ QByteArray vrednost(QByteArrayView v)
     return out;
 }
 
-} // namespace
-
-QByteArray RedErsteHalcom(const NalogZaIzvoz &n, const QDate &danas)
+void erste(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
 {
-    QByteArray r;
-    r.reserve(181);
-    r.append(Racun18(n.rn_pr));
+    dodajRacun18(r, n.rn_pr);
     dodajTekst(r, PrimalacRed(n, 0), 35);
     dodajTekst(r, mestoIModel(n), 35);
-    dodajTekst(r, OpisNaloga(n), 35);
+    dodajOcisceniTekst(r, n.opis, 35);
     dodajNule(r, n.mod_2, 5);
     r.append(' ');
     dodajTekst(r, n.sif_pl, 5);
     dodajNule(r, ParaZaPolje(n, 13), 13);
     r.append("  ");
     dodajTekst(r, n.poz_2, 24);
-    r.append(DatumDDMMYY(PoljeDatum(n.datum, danas)));
+    dodajDatumDDMMYY(r, PoljeDatum(n.datum, danas));
     r.append("01");
-    return r;
 }
 
-QByteArray RedHalcomNovi(const NalogZaIzvoz &n, const QDate &danas)
+void halcomNovi(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
 {
-    QByteArray r;
-    r.reserve(217);
-    r.append(Racun18(n.rn_pr));
+    dodajRacun18(r, n.rn_pr);
     dodajTekst(r, PrimalacRed(n, 0), 35);
     dodajTekst(r, PrimalacRed(n, 1), 35);
     dodajTekst(r, mestoIModel(n), 35);
-    dodajTekst(r, OpisNaloga(n), 35);
+    dodajOcisceniTekst(r, n.opis, 35);
     dodajNule(r, n.mod_2, 5);
     r.append(' ');
     dodajTekst(r, n.sif_pl, 5);
     dodajNule(r, ParaZaPolje(n, 13), 13);
     r.append("  ");
     dodajTekst(r, n.poz_2, 24);
-    r.append(DatumDDMMYY(PoljeDatum(n.datum, danas)));
+    dodajDatumDDMMYY(r, PoljeDatum(n.datum, danas));
     r.append("010");
-    return r;
 }
 
-QByteArray RedOfficeBankingTXT(const NalogZaIzvoz &n, const QDate &danas)
+void officeBankingTxt(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
 {
-    QByteArray r;
-    r.reserve(217);
-    r.append(Racun18(n.rn_pr));
+    dodajRacun18(r, n.rn_pr);
     dodajTekst(r, PrimalacRed(n, 0), 35);
     dodajTekst(r, PrimalacRed(n, 1), 40);
     dodajTekst(r, PrimalacRed(n, 2), 40);
     dodajTekst(r, n.sif_pl, 3);
-    dodajTekst(r, OpisNaloga(n), 35);
+    dodajOcisceniTekst(r, n.opis, 35);
     dodajNule(r, ParaZaPolje(n, 13), 13);
     r.append("  ");
     dodajTekst(r, n.poz_2, 20);
     dodajTekst(r, DatumDDMMYYYY(PoljeDatum(n.datum, danas)), 9);
     r.append("31");
-    return r;
 }
 
-QByteArray RedSocieteGenerale(const NalogZaIzvoz &n, const QByteArray &maticniBroj, const QDate &danas)
+void societeGenerale(QByteArray &r, const NalogZaIzvoz &n, const QByteArray &maticniBroj, const QDate &danas)
 {
     QByteArray maticni = SamoCifre(maticniBroj);
     if (maticni.isEmpty())
         maticni = "0";
 
-    QByteArray r;
-    r.reserve(818);
     r.append(43, '0');
     dodajTekst(r, PopuniNulama(maticni, 10), 15);
     r.append(32, '0');
     dodajTekst(r, n.sif_pl, 3);
-    dodajTekst(r, OpisNaloga(n), 100);
+    dodajOcisceniTekst(r, n.opis, 100);
     dodajTekst(r, "YUM", 19);
     dodajTekst(r, ParaZaPolje(n, 6), 6);
-    r.append(DatumSaCrtama(PoljeDatum(n.datum, danas)));
+    dodajDatumSaCrtama(r, PoljeDatum(n.datum, danas));
     r.append("00/00/00");
-    r.append(Racun18(n.rn_pl));
-    r.append(Racun18(n.rn_pr));
+    dodajRacun18(r, n.rn_pl);
+    dodajRacun18(r, n.rn_pr);
     r.append(24, ' ');
     dodajTekst(r, n.poz_2, 20);
     dodajTekst(r, PlatilacRed(n, 0), 104);
@@ -114,13 +101,10 @@ QByteArray RedSocieteGenerale(const NalogZaIzvoz &n, const QByteArray &maticniBr
     dodajTekst(r, PrimalacRed(n, 1), 128);
     r.append(35, '0');
     r.append("20000");
-    return r;
 }
 
-QByteArray RedPostanska(const NalogZaIzvoz &n, const QDate &danas)
+void postanska(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
 {
-    QByteArray r;
-    r.reserve(400);
     r.append("naziv_dug=").append(vrednost(UAscii(PlatilacRed(n, 0))));
     r.append(',').append(vrednost(UAscii(PlatilacRed(n, 1)))).append(';');
     r.append("mesto_dug=").append(vrednost(UAscii(PlatilacRed(n, 2)))).append(';');
@@ -129,37 +113,76 @@ QByteArray RedPostanska(const NalogZaIzvoz &n, const QDate &danas)
     r.append("naziv_pot=").append(vrednost(UAscii(PrimalacRed(n, 0))));
     r.append(',').append(vrednost(UAscii(PrimalacRed(n, 1)))).append(';');
     r.append("mesto_pot=").append(vrednost(UAscii(PrimalacRed(n, 2)))).append(';');
-    r.append("ziro_dug=").append(RacunSaCrtama(n.rn_pl)).append(';');
-    r.append("ziro_pot=").append(RacunSaCrtama(n.rn_pr)).append(';');
-    r.append("iznos=").append(IznosSaTackom(n.iznos)).append(';');
-    r.append("sifosnpl=").append(vrednost(n.sif_pl)).append(';');
+    r.append("ziro_dug=");
+    dodajRacunSaCrtama(r, n.rn_pl);
+    r.append(";ziro_pot=");
+    dodajRacunSaCrtama(r, n.rn_pr);
+    r.append(";iznos=");
+    dodajIznosSaTackom(r, n.iznos);
+    r.append(";sifosnpl=").append(vrednost(n.sif_pl)).append(';');
     r.append("model_dug=").append(n.mod_1).append(';');
     r.append("poziv_dug=").append(vrednost(n.poz_1)).append(';');
     r.append("model_pot=").append(n.mod_2).append(';');
     r.append("poziv_pot=").append(vrednost(n.poz_2)).append(';');
-    r.append("datval=").append(DatumSaTackama(PoljeDatum(n.d_valute, danas))).append(';');
-    r.append("hitan=").append(n.hitno ? '1' : '0').append(';');
+    r.append("datval=");
+    dodajDatumSaTackama(r, PoljeDatum(n.d_valute, danas));
+    r.append(";hitan=").append(n.hitno ? '1' : '0').append(';');
+}
+
+template <typename F>
+QByteArray red(F f, qsizetype duzina)
+{
+    QByteArray r;
+    r.reserve(duzina);
+    f(r);
     return r;
 }
 
-ListaLinija IzvozPoRedovima(const NaloziZaIzvoz &nalozi, FormatIzvoza format, const QByteArray &maticniBroj,
-                            const QDate &danas)
+} // namespace
+
+QByteArray RedErsteHalcom(const NalogZaIzvoz &n, const QDate &danas)
 {
-    QByteArray (*red)(const NalogZaIzvoz &, const QDate &) = nullptr;
-    qsizetype duzina = 0;
+    return red([&](QByteArray &r) { erste(r, n, danas); }, 181);
+}
+
+QByteArray RedHalcomNovi(const NalogZaIzvoz &n, const QDate &danas)
+{
+    return red([&](QByteArray &r) { halcomNovi(r, n, danas); }, 217);
+}
+
+QByteArray RedOfficeBankingTXT(const NalogZaIzvoz &n, const QDate &danas)
+{
+    return red([&](QByteArray &r) { officeBankingTxt(r, n, danas); }, 217);
+}
+
+QByteArray RedPostanska(const NalogZaIzvoz &n, const QDate &danas)
+{
+    return red([&](QByteArray &r) { postanska(r, n, danas); }, 400);
+}
+
+QByteArray RedSocieteGenerale(const NalogZaIzvoz &n, const QByteArray &maticniBroj, const QDate &danas)
+{
+    return red([&](QByteArray &r) { societeGenerale(r, n, maticniBroj, danas); }, 818);
+}
+
+void IzvozPoRedovima(ListaLinija &lista, const NaloziZaIzvoz &nalozi, FormatIzvoza format,
+                     const QByteArray &maticniBroj, const QDate &danas)
+{
+    void (*zapis)(QByteArray &, const NalogZaIzvoz &, const QDate &) = nullptr;
     switch (format) {
     case FormatErste:
-    case FormatHalcom: red = RedErsteHalcom; duzina = 181; break;
-    case FormatHalcomNovi: red = RedHalcomNovi; duzina = 217; break;
-    case FormatOfficeBankingTXT: red = RedOfficeBankingTXT; duzina = 217; break;
-    case FormatPostanska: red = RedPostanska; duzina = 400; break;
-    case FormatSocieteGenerale: duzina = 818; break;
+    case FormatHalcom: zapis = erste; break;
+    case FormatHalcomNovi: zapis = halcomNovi; break;
+    case FormatOfficeBankingTXT: zapis = officeBankingTxt; break;
+    case FormatPostanska: zapis = postanska; break;
+    case FormatSocieteGenerale: break;
     default: throw IzvozGreska(QStringLiteral("Nepodrzan format izvoza naloga."));
     }
-
-    ListaLinija lista;
-    lista.reserve(nalozi.size() * (duzina + 2));
-    for (const NalogZaIzvoz &n : nalozi)
-        lista.dodaj(red ? red(n, danas) : RedSocieteGenerale(n, maticniBroj, danas));
-    return lista;
+    for (const NalogZaIzvoz &n : nalozi) {
+        if (zapis)
+            zapis(lista.linija(), n, danas);
+        else
+            societeGenerale(lista.linija(), n, maticniBroj, danas);
+        lista.krajLinije();
+    }
 }

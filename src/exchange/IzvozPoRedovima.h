@@ -14,6 +14,6 @@ QByteArray RedPostanska(const NalogZaIzvoz &n, const QDate &danas);         // k
 QByteArray RedSocieteGenerale(const NalogZaIzvoz &n, const QByteArray &maticniBroj,
                               const QDate &danas);                           // 818 bytes
 
-// The lines of a file of format 0, 2, 4, 5, 7 or 9: one per order, in the given order.
-ListaLinija IzvozPoRedovima(const NaloziZaIzvoz &nalozi, FormatIzvoza format, const QByteArray &maticniBroj,
-                            const QDate &danas);
+// Appends the lines of a file of format 0, 2, 4, 5, 7 or 9: one per order, in the given order.
+void IzvozPoRedovima(ListaLinija &lista, const NaloziZaIzvoz &nalozi, FormatIzvoza format,
+                     const QByteArray &maticniBroj, const QDate &danas);

@@ -5,8 +5,14 @@
 #include "exchange/IzvozXml.h"
 #include "exchange/IzvozZaglavlja.h"
 
-ListaLinija LinijeIzvoza(const NaloziZaIzvoz &nalozi, int format, const QByteArray &maticniBroj,
-                         const QDate &danas)
+namespace {
+
+[[noreturn]] void nepodrzan() { throw IzvozGreska(QStringLiteral("Nepodrzan format izvoza naloga.")); }
+
+} // namespace
+
+void PopuniIzvoz(ListaLinija &lista, const NaloziZaIzvoz &nalozi, int format, const QByteArray &maticniBroj,
+                 const QDate &danas)
 {
     switch (format) {
     case FormatErste:
@@ -15,21 +21,31 @@ ListaLinija LinijeIzvoza(const NaloziZaIzvoz &nalozi, int format, const QByteArr
     case FormatOfficeBankingTXT:
     case FormatPostanska:
     case FormatSocieteGenerale:
-        return IzvozPoRedovima(nalozi, FormatIzvoza(format), maticniBroj, danas);
+        return IzvozPoRedovima(lista, nalozi, FormatIzvoza(format), maticniBroj, danas);
     case FormatFX:
-        return IzvozFX(nalozi, danas);
+        return IzvozFX(lista, nalozi, danas);
     case FormatHalcomMulti:
-        return IzvozHalcomMulti(nalozi, danas);
+        return IzvozHalcomMulti(lista, nalozi, danas);
     case FormatOfficeBankingXML:
-        return IzvozOfficeBankingXML(nalozi, danas);
+        return IzvozOfficeBankingXML(lista, nalozi, danas);
     case FormatRaiffeisenXML:
-        return IzvozRaiffeisenXML(nalozi, maticniBroj, danas);
+        return IzvozRaiffeisenXML(lista, nalozi, maticniBroj, danas);
     }
-    throw IzvozGreska(QStringLiteral("Nepodrzan format izvoza naloga."));
+    nepodrzan();
+}
+
+ListaLinija LinijeIzvoza(const NaloziZaIzvoz &nalozi, int format, const QByteArray &maticniBroj,
+                         const QDate &danas)
+{
+    ListaLinija lista;
+    PopuniIzvoz(lista, nalozi, format, maticniBroj, danas);
+    return lista;
 }
 
 void IzvozUFajl(const NaloziZaIzvoz &nalozi, const QString &fileName, int format, const QByteArray &maticniBroj,
                 const QDate &danas)
 {
-    SnimiListu(LinijeIzvoza(nalozi, format, maticniBroj, danas), fileName);
+    if (NazivFormata(format).isEmpty())
+        nepodrzan();  // before anything is created
+    SnimiListu(fileName, [&](ListaLinija &lista) { PopuniIzvoz(lista, nalozi, format, maticniBroj, danas); });
 }

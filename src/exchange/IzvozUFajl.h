@@ -5,11 +5,15 @@
 #include "exchange/ListaLinija.h"
 #include "exchange/NalogZaIzvoz.h"
 
-// The whole file of the format, built in memory; an unknown format number fails with
-// "Nepodrzan format izvoza naloga.". maticniBroj is the payer's registration number
+// Appends the lines of the whole file of that format. An unknown format number fails
+// with "Nepodrzan format izvoza naloga."; maticniBroj is the payer's registration number
 // (SOCIETE GENERALE and RAIFFEISEN (XML) only); danas stands in for missing dates.
+void PopuniIzvoz(ListaLinija &lista, const NaloziZaIzvoz &nalozi, int format, const QByteArray &maticniBroj,
+                 const QDate &danas);
+// The same lines, held in memory.
 ListaLinija LinijeIzvoza(const NaloziZaIzvoz &nalozi, int format, const QByteArray &maticniBroj,
                          const QDate &danas);
-// LinijeIzvoza written to the file by SnimiListu; nothing is touched when building fails.
+// Writes the file of that format; it is replaced whole or not at all (a refused or failed
+// export leaves an existing file as it was).
 void IzvozUFajl(const NaloziZaIzvoz &nalozi, const QString &fileName, int format, const QByteArray &maticniBroj,
                 const QDate &danas);

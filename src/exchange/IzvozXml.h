@@ -5,11 +5,9 @@
 #include "exchange/ListaLinija.h"
 #include "exchange/NalogZaIzvoz.h"
 
-// The 32 lines of one order inside <pmtorderrq>.
-void DodajOfficeBankingXML(ListaLinija &lista, const NalogZaIzvoz &n, const QDate &danas);
-ListaLinija IzvozOfficeBankingXML(const NaloziZaIzvoz &nalozi, const QDate &danas);
-
-// The 25 lines of order number `redniBroj` inside <Nalog>; maticniBroj holds digits only.
-void DodajRaiffeisenXML(ListaLinija &lista, const NalogZaIzvoz &n, int redniBroj, const QByteArray &maticniBroj,
+// <pmtorderrq>, 32 lines per order, </pmtorderrq>.
+void IzvozOfficeBankingXML(ListaLinija &lista, const NaloziZaIzvoz &nalozi, const QDate &danas);
+// <Nalog>, 25 lines per order numbered from 1, </Nalog>; only the digits of the payer's
+// registration number are written.
+void IzvozRaiffeisenXML(ListaLinija &lista, const NaloziZaIzvoz &nalozi, const QByteArray &maticniBroj,
                         const QDate &danas);
-ListaLinija IzvozRaiffeisenXML(const NaloziZaIzvoz &nalozi, const QByteArray &maticniBroj, const QDate &danas);

@@ -3,11 +3,55 @@
 #include "exchange/IzvozGreska.h"
 #include "exchange/IzvozKonverzije.h"
 
+namespace {
+
+QDate valutaHalcomMulti(const NalogZaIzvoz &n, const QDate &danas)
+{
+    return n.d_valute.isValid() ? n.d_valute : PoljeDatum(n.datum, danas);
+}
+
+void redFX(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
+{
+    dodajRacun18(r, n.rn_pr);
+    dodajTekst(r, PrimalacRed(n, 0), 35);
+    dodajTekst(r, PrimalacRed(n, 2), 39);
+    dodajTekst(r, n.sif_pl, 3);
+    dodajOcisceniTekst(r, n.opis, 38);
+    dodajTekst(r, ParaZaPolje(n, 8), 8);
+    dodajTekst(r, n.poz_2, 20);
+    dodajTekst(r, DatumDDMMYYYY(PoljeDatum(n.datum, danas)), 9);
+    r.append("31");
+}
+
+void redHalcomMulti(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
+{
+    QByteArray primalac = PrimalacRed(n, 0).toByteArray();
+    primalac.append(", ").append(PrimalacRed(n, 1));
+
+    dodajRacun18(r, n.rn_pr);
+    dodajTekst(r, primalac, 35);
+    dodajTekst(r, PrimalacRed(n, 2), 10);
+    r.append('0');
+    r.append(BrojnoPolje(n.mod_1, 2));
+    dodajTekst(r, n.poz_1, 22);
+    dodajOcisceniTekst(r, n.opis, 36);
+    r.append("00000 ");
+    dodajNule(r, SamoCifre(n.sif_pl), 3);
+    r.append("  ");
+    dodajNule(r, ParaZaPolje(n, 13), 13);
+    r.append(BrojnoPolje(n.mod_2, 2));
+    dodajTekst(r, n.poz_2, 22);
+    dodajDatumDDMMYY(r, valutaHalcomMulti(n, danas));
+    r.append("01");
+}
+
+} // namespace
+
 QByteArray ZaglavljeFX(const NalogZaIzvoz &prvi)
 {
     QByteArray r;
     r.reserve(163);
-    r.append(Racun18(prvi.rn_pl));
+    dodajRacun18(r, prvi.rn_pl);
     dodajTekst(r, PlatilacRed(prvi, 0), 35);
     r.append(35, ' ');
     dodajTekst(r, ParaZaPolje(prvi, 10), 10);
@@ -22,43 +66,29 @@ QByteArray RedFX(const NalogZaIzvoz &n, const QDate &danas)
 {
     QByteArray r;
     r.reserve(172);
-    r.append(Racun18(n.rn_pr));
-    dodajTekst(r, PrimalacRed(n, 0), 35);
-    dodajTekst(r, PrimalacRed(n, 2), 39);
-    dodajTekst(r, n.sif_pl, 3);
-    dodajTekst(r, OpisNaloga(n), 38);
-    dodajTekst(r, ParaZaPolje(n, 8), 8);
-    dodajTekst(r, n.poz_2, 20);
-    dodajTekst(r, DatumDDMMYYYY(PoljeDatum(n.datum, danas)), 9);
-    r.append("31");
+    redFX(r, n, danas);
     return r;
 }
 
-ListaLinija IzvozFX(const NaloziZaIzvoz &nalozi, const QDate &danas)
+void IzvozFX(ListaLinija &lista, const NaloziZaIzvoz &nalozi, const QDate &danas)
 {
-    ListaLinija lista;
     if (nalozi.isEmpty())
-        return lista;
-    lista.reserve(165 + nalozi.size() * 174);
+        return;
     lista.dodaj(ZaglavljeFX(nalozi.first()));
-    for (const NalogZaIzvoz &n : nalozi)
-        lista.dodaj(RedFX(n, danas));
-    return lista;
-}
-
-QByteArray ValutaHalcomMulti(const NalogZaIzvoz &n, const QDate &danas)
-{
-    return DatumDDMMYY(n.d_valute.isValid() ? n.d_valute : PoljeDatum(n.datum, danas));
+    for (const NalogZaIzvoz &n : nalozi) {
+        redFX(lista.linija(), n, danas);
+        lista.krajLinije();
+    }
 }
 
 QByteArray ZaglavljeHalcomMulti1(const NalogZaIzvoz &prvi, const QDate &danas)
 {
     QByteArray r;
     r.reserve(180);
-    r.append(Racun18(prvi.rn_pl));
+    dodajRacun18(r, prvi.rn_pl);
     dodajTekst(r, PlatilacRed(prvi, 0), 35);
     dodajTekst(r, PlatilacRed(prvi, 2), 10);
-    r.append(ValutaHalcomMulti(prvi, danas));
+    dodajDatumDDMMYY(r, valutaHalcomMulti(prvi, danas));
     r.append(98, ' ');
     r.append("MULTI E-BANK");
     r.append('0');
@@ -83,7 +113,7 @@ QByteArray ZaglavljeHalcomMulti2(const NalogZaIzvoz &prvi, const NaloziZaIzvoz &
                                .arg(QString::fromLatin1(broj)));
     QByteArray r;
     r.reserve(180);
-    r.append(Racun18(prvi.rn_pl));
+    dodajRacun18(r, prvi.rn_pl);
     dodajTekst(r, PlatilacRed(prvi, 0), 35);
     dodajTekst(r, PlatilacRed(prvi, 2), 10);
     dodajNule(r, ukupno, 15);
@@ -95,40 +125,22 @@ QByteArray ZaglavljeHalcomMulti2(const NalogZaIzvoz &prvi, const NaloziZaIzvoz &
 
 QByteArray RedHalcomMulti(const NalogZaIzvoz &n, const QDate &danas)
 {
-    QByteArray primalac = PrimalacRed(n, 0).toByteArray();
-    primalac.append(", ").append(PrimalacRed(n, 1));
-
     QByteArray r;
     r.reserve(180);
-    r.append(Racun18(n.rn_pr));
-    dodajTekst(r, primalac, 35);
-    dodajTekst(r, PrimalacRed(n, 2), 10);
-    r.append('0');
-    r.append(BrojnoPolje(n.mod_1, 2));
-    dodajTekst(r, n.poz_1, 22);
-    dodajTekst(r, OpisNaloga(n), 36);
-    r.append("00000 ");
-    dodajNule(r, SamoCifre(n.sif_pl), 3);
-    r.append("  ");
-    dodajNule(r, ParaZaPolje(n, 13), 13);
-    r.append(BrojnoPolje(n.mod_2, 2));
-    dodajTekst(r, n.poz_2, 22);
-    r.append(ValutaHalcomMulti(n, danas));
-    r.append("01");
+    redHalcomMulti(r, n, danas);
     return r;
 }
 
-ListaLinija IzvozHalcomMulti(const NaloziZaIzvoz &nalozi, const QDate &danas)
+void IzvozHalcomMulti(ListaLinija &lista, const NaloziZaIzvoz &nalozi, const QDate &danas)
 {
-    ListaLinija lista;
     if (nalozi.isEmpty())
-        return lista;
-    lista.reserve((nalozi.size() + 2) * 182);
+        return;
     const NalogZaIzvoz &prvi = nalozi.first();
-    const QByteArray zaglavlje2 = ZaglavljeHalcomMulti2(prvi, nalozi);
+    const QByteArray zaglavlje2 = ZaglavljeHalcomMulti2(prvi, nalozi);  // may refuse the file
     lista.dodaj(ZaglavljeHalcomMulti1(prvi, danas));
     lista.dodaj(zaglavlje2);
-    for (const NalogZaIzvoz &n : nalozi)
-        lista.dodaj(RedHalcomMulti(n, danas));
-    return lista;
+    for (const NalogZaIzvoz &n : nalozi) {
+        redHalcomMulti(lista.linija(), n, danas);
+        lista.krajLinije();
+    }
 }

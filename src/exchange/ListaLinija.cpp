@@ -4,18 +4,69 @@
 
 #include <QSaveFile>
 
+namespace {
+
+constexpr qsizetype kBlok = 1 << 20;
+
+class Fajl
+{
+public:
+    explicit Fajl(const QString &ime) : m_fajl(ime), m_ime(ime)
+    {
+        if (!m_fajl.open(QIODevice::WriteOnly))
+            greska();
+    }
+    void pisi(const QByteArray &b)
+    {
+        if (m_fajl.write(b) != b.size())
+            greska();
+    }
+    void zavrsi()
+    {
+        if (!m_fajl.commit())
+            greska();
+    }
+
+private:
+    [[noreturn]] void greska() const
+    {
+        throw IzvozGreska(QStringLiteral("Fajl \"%1\" ne može da se snimi: %2").arg(m_ime, m_fajl.errorString()));
+    }
+    QSaveFile m_fajl;  // its destructor throws the unfinished copy away
+    QString m_ime;
+};
+
+} // namespace
+
+ListaLinija::ListaLinija(Izlaz izlaz) : m_izlaz(std::move(izlaz)) { m_bajtovi.reserve(kBlok + 64 * 1024); }
+
+void ListaLinija::krajLinije()
+{
+    m_bajtovi.append("\r\n", 2);
+    ++m_broj;
+    if (m_izlaz && m_bajtovi.size() >= kBlok)
+        isprazni();
+}
+
 void ListaLinija::dodaj(QByteArrayView linija)
 {
-    m_bajtovi.append(linija).append("\r\n", 2);
-    ++m_broj;
+    m_bajtovi.append(linija);
+    krajLinije();
 }
 
 void ListaLinija::dodaj(std::initializer_list<QByteArrayView> delovi)
 {
     for (QByteArrayView d : delovi)
         m_bajtovi.append(d);
-    m_bajtovi.append("\r\n", 2);
-    ++m_broj;
+    krajLinije();
+}
+
+void ListaLinija::isprazni()
+{
+    if (!m_izlaz || m_bajtovi.isEmpty())
+        return;
+    m_izlaz(m_bajtovi);
+    m_bajtovi.resize(0);  // keeps the capacity
 }
 
 QByteArrayList ListaLinija::linije() const
@@ -33,14 +84,16 @@ QByteArrayList ListaLinija::linije() const
 
 void SnimiListu(const ListaLinija &lista, const QString &fileName)
 {
-    QSaveFile f(fileName);
-    const auto greska = [&] {
-        return IzvozGreska(QStringLiteral("Fajl \"%1\" ne može da se snimi: %2").arg(fileName, f.errorString()));
-    };
-    if (!f.open(QIODevice::WriteOnly))
-        throw greska();
-    if (f.write(lista.bajtovi()) != lista.bajtovi().size())
-        throw greska();
-    if (!f.commit())
-        throw greska();
+    Fajl f(fileName);
+    f.pisi(lista.bajtovi());
+    f.zavrsi();
+}
+
+void SnimiListu(const QString &fileName, const std::function<void(ListaLinija &)> &pisi)
+{
+    Fajl f(fileName);
+    ListaLinija lista([&f](const QByteArray &b) { f.pisi(b); });
+    pisi(lista);
+    lista.isprazni();
+    f.zavrsi();
 }

@@ -1,33 +1,49 @@
-// The lines of an export file, built whole in memory, and their writing.
+// The lines of an export file and their writing.
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
-// An ordered list of lines held as the file's bytes: each line is followed by CR LF.
+// An ordered list of lines held as the file's bytes: each line followed by CR LF. Given an
+// output, the list hands its bytes on in blocks instead of keeping the whole file.
 class ListaLinija
 {
 public:
+    using Izlaz = std::function<void(const QByteArray &)>;
+
+    ListaLinija() = default;
+    explicit ListaLinija(Izlaz izlaz);
+
     void reserve(qsizetype bajtova) { m_bajtovi.reserve(bajtova); }
     void dodaj(QByteArrayView linija);
     // One line made of these pieces, one after the other.
     void dodaj(std::initializer_list<QByteArrayView> delovi);
+    // A line built in place: append its bytes to linija(), then call krajLinije().
+    QByteArray &linija() { return m_bajtovi; }
+    void krajLinije();
+    // Hands the bytes held so far to the output.
+    void isprazni();
 
     qsizetype broj() const { return m_broj; }
-    bool isEmpty() const { return m_broj == 0; }
-    // The lines without their CR LF.
+    // The lines without their CR LF (of a list without output).
     QByteArrayList linije() const;
-    // What the file holds.
+    // The bytes of the file (of a list without output).
     const QByteArray &bajtovi() const { return m_bajtovi; }
 
 private:
     QByteArray m_bajtovi;
     qsizetype m_broj = 0;
+    Izlaz m_izlaz;
 };
 
 // Writes the lines to the file, replacing it: UTF-8 as held, CR LF after every line, no
-// byte-order mark; no lines give an empty file. The file is replaced whole or not at all.
+// byte-order mark; no lines give an empty file.
 void SnimiListu(const ListaLinija &lista, const QString &fileName);
+// The same for a file too big to hold: `pisi` fills the list, whose blocks go into a
+// temporary file that replaces fileName only when `pisi` has finished. When anything
+// fails, fileName stays as it was.
+void SnimiListu(const QString &fileName, const std::function<void(ListaLinija &)> &pisi);

@@ -5,11 +5,17 @@
 #include "platform/Database.h"
 
 #include <QLocale>
+#include <cmath>
 
 QByteArray PoljeTekst(const DbQuery &q, const QString &kolona)
 {
     const DbField f = q.fieldByName(kolona);
-    return f.isNull() ? QByteArray() : f.asString().toUtf8();
+    if (f.isNull())
+        return QByteArray();
+    // A column selected as its bytes comes as they are stored: UTF-8.
+    if (f.value().typeId() == QMetaType::QByteArray)
+        return f.value().toByteArray();
+    return f.asString().toUtf8();
 }
 
 double PoljeBroj(const DbQuery &q, const QString &kolona) { return q.fieldByName(kolona).asFloat(); }
@@ -24,10 +30,26 @@ QByteArray PoljeModel(const DbQuery &q, const QString &kolona)
     return model == 0 ? QByteArray() : QByteArray::number(model);
 }
 
+QDate DatumIzBaze(double stored)
+{
+    // The date part of dbdate::fromStored, without building a local date-time (which
+    // consults the time zone for every value).
+    const double ole = stored > 1721059.5 ? stored - 2415018.5 : stored;
+    double dani = std::trunc(ole);
+    if (qRound64(std::fabs(ole - dani) * 86400000.0) >= 86400000)
+        dani += ole >= 0 ? 1 : -1;
+    return QDate(1899, 12, 30).addDays(qint64(dani));
+}
+
 QDate PoljeDatumIliPrazan(const DbQuery &q, const QString &kolona)
 {
     const DbField f = q.fieldByName(kolona);
-    return f.isNull() ? QDate() : f.asDateTime().date();
+    if (f.isNull())
+        return QDate();
+    const int tip = f.value().typeId();
+    if (tip == QMetaType::Double || tip == QMetaType::LongLong)
+        return DatumIzBaze(f.value().toDouble());
+    return f.asDateTime().date();
 }
 
 QByteArrayView PlatilacRed(const NalogZaIzvoz &n, int red) { return RedTekstaView(n.platilac, red); }
@@ -81,7 +103,13 @@ NaloziZaIzvoz ProcitajNalogeZaIzvoz(DbQuery &q, const QList<int> &ids)
 
     q.Close();
     q.SQL.clear();
-    q.SQL << QStringLiteral("select * from nalozi")
+    // The columns the formats read, in the order they are read below; the texts as their
+    // stored UTF-8 bytes, which is what the files hold.
+    q.SQL << QStringLiteral("select cast(platilac as blob) as platilac, cast(primalac as blob) as primalac, sif_pl, "
+                            "cast(opis as blob) as opis, cast(valuta as blob) as valuta, iznos, mod_1, "
+                            "cast(poz_1 as blob) as poz_1, cast(rn_pl as blob) as rn_pl, mod_2, "
+                            "cast(poz_2 as blob) as poz_2, cast(rn_pr as blob) as rn_pr, datum, d_valute, hitno")
+          << QStringLiteral("from nalozi")
           << QStringLiteral("where id in (") + ListaIdNaloga(ids) + QStringLiteral(")")
           << QStringLiteral("and obrisan = false")
           << QStringLiteral("order by id");
