@@ -85,6 +85,16 @@ QDateTime fromStored(double stored)
     return stored > kJulianThreshold ? fromOle(stored - kJulianOffset) : fromOle(stored);
 }
 
+QDate dateFromStored(double stored)
+{
+    const double ole = stored > kJulianThreshold ? stored - kJulianOffset : stored;
+    // Round to the millisecond first, as fromOle does, so both agree on the day.
+    double whole = std::trunc(ole);
+    if (qRound64(std::fabs(ole - whole) * 86400000.0) >= 86400000)
+        whole += ole >= 0 ? 1 : -1;
+    return kOleEpoch.addDays(qint64(whole));
+}
+
 } // namespace dbdate
 
 // ---- connection -------------------------------------------------------------
@@ -247,6 +257,15 @@ QDateTime DbField::asDateTime() const
             return dt;
     }
     return dbdate::fromStored(m_value->toDouble());
+}
+
+QDate DbField::asDate() const
+{
+    if (isNull())
+        return QDate();
+    if (m_value->typeId() == QMetaType::QString)
+        return asDateTime().date();
+    return dbdate::dateFromStored(m_value->toDouble());
 }
 
 bool DbField::asBoolean() const

@@ -106,6 +106,8 @@ public:
     int asInteger() const { return int(asLargeInt()); }
     double asFloat() const;
     QDateTime asDateTime() const;
+    // The date part alone (cheaper than asDateTime: no time zone is consulted).
+    QDate asDate() const;
     bool asBoolean() const;
     const QVariant &value() const;
 
@@ -168,4 +170,5 @@ QDateTime fromOle(double ole);
 double toJulian(const QDateTime &dt);
 // A stored REAL above 1721059.5 is a Julian day number, a smaller one an OLE value.
 QDateTime fromStored(double stored);
+QDate dateFromStored(double stored);
 }

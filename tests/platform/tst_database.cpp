@@ -66,6 +66,7 @@ private slots:
         q->SQL << "select datum, d_valute from nalozi";
         q->Open();
         QCOMPARE(q->fieldByName("datum").asDateTime(), value);
+        QCOMPARE(q->fieldByName("datum").asDate(), value.date());
         QVERIFY(q->fieldByName("d_valute").isNull());
         QVERIFY(!q->fieldByName("D_VALUTE").asDateTime().isValid());
     }
