@@ -78,6 +78,7 @@ void TPocetna::setupPages()
     nalozi.BitBtn13->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
 
     main.Label2->installEventFilter(this);
+    setupNalozi();
 }
 
 void TPocetna::connectHandlers()

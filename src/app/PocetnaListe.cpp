@@ -4,17 +4,3 @@
 void TPocetna::FillKomitenti() {}
 
 void TPocetna::FillSifrePlacanja() {}
-
-void TPocetna::FillNalozi() {}
-
-void TPocetna::NalogVrsteChange()
-{
-    if (opcije.AutoFil->isChecked())
-        FillNalozi();
-}
-
-void TPocetna::BezDatumaChange()
-{
-    if (opcije.AutoFil->isChecked())
-        FillNalozi();
-}

@@ -7,9 +7,13 @@
 #include "platform/Database.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+
+#include "app/FilterNaloga.h"
+#include "app/MenijiNaloga.h"
 
 #include "ui_Pocetna.h"
 #include "ui_StranicaKomitenti.h"
@@ -18,6 +22,8 @@
 #include "ui_StranicaSifre.h"
 
 class IniFile;
+class NaloziModel;
+class QLabel;
 
 // What the main window takes from its surroundings; tests replace any of it.
 struct ProgramEnv
@@ -27,6 +33,7 @@ struct ProgramEnv
     VersionQuery versionQuery = queryOsVersion;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     std::function<void(const QUrl &)> openUrl;   // the desktop's viewer / browser
+    QLocale locale = QLocale::system();           // regional separators of amounts
 
     static ProgramEnv system(const QString &programDir);
 };
@@ -86,6 +93,44 @@ public:
     void NalogVrsteChange();
     void BezDatumaChange();
 
+    // ==== Order list of the orders page (PocetnaNalozi.cpp, PocetnaBrisanje.cpp) ====
+    // The rows of nalozi.ListaNalogPrenos: append / rewrite / remove them through this
+    // model (see NaloziModel.h); row i of the model is row i of the list.
+    NaloziModel *ModelNaloga = nullptr;
+    MenijiNaloga meniji;                   // PopupMenu1..3 with their entries MenuItemN
+    QMenu *PopupMenuNaloga = nullptr;      // the list's popup menu, chosen by NalogVrsteChange
+    QLabel *StatusNaloziPanel = nullptr;   // the one panel of nalozi.StatusNalozi
+    qint32 SortColumn = 0;                 // column of the last header click
+    bool SortDescending = false;
+
+    void UpdateStatusNalozi();
+    void SpeedButton4Click();
+    void ListaNalogPrenosColumnClick(int kolona);
+    // Enter, Insert, Delete, Alt+A; true when the key was one of them.
+    bool ListaNalogPrenosKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void PopupMenu1Popup();
+    void MenuItem9Click();                 // "Selektuj sve"
+    void BitBtn11Click();                  // deletion of the selected orders
+    void MenuItem40Click();                // removal of duplicate orders
+
+    // The filter controls' values; PripremiFilterNaloga(Upit, VrednostiFilteraNaloga())
+    // sets up the list's statement.
+    FilterNalogaVrednosti VrednostiFilteraNaloga() const;
+    // Selected rows of the list, first to last in the list's order.
+    QList<int> SelektovaniRedoviNaloga() const;
+    // Ids (TNalozi::Id) of the selected rows, in the list's order.
+    QList<qint32> SelektovaniIdNaloga() const;
+    // Those ids as decimal text joined with "," (empty when nothing is selected).
+    QString ListaIdNaloga() const;
+    // The list's selected item: the current row when it is selected, else the first
+    // selected row; -1 when no row is selected.
+    int SelektovaniRedNaloga() const;
+    // Removes the selected rows from the list (one update).
+    void UkloniSelektovaneNaloge();
+    // An amount as the list shows it ("#,##0.00", regional separators).
+    QString TekstIznosa(double iznos) const;
+    // ==== end of the order list ====
+
     // Values kept between reading the settings and using them.
     int savedVrstaPoz = 0;
     int savedStatusPoz = 0;
@@ -103,6 +148,7 @@ private:
     void setupPages();
     void connectHandlers();
     void fillPaperSizes();
+    void setupNalozi();  // the order list: model, header, menus, handlers
 
     ProgramEnv m_env;
     bool m_started = false;

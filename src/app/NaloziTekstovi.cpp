@@ -1,0 +1,122 @@
+#include "app/NaloziTekstovi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+// The line of `tekst` that starts at `pos`; `pos` moves past its line end (CR LF, LF or
+// CR). At the end of the text the line is empty.
+QStringView sledecaLinija(QStringView tekst, qsizetype &pos)
+{
+    if (pos >= tekst.size())
+        return {};
+    const qsizetype start = pos;
+    qsizetype i = start;
+    while (i < tekst.size() && tekst[i] != u'\r' && tekst[i] != u'\n')
+        ++i;
+    const QStringView linija = tekst.mid(start, i - start);
+    if (i < tekst.size()) {
+        if (tekst[i] == u'\r' && i + 1 < tekst.size() && tekst[i + 1] == u'\n')
+            ++i;
+        ++i;
+    }
+    pos = i;
+    return linija;
+}
+
+} // namespace
+
+QString TekstStrane(const QString &tekst)
+{
+    qsizetype pos = 0;
+    const QStringView l1 = sledecaLinija(tekst, pos);
+    const QStringView l2 = sledecaLinija(tekst, pos);
+    const QStringView l3 = sledecaLinija(tekst, pos);
+    QString out;
+    out.reserve(l1.size() + l2.size() + l3.size() + 5);
+    out.append(l1).append(u" - ").append(l2).append(u", ").append(l3);
+    return out;
+}
+
+QString TekstStrane(const QString &linija1, const QString &linija2, const QString &linija3)
+{
+    return linija1 + QStringLiteral(" - ") + linija2 + QStringLiteral(", ") + linija3;
+}
+
+QString TekstSifre(qint64 sifra)
+{
+    return sifra == 0 ? QString() : QString::number(sifra);
+}
+
+QString TekstIznosa(double iznos, const QLocale &lokal)
+{
+    const QString fiksno = QString::number(std::fabs(iznos), 'f', 2);
+    const qsizetype tacka = fiksno.indexOf(QLatin1Char('.'));
+    const QString separator = lokal.groupSeparator();
+    QString out;
+    out.reserve(fiksno.size() + fiksno.size() / 3 + 2);
+    // A value that rounds to zero shows no sign.
+    if (iznos < 0 && fiksno != QLatin1String("0.00"))
+        out.append(QLatin1Char('-'));
+    for (qsizetype i = 0; i < tacka; ++i) {
+        if (i > 0 && (tacka - i) % 3 == 0)
+            out.append(separator);
+        out.append(fiksno[i]);
+    }
+    out.append(lokal.decimalPoint());
+    out.append(QStringView(fiksno).mid(tacka + 1));
+    return out;
+}
+
+QString TekstDatuma(const QDate &datum)
+{
+    if (!datum.isValid())
+        return QString();
+    const int godina = datum.year();
+    if (godina < 1 || godina > 9999)
+        return datum.toString(QStringLiteral("dd.MM.yyyy."));
+    // Built by hand: the list formats a date for every row of a fill.
+    const char16_t znaci[] = {char16_t(u'0' + datum.day() / 10), char16_t(u'0' + datum.day() % 10), u'.',
+                              char16_t(u'0' + datum.month() / 10), char16_t(u'0' + datum.month() % 10), u'.',
+                              char16_t(u'0' + godina / 1000), char16_t(u'0' + godina / 100 % 10),
+                              char16_t(u'0' + godina / 10 % 10), char16_t(u'0' + godina % 10), u'.'};
+    return QString(reinterpret_cast<const QChar *>(znaci), qsizetype(std::size(znaci)));
+}
+
+QString TekstRednogBroja(qsizetype brojRedova)
+{
+    return QString::number(brojRedova + 1) + QLatin1Char('.');
+}
+
+QByteArray KljucSortiranja(const QString &tekst)
+{
+    QByteArray kljuc = tekst.toUtf8();
+    for (char &c : kljuc)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return kljuc;
+}
+
+int PorediTekstoveNaloga(const QString &a, const QString &b)
+{
+    const QByteArray ka = KljucSortiranja(a);
+    const QByteArray kb = KljucSortiranja(b);
+    const qsizetype n = std::min(ka.size(), kb.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int razlika = int(uchar(ka[i])) - int(uchar(kb[i]));
+        if (razlika != 0)
+            return razlika;
+    }
+    return ka.size() < kb.size() ? -1 : (ka.size() > kb.size() ? 1 : 0);
+}
+
+QString TekstStatusaNaloga(qsizetype selektovano, qsizetype ukupno, double iznosSelektovanih, double iznosSvih,
+                           const QString &valuta, const QLocale &lokal)
+{
+    return QStringLiteral("Broj selektovanih naloga = [") + QString::number(selektovano) + QLatin1Char('/')
+           + QString::number(ukupno) + QStringLiteral("]       vrednost = [ ") + TekstIznosa(iznosSelektovanih, lokal)
+           + QStringLiteral(" / ") + TekstIznosa(iznosSvih, lokal) + QLatin1Char(' ') + valuta
+           + QStringLiteral(" ]");
+}

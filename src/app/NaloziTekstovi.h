@@ -1,0 +1,44 @@
+// The texts of the order list: cells, the sort comparison and the selection summary.
+// Plain functions, so the list, the commands that rewrite its cells and the tests share them.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+// Columns of the order list.
+enum KolonaNaloga {
+    KolonaBr = 0,
+    KolonaPlatilac = 1,
+    KolonaPrimalac = 2,
+    KolonaSifra = 3,
+    KolonaIznos = 4,
+    KolonaDatum = 5,
+    KolonaValuta = 6,
+    BrojKolonaNaloga = 7
+};
+
+// A stored three-line party text as a cell: line 1 + " - " + line 2 + ", " + line 3.
+// Lines end at CR LF, LF or CR; missing lines are empty (NULL gives " - , ").
+QString TekstStrane(const QString &tekst);
+QString TekstStrane(const QString &linija1, const QString &linija2, const QString &linija3);
+// The payment code as decimal text; empty for 0 (and so for NULL).
+QString TekstSifre(qint64 sifra);
+// The pattern "#,##0.00" with the locale's thousands and decimal separators.
+QString TekstIznosa(double iznos, const QLocale &lokal);
+// "dd.mm.yyyy." (with the final point); empty for an invalid (NULL) date.
+QString TekstDatuma(const QDate &datum);
+// The running number of a row appended after `brojRedova` rows: "1.", "2.", ...
+QString TekstRednogBroja(qsizetype brojRedova);
+
+// The list's text comparison: UTF-8 bytes, ASCII a-z folded to A-Z and nothing else,
+// the difference of the first differing bytes, a prefix before the longer text.
+int PorediTekstoveNaloga(const QString &a, const QString &b);
+// The bytes that comparison looks at: comparing two keys as unsigned byte strings
+// gives the sign of PorediTekstoveNaloga.
+QByteArray KljucSortiranja(const QString &tekst);
+
+// The selection summary of the status bar under the list.
+QString TekstStatusaNaloga(qsizetype selektovano, qsizetype ukupno, double iznosSelektovanih, double iznosSvih,
+                           const QString &valuta, const QLocale &lokal);

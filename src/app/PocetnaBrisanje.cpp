@@ -1,0 +1,40 @@
+// Deletion of the selected orders (soft: the rows stay with obrisan set) and removal of
+// duplicate orders among the rows of the list's filter (for good).
+#include "app/NaloziModel.h"
+#include "app/TPocetna.h"
+
+#include "platform/Prompts.h"
+
+void TPocetna::BitBtn11Click()
+{
+    if (SelektovaniRedNaloga() < 0)
+        return;
+    const QString ids = ListaIdNaloga();
+    if (prompts().message(QStringLiteral("Provera"), QStringLiteral("Sigurno želite obrisati selektovane stavke?"),
+                          Prompts::Icon::Warning, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    Upit.Close();
+    Upit.SQL.clear();
+    Upit.SQL << QStringLiteral("UPDATE nalozi set OBRISAN=true where id in (") + ids + QStringLiteral(")");
+    Upit.ExecSQL();
+    UkloniSelektovaneNaloge();
+    Transakcije.CommitRetaining();
+}
+
+void TPocetna::MenuItem40Click()
+{
+    if (prompts().message(QStringLiteral("Upozorenje"),
+                          QStringLiteral("Ova opcija briše sve duple naloge sa liste, da li ste sigurni da to želite?"),
+                          Prompts::Icon::Warning, QMessageBox::No | QMessageBox::Ok)
+        != QMessageBox::Ok)
+        return;
+    const FilterNalogaVrednosti filter = VrednostiFilteraNaloga();
+    Upit.Close();
+    Upit.SQL.clear();
+    Upit.SQL << BrisanjeDuplihNaloga(filter.bezDatuma);
+    VeziFilterNaloga(Upit, filter);
+    Upit.ExecSQL();
+    Transakcije.CommitRetaining();
+    SpeedButton4Click();
+}

@@ -1,0 +1,43 @@
+#include "platform/widgets/FilterDatePicker.h"
+
+#include <QKeyEvent>
+
+FilterDatePicker::FilterDatePicker(QWidget *parent) : QDateTimeEdit(parent)
+{
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy."));
+    setCalendarPopup(true);
+    setMinimumDateTime(emptyMark());
+    setSpecialValueText(QStringLiteral("NULL"));
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_fromCode)
+            emit userChanged();
+    });
+}
+
+QDateTime FilterDatePicker::emptyMark() { return QDateTime(QDate(1752, 9, 14), QTime(0, 0)); }
+
+bool FilterDatePicker::isEmpty() const { return dateTime() == emptyMark(); }
+
+void FilterDatePicker::clear() { QDateTimeEdit::setDateTime(emptyMark()); }
+
+void FilterDatePicker::setDateTime(const QDateTime &dateTime)
+{
+    m_fromCode = true;
+    QDateTimeEdit::setDateTime(dateTime);
+    m_fromCode = false;
+}
+
+void FilterDatePicker::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_N) {
+        clear();
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (isEmpty() && typed.size() == 1 && typed.at(0).isDigit()) {
+        QDateTimeEdit::setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        setSelectedSection(QDateTimeEdit::DaySection);
+    }
+    QDateTimeEdit::keyPressEvent(event);
+}
