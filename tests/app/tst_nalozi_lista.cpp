@@ -48,6 +48,14 @@ void izaberi(QComboBox *c, int pozicija)
     emit c->activated(pozicija);
 }
 
+// The entry and correction commands open their modal dialog; the tests here only see
+// that the keys reach the buttons' commands.
+void odvojiKomandeUnosa(TPocetna &w)
+{
+    QObject::disconnect(w.nalozi.BitBtn10, &QPushButton::clicked, &w, nullptr);
+    QObject::disconnect(w.nalozi.BitBtn12, &QPushButton::clicked, &w, nullptr);
+}
+
 void klikniKolonu(TPocetna &w, int k)
 {
     QHeaderView *h = w.nalozi.ListaNalogPrenos->header();
@@ -477,6 +485,7 @@ private slots:
         izaberi(w->nalozi.NalogStatus, status);
         QCOMPARE(w->ModelNaloga->rowCount(), 1);
         selektuj(*w, {0});
+        odvojiKomandeUnosa(*w);
         QSignalSpy novi(w->nalozi.BitBtn10, &QPushButton::clicked);
         QSignalSpy korekcija(w->nalozi.BitBtn12, &QPushButton::clicked);
 
@@ -495,6 +504,7 @@ private slots:
         TestProgramDir dir;
         dodaj(dir.database(), Nalog());
         auto w = prozor(dir);
+        odvojiKomandeUnosa(*w);
         QSignalSpy korekcija(w->nalozi.BitBtn12, &QPushButton::clicked);
         QTest::mouseDClick(w->nalozi.ListaNalogPrenos->viewport(), Qt::LeftButton, {}, centarReda(*w, 0));
         QCOMPARE(korekcija.count(), 1);
