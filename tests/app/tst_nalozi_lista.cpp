@@ -3,6 +3,7 @@
 #include "nalozi_fixture.h"
 
 #include "ScriptedPrompts.h"
+#include "platform/ErrorDispatch.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -250,6 +251,27 @@ private slots:
                      & Qt::AlignHorizontal_Mask,
                  Qt::AlignRight);
         QCOMPARE(w->nalozi.ListaNalogPrenos->header()->sectionSize(KolonaPlatilac), 225);
+    }
+
+    void failedFillKeepsTheRows()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        dodaj(dir.database(), Nalog());
+        auto w = prozor(dir);
+        BrojanoCekanje cekanje(*w);
+        QCOMPARE(idovi(*w), QList<int>{1});
+        w->Transakcije.CommitRetaining();  // the window's open read would lock out the change
+        testdb::exec(dir.database(), "alter table nalozi rename to nalozi_stari");
+
+        errors::guarded([&] { w->nalozi.SpeedButton4->click(); });
+
+        QCOMPARE(prompts.errors().size(), 1);
+        QVERIFY2(prompts.errors().first().contains("no such table: nalozi"), qPrintable(prompts.errors().first()));
+        QCOMPARE(idovi(*w), QList<int>{1});
+        QCOMPARE(cekanje.prikazan(), 1);
+        QVERIFY(!ucitavanje->isVisible());  // closed on the error too
+        QVERIFY(!w->Upit.active());
     }
 
     void bezDatumaToggles()
