@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <cmath>
 
 namespace {
 
@@ -48,22 +47,6 @@ protected:
 private:
     TPocetna *m_w;
 };
-
-// The day of a stored date value (a Julian day number, or an OLE date below 1721059.5),
-// as the database layer reads it but without building a local date-time per row.
-QDate danIzBaze(const DbField &polje)
-{
-    const QVariant &v = polje.value();
-    if (v.typeId() != QMetaType::Double && v.typeId() != QMetaType::LongLong)
-        return polje.asDateTime().date();
-    const double sacuvano = v.toDouble();
-    const double ole = sacuvano > 1721059.5 ? sacuvano - 2415018.5 : sacuvano;
-    double dani = std::trunc(ole);
-    // The time of day rounds to milliseconds; 24:00:00.000 is the next day.
-    if (qRound64(std::fabs(ole - dani) * 86400000.0) >= 86400000)
-        dani += ole >= 0 ? 1 : -1;
-    return QDate(1899, 12, 30).addDays(qint64(dani));
-}
 
 // The selected rows of a view as one flag per row.
 std::vector<char> oznakeSelekcije(const QItemSelectionModel *selekcija, int brojRedova)
@@ -167,9 +150,7 @@ void TPocetna::FillNalozi()
         r.kolone[KolonaPrimalac] = TekstStrane(Upit.fieldByName(primalac).asString());
         r.kolone[KolonaSifra] = TekstSifre(Upit.fieldByName(sifPl).asLargeInt());
         r.kolone[KolonaIznos] = TekstIznosa(r.nalog.Iznos);
-        const DbField d = Upit.fieldByName(datum);
-        if (!d.isNull())
-            r.kolone[KolonaDatum] = TekstDatuma(danIzBaze(d));
+        r.kolone[KolonaDatum] = TekstDatuma(Upit.fieldByName(datum).asDate());  // NULL: empty
         r.kolone[KolonaValuta] = Upit.fieldByName(valuta).asString();
         redovi.push_back(std::move(r));
     }
