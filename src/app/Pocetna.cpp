@@ -37,6 +37,7 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent) : QMainWindow(parent), m_env
     setupPages();
     fillPaperSizes();
     connectHandlers();
+    setupUnosIStatusi();
     errors::setRollback([this] { Transakcije.Rollback(); });
     errors::guarded([this] { FormCreate(); });
 }

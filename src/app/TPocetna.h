@@ -131,6 +131,19 @@ public:
     QString TekstIznosa(double iznos) const;
     // ==== end of the order list ====
 
+    // ==== Entering and correcting orders, statuses (PocetnaUnos.cpp, PocetnaStatusi.cpp) ====
+    void BitBtn10Click();                  // new order (also Insert in the list)
+    void BitBtn12Click();                  // correction of the list's selected item (Enter, double click)
+    // Writes status id position + 1 into the orders of `ids` (a ListaIdNaloga, may be
+    // empty) and commits; the list is left to the caller.
+    void SetStatusNaloga(qint32 pozicija, const QString &ids);
+    void MenuItem30Click();                // "U banci"
+    void MenuItem31Click();                // "Realizovano"
+    void MenuItem26Click();                // "Realizuj naloge"
+    void MenuItem27Click();                // "Vrati u pripremu"
+    void MenuItem28Click();                // "Kopiraj sel. naloge u pripremu"
+    // ==== end of entering, correcting and statuses ====
+
     // Values kept between reading the settings and using them.
     int savedVrstaPoz = 0;
     int savedStatusPoz = 0;
@@ -149,6 +162,8 @@ private:
     void connectHandlers();
     void fillPaperSizes();
     void setupNalozi();  // the order list: model, header, menus, handlers
+    void setupUnosIStatusi();  // wiring of the entry, correction and status commands
+    void PromeniStatusSelektovanih(qint32 pozicija);
 
     ProgramEnv m_env;
     bool m_started = false;
