@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <deque>
 #include <vector>
 
 struct sqlite3;
@@ -152,7 +153,7 @@ private:
 
     DbConnection &m_connection;
     DbTransaction &m_transaction;
-    std::vector<DbParam> m_params;
+    std::deque<DbParam> m_params;  // references handed out stay valid as parameters are added
     QStringList m_columnNames;
     std::vector<DbField::Type> m_columnTypes;
     std::vector<std::vector<QVariant>> m_rows;

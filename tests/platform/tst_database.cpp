@@ -122,6 +122,20 @@ private slots:
         QCOMPARE(q->fieldByName("BR").asInteger(), 2);
     }
 
+    void parameterReferencesStayValid()
+    {
+        q->SQL << "insert into nalozi (id_vrste, mod_2, poz_2, rn_pr, mesto) values (1, :a, :b, :c, :d)";
+        DbParam &a = q->paramByName("a");
+        DbParam &b = q->paramByName("b");
+        for (const char *n : {"c", "d", "e", "f", "g", "h", "i", "j", "k"})
+            q->paramByName(n).setAsString(n);
+        a.setAsInteger(97);
+        b.setAsString("ref");
+        q->ExecSQL();
+        trans->CommitRetaining();
+        QCOMPARE(testdb::scalar(dir->database(), "select mod_2 || poz_2 || rn_pr || mesto from nalozi"), QString("97refcd"));
+    }
+
     void sameParameterTwiceAndAnyCase()
     {
         testdb::exec(dir->database(), "insert into nalozi (id_vrste) values (1)");
