@@ -9,7 +9,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMouseEvent>
-#include <QPrinterInfo>
+#include "platform/Printers.h"
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -25,7 +25,7 @@ ProgramEnv ProgramEnv::system(const QString &programDir)
 {
     ProgramEnv env;
     env.programDir = programDir;
-    env.printerNames = [] { return QPrinterInfo::availablePrinterNames(); };
+    env.printerNames = [] { return printers::installedPrinters(); };
     env.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     return env;
 }
@@ -38,6 +38,7 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent) : QMainWindow(parent), m_env
     fillPaperSizes();
     connectHandlers();
     setupUnosIStatusi();
+    setupStampaIIzvoz();
     errors::setRollback([this] { Transakcije.Rollback(); });
     errors::guarded([this] { FormCreate(); });
 }

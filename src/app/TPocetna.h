@@ -144,6 +144,14 @@ public:
     void MenuItem28Click();                // "Kopiraj sel. naloge u pripremu"
     // ==== end of entering, correcting and statuses ====
 
+    // ==== Printing and the e-banking export (PocetnaStampa.cpp, PocetnaIzvoz.cpp) ====
+    void BitBtn13Click();                  // print the selected orders
+    void MenuItem14Click();                // "Štampaj selektovane virmane": the same
+    void PrintNalozi(qint32 kopije);
+    // "Izvoz u E-Nalog": the entry's Tag is the file format.
+    void MenuItem44Click(int tag);
+    // ==== end of printing and export ====
+
     // Values kept between reading the settings and using them.
     int savedVrstaPoz = 0;
     int savedStatusPoz = 0;
@@ -163,6 +171,8 @@ private:
     void fillPaperSizes();
     void setupNalozi();  // the order list: model, header, menus, handlers
     void setupUnosIStatusi();  // wiring of the entry, correction and status commands
+    void setupStampaIIzvoz();  // wiring of the print and export commands
+    void StatusNakonStampe(const QString &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
 
     ProgramEnv m_env;

@@ -1,0 +1,10 @@
+// "Izvoz u E-Nalog": the selected transfer orders into an e-banking client's import file.
+#include "app/TPocetna.h"
+
+#include "exchange/IzvozENaloga.h"
+
+void TPocetna::MenuItem44Click(int tag)
+{
+    const QList<qint32> idovi = SelektovaniIdNaloga();
+    IzvozUENalog(QList<int>(idovi.begin(), idovi.end()), tag, Upit, [this] { return env().now(); });
+}

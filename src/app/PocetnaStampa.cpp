@@ -1,0 +1,77 @@
+// The print command: the selected orders, each copy one job, then the status after printing.
+#include "app/TPocetna.h"
+
+#include "printing/DotMatrixRun.h"
+#include "platform/Prompts.h"
+
+#include <QCoreApplication>
+
+void TPocetna::setupStampaIIzvoz()
+{
+    connect(nalozi.BitBtn13, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
+    connect(meniji.MenuItem14, &QAction::triggered, this, [this] { MenuItem14Click(); });
+    for (QAction *a : {meniji.MenuItem44, meniji.MenuItem45, meniji.MenuItem46, meniji.MenuItem47, meniji.MenuItem48,
+                       meniji.MenuItem49, meniji.MenuItem50, meniji.MenuItem51, meniji.MenuItem52, meniji.MenuItem53})
+        connect(a, &QAction::triggered, this, [this, a] { MenuItem44Click(a->data().toInt()); });
+}
+
+void TPocetna::BitBtn13Click()
+{
+    if (SelektovaniRedNaloga() < 0)
+        return;
+    QCoreApplication::processEvents();
+    const int n = opcije.BrKopijaVir->value();
+    if (!opcije.BrKopijaNaloga->isChecked()) {
+        PrintNalozi(n);
+        return;
+    }
+    QString odgovor = QString::number(n);
+    if (!prompts().input(QStringLiteral("Provera"), QStringLiteral("Molimo Vas da unesete broj kopija naloga:"), odgovor))
+        return;
+    bool ok = false;
+    const int kopije = odgovor.trimmed().toInt(&ok);
+    if (!ok)
+        return;  // not a whole number: nothing happens
+    PrintNalozi(kopije);
+}
+
+void TPocetna::MenuItem14Click() { BitBtn13Click(); }
+
+void TPocetna::PrintNalozi(qint32 kopije)
+{
+    const QString ids = ListaIdNaloga();
+    const bool trecaVrsta = nalozi.NalogVrste->currentIndex() == 2;
+    const bool matricni = opcije.StampacVirTip->currentIndex() == 0;
+
+    if (!matricni) {
+        dlg::info(QStringLiteral("Štampa na laserskom štampaču još nije dostupna."));
+        return;
+    }
+
+    Upit.Close();
+    Upit.SQL = QStringList{QStringLiteral("select * from nalozi S where id in (") + ids + QStringLiteral(")")};
+    Upit.Open();
+    DotMatrixSettings podesavanja;
+    podesavanja.printerName = opcije.StampacVir->currentText();
+    podesavanja.printerIndex = opcije.StampacVir->currentIndex();
+    podesavanja.latinica = opcije.vrPismoMatricniLatinica->isChecked();
+    podesavanja.cirilica = opcije.vrPismoMatricniCirilica->isChecked();
+    podesavanja.programDir = env().programDir;
+    podesavanja.locale = env().locale;
+    printDotMatrix(Upit, kopije, trecaVrsta, podesavanja);
+    Upit.Close();
+    StatusNakonStampe(ids, true);
+}
+
+// The printed orders move to the status chosen in the options and leave the list.
+void TPocetna::StatusNakonStampe(const QString &ids, bool poruka)
+{
+    const int p = opcije.OpcijeOnPrintStatus->currentIndex();
+    if (p <= 0)
+        return;
+    SetStatusNaloga(p, ids);
+    UkloniSelektovaneNaloge();
+    if (poruka)
+        dlg::info(QStringLiteral("Nalozi su promenili status u \"") + opcije.OpcijeOnPrintStatus->currentText()
+                  + QStringLiteral("\""));
+}

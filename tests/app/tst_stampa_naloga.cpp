@@ -1,0 +1,171 @@
+// The print command from the orders page, through a private CUPS scheduler: the copy-count
+// question, one raw document per order and copy, the status after printing and its message.
+#include "nalozi_fixture.h"
+
+#include "CupsScheduler.h"
+#include "ScriptedPrompts.h"
+
+#include "platform/Printers.h"
+#include "printing/NalogVirman.h"
+
+#include <QtTest>
+
+using namespace nalozi_test;
+
+namespace {
+// The status ids of all orders, by id.
+const QString kStatusi = QStringLiteral("select group_concat(id_statusa) from (select id_statusa from nalozi order by id)");
+}
+
+class TestStampaNaloga : public QObject
+{
+    Q_OBJECT
+
+    CupsScheduler cups;
+
+    // A main window on the dot-matrix printer "matricni2", with two orders selected.
+    struct Postavka
+    {
+        TestProgramDir dir;
+        std::unique_ptr<TPocetna> w;
+        int prvi = 0, drugi = 0;
+
+        Postavka(const QByteArray &program, const QByteArray &opcije)
+        {
+            prvi = dodaj(dir.database(), Nalog().sa([](Nalog &n) {
+                n.platilac = strana(QString::fromUtf8("Šumadija DOO"), "Kralja Petra 12", "34000 Kragujevac");
+                n.iznos = 1234.5;
+            }));
+            drugi = dodaj(dir.database(), Nalog().sa([](Nalog &n) {
+                n.primalac = strana(QString::fromUtf8("Добављач АД"));
+                n.obrisan = 0;
+            }));
+            dodaj(dir.database(), Nalog());  // not selected
+            dir.writeFile("Opcije.ini", "[Program]\nActivePage=2\nBezDatuma=0\nAutoFil=1\n" + program
+                                            + "[Opcije]\nPrinterVirTip=0\n" + opcije);
+            ProgramEnv e = env(dir);
+            e.printerNames = [] { return printers::installedPrinters(); };
+            w = std::make_unique<TPocetna>(e);
+            w->show();
+            applyPosition(w->opcije.StampacVir, w->opcije.StampacVir->findText("matricni2"));
+            selektuj(*w, {0, 1});
+        }
+
+        // The jobs the layouts make of the two selected orders, in id order.
+        QList<QByteArray> poslovi(int kopije) const
+        {
+            DbConnection c;
+            c.DatabaseName = dir.database();
+            c.open();
+            DbTransaction t(c);
+            DbQuery q(c, t);
+            q.SQL << QString("select * from nalozi where id in (%1,%2)").arg(prvi).arg(drugi);
+            q.Open();
+            QList<QByteArray> out;
+            for (; !q.eof(); q.Next())
+                for (int k = 0; k < kopije; ++k) {
+                    TNalogVirman n;
+                    n.fillFromRow(q, env(dir).locale);
+                    out.append(n.layoutA());
+                }
+            return out;
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(cups.start(), qPrintable(cups.errorString()));
+        for (const char *q : {"matricni1", "matricni2"})
+            QVERIFY2(cups.addQueue(QString::fromLatin1(q)), qPrintable(cups.errorString()));
+    }
+    void init()
+    {
+        QVERIFY(cups.waitUntilIdle());
+        cups.clearCaptured();
+    }
+    void cleanupTestCase() { cups.stop(); }
+
+    void askedCopiesAndStatusAfterPrinting()
+    {
+        ScriptedPrompts prompts;
+        Postavka p("id_onprintstatus=1\n", "BrKopijaNaloga=1\n");
+        prompts.inputs.enqueue(QString("3"));
+        QTest::mouseClick(p.w->nalozi.BitBtn13, Qt::LeftButton);
+
+        QCOMPARE(prompts.asked.first().kind, QString("input"));
+        QCOMPARE(prompts.asked.first().caption, QString("Provera"));
+        QCOMPARE(prompts.asked.first().text, QString("Molimo Vas da unesete broj kopija naloga:"));
+        QVERIFY(cups.waitUntilIdle());
+        const QList<QByteArray> jobs = cups.capturedJobs("matricni2");
+        QCOMPARE(jobs.size(), 6);
+        QCOMPARE(jobs, p.poslovi(3));
+        QCOMPARE(p.dir.readFile("torvela.txt"), jobs.last() + "\r\n");
+        QVERIFY(cups.capturedJobs("matricni1").isEmpty());
+
+        QCOMPARE(prompts.messages(), QStringList{"Nalozi su promenili status u \"U banci\""});
+        QCOMPARE(idovi(*p.w), QList<int>{3});
+        QCOMPARE(testdb::scalar(p.dir.database(), kStatusi), QString("2,2,1"));
+    }
+
+    void copiesWithoutQuestion_data()
+    {
+        QTest::addColumn<QByteArray>("program");
+        QTest::addColumn<QByteArray>("opcije");
+        QTest::addColumn<std::optional<QString>>("odgovor");  // the input box, when asked
+        QTest::addColumn<int>("poslova");
+        QTest::addColumn<QStringList>("poruke");
+        QTest::addColumn<QString>("statusi");
+        const QStringList info{"Nalozi su promenili status u \"Realizovano\""};
+        QTest::newRow("settings' copy count") << QByteArray("BrKopija=2\nid_onprintstatus=2\n")
+                                              << QByteArray("BrKopijaNaloga=0\n") << std::optional<QString>()
+                                              << 4 << info << "3,3,1";
+        QTest::newRow("no status after printing") << QByteArray("BrKopija=1\nid_onprintstatus=0\n")
+                                                  << QByteArray("BrKopijaNaloga=0\n") << std::optional<QString>()
+                                                  << 2 << QStringList() << "1,1,1";
+        QTest::newRow("zero copies") << QByteArray("id_onprintstatus=2\n") << QByteArray("BrKopijaNaloga=1\n")
+                                     << std::optional<QString>("0") << 0 << info << "3,3,1";
+        QTest::newRow("cancelled") << QByteArray("id_onprintstatus=2\n") << QByteArray("BrKopijaNaloga=1\n")
+                                   << std::optional<QString>() << 0 << QStringList() << "1,1,1";
+        QTest::newRow("not a number") << QByteArray("id_onprintstatus=2\n") << QByteArray("BrKopijaNaloga=1\n")
+                                      << std::optional<QString>("dva") << 0 << QStringList() << "1,1,1";
+    }
+    void copiesWithoutQuestion()
+    {
+        QFETCH(QByteArray, program);
+        QFETCH(QByteArray, opcije);
+        QFETCH(std::optional<QString>, odgovor);
+        ScriptedPrompts prompts;
+        Postavka p(program, opcije);
+        prompts.inputs.enqueue(odgovor);
+        p.w->MenuItem14Click();
+        QVERIFY(cups.waitUntilIdle());
+        QTEST(int(cups.capturedJobs("matricni2").size()), "poslova");
+        QTEST(prompts.messages(), "poruke");
+        QTEST(testdb::scalar(p.dir.database(), kStatusi), "statusi");
+    }
+
+    void nothingSelectedPrintsNothing()
+    {
+        ScriptedPrompts prompts;
+        Postavka p("id_onprintstatus=2\n", "BrKopijaNaloga=1\n");
+        selektuj(*p.w, {});
+        p.w->BitBtn13Click();
+        QVERIFY(prompts.asked.isEmpty());
+        QVERIFY(cups.waitUntilIdle());
+        QVERIFY(cups.capturedJobs("matricni2").isEmpty());
+    }
+
+    void laserPrintingIsNotAvailableYet()
+    {
+        ScriptedPrompts prompts;
+        Postavka p("id_onprintstatus=2\n", "BrKopijaNaloga=0\n");
+        p.w->opcije.StampacVirTip->setCurrentIndex(1);
+        p.w->BitBtn13Click();
+        QCOMPARE(prompts.messages(), QStringList{QString::fromUtf8("Štampa na laserskom štampaču još nije dostupna.")});
+        QCOMPARE(testdb::scalar(p.dir.database(), kStatusi), QString("1,1,1"));
+    }
+};
+
+QTEST_MAIN(TestStampaNaloga)
+#include "tst_stampa_naloga.moc"
