@@ -43,7 +43,13 @@ Aplikacija::Aplikacija(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool Aplikacija::notify(QObject *receiver, QEvent *event)
 {
-    bool result = false;
-    errors::guarded([&] { result = QApplication::notify(receiver, event); });
-    return result;
+    // Every event passes here: no allocation on the way.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        errors::report(QString::fromUtf8(e.what()));
+    } catch (...) {
+        errors::report(QStringLiteral("Nepoznata greška."));
+    }
+    return false;
 }

@@ -30,6 +30,20 @@ private slots:
         SingleInstance later(id);
         QVERIFY(!later.handOverTo({}));
     }
+
+    void socketLeftBehindByACrashedCopy()
+    {
+        const QString id = QStringLiteral("TorvelaTest3-%1").arg(QCoreApplication::applicationPid());
+        QFile stale(QDir::temp().filePath(id));  // where the local server's socket lives
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        SingleInstance first(id);
+        QVERIFY(!first.handOverTo({}));  // nobody answers: this copy takes over
+        QSignalSpy spy(&first, &SingleInstance::otherInstance);
+        SingleInstance second(id);
+        QVERIFY(second.handOverTo({"x"}));
+        QTRY_COMPARE(spy.size(), 1);
+    }
 };
 
 QTEST_MAIN(TestSingleInstance)
