@@ -1,6 +1,10 @@
 // Only one running copy: a second start hands its arguments over and ends.
 #include "platform/SingleInstance.h"
 
+#include "TestDatabase.h"
+#include <QLocalSocket>
+#include <QProcess>
+
 #include <QtTest>
 
 class TestSingleInstance : public QObject
@@ -43,6 +47,38 @@ private slots:
         SingleInstance second(id);
         QVERIFY(second.handOverTo({"x"}));
         QTRY_COMPARE(spy.size(), 1);
+    }
+
+    // The program itself: a second start while the first runs ends at once, without a window.
+    void secondStartOfTheProgram()
+    {
+        TestProgramDir dir;
+        const QString exe = dir.file("torvela");
+        QVERIFY(QFile::copy(QStringLiteral(TORVELA_PROGRAM_DIR "/torvela"), exe));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(exe, {});
+        QVERIFY(first.waitForStarted());
+        // The first copy listens once its main window is up.
+        QTRY_VERIFY_WITH_TIMEOUT([] {
+            QLocalSocket probe;
+            probe.connectToServer("Torvela");
+            return probe.waitForConnected(100);
+        }(), 10000);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(exe, {"drugi"});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.terminate();
+        if (!first.waitForFinished(5000))
+            first.kill();
     }
 };
 
