@@ -371,16 +371,12 @@ void DbQuery::Open()
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        std::vector<QVariant> row;
-        row.reserve(columns);
         for (int c = 0; c < columns; ++c)
-            row.push_back(columnValue(stmt, c));
-        m_rows.push_back(std::move(row));
+            m_values.push_back(columnValue(stmt, c));
+        ++m_rowCount;
     }
     if (rc != SQLITE_DONE) {
-        m_rows.clear();
-        m_columnNames.clear();
-        m_columnTypes.clear();
+        Close();
         m_connection.fail(QString());
     }
     m_row = 0;
@@ -402,7 +398,8 @@ void DbQuery::ExecSQL()
 
 void DbQuery::Close()
 {
-    m_rows.clear();
+    m_values.clear();
+    m_rowCount = 0;
     m_columnNames.clear();
     m_columnTypes.clear();
     m_row = 0;
@@ -411,6 +408,10 @@ void DbQuery::Close()
 
 qsizetype DbQuery::columnIndex(const QString &name) const
 {
+    // Names usually come as the statement wrote them: try the cheap exact match first.
+    for (qsizetype i = 0; i < m_columnNames.size(); ++i)
+        if (m_columnNames[i] == name)
+            return i;
     for (qsizetype i = 0; i < m_columnNames.size(); ++i)
         if (m_columnNames[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -424,5 +425,5 @@ DbField DbQuery::fieldByName(const QString &name) const
         throw DbError(QStringLiteral("Polje \"%1\" ne postoji.").arg(name));
     if (eof())
         return DbField(nullptr, m_columnTypes[size_t(c)]);
-    return DbField(&m_rows[size_t(m_row)][size_t(c)], m_columnTypes[size_t(c)]);
+    return DbField(&m_values[size_t(m_row * m_columnNames.size() + c)], m_columnTypes[size_t(c)]);
 }

@@ -138,10 +138,10 @@ public:
     void Close();
     bool active() const { return m_active; }
 
-    bool eof() const { return size_t(m_row) >= m_rows.size(); }
+    bool eof() const { return m_row >= m_rowCount; }
     void First() { m_row = 0; }
     void Next() { if (!eof()) ++m_row; }
-    qsizetype recordCount() const { return qsizetype(m_rows.size()); }
+    qsizetype recordCount() const { return m_rowCount; }
     DbField fieldByName(const QString &name) const;
     bool hasField(const QString &name) const { return columnIndex(name) >= 0; }
     // Rows changed by the last ExecSQL.
@@ -156,7 +156,8 @@ private:
     std::deque<DbParam> m_params;  // references handed out stay valid as parameters are added
     QStringList m_columnNames;
     std::vector<DbField::Type> m_columnTypes;
-    std::vector<std::vector<QVariant>> m_rows;
+    std::vector<QVariant> m_values;  // all fetched rows, one after another
+    qsizetype m_rowCount = 0;
     qsizetype m_row = 0;
     bool m_active = false;
     qint64 m_rowsAffected = 0;
