@@ -76,6 +76,11 @@ QByteArrayList ListaLinija::linije() const
     qsizetype pocetak = 0;
     while (pocetak < m_bajtovi.size()) {
         const qsizetype kraj = m_bajtovi.indexOf("\r\n", pocetak);
+        if (kraj < 0) {
+            // A line built through linija() whose krajLinije() has not come yet.
+            out.append(m_bajtovi.sliced(pocetak));
+            break;
+        }
         out.append(m_bajtovi.mid(pocetak, kraj - pocetak));
         pocetak = kraj + 2;
     }
