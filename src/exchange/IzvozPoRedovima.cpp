@@ -14,20 +14,6 @@ QByteArray mestoIModel(const NalogZaIzvoz &n)
     return t;
 }
 
-// A POŠTANSKA value: ";" ends a pair and a line break ends the record, so neither may
-// come through from the order's texts.
-QByteArray vrednost(QByteArrayView v)
-{
-    QByteArray out = v.toByteArray();
-    for (char &c : out) {
-        if (c == ';')
-            c = ',';
-        else if (c == '\r' || c == '\n')
-            c = ' ';
-    }
-    return out;
-}
-
 void erste(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
 {
     dodajRacun18(r, n.rn_pr);
@@ -105,25 +91,32 @@ void societeGenerale(QByteArray &r, const NalogZaIzvoz &n, const QByteArray &mat
 
 void postanska(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
 {
-    r.append("naziv_dug=").append(vrednost(UAscii(PlatilacRed(n, 0))));
-    r.append(',').append(vrednost(UAscii(PlatilacRed(n, 1)))).append(';');
-    r.append("mesto_dug=").append(vrednost(UAscii(PlatilacRed(n, 2)))).append(';');
-    r.append("svrha=").append(vrednost(UAscii(OpisNaloga(n)))).append(';');
-    r.append("svrha1=;");
-    r.append("naziv_pot=").append(vrednost(UAscii(PrimalacRed(n, 0))));
-    r.append(',').append(vrednost(UAscii(PrimalacRed(n, 1)))).append(';');
-    r.append("mesto_pot=").append(vrednost(UAscii(PrimalacRed(n, 2)))).append(';');
-    r.append("ziro_dug=");
+    // The values go in as they are: no trimming and nothing escaped.
+    r.append("naziv_dug=");
+    dodajUAscii(r, PlatilacRed(n, 0));
+    r.append(',');
+    dodajUAscii(r, PlatilacRed(n, 1));
+    r.append(";mesto_dug=");
+    dodajUAscii(r, PlatilacRed(n, 2));
+    r.append(";svrha=");
+    dodajUAscii(r, OpisNaloga(n));
+    r.append(";svrha1=;naziv_pot=");
+    dodajUAscii(r, PrimalacRed(n, 0));
+    r.append(',');
+    dodajUAscii(r, PrimalacRed(n, 1));
+    r.append(";mesto_pot=");
+    dodajUAscii(r, PrimalacRed(n, 2));
+    r.append(";ziro_dug=");
     dodajRacunSaCrtama(r, n.rn_pl);
     r.append(";ziro_pot=");
     dodajRacunSaCrtama(r, n.rn_pr);
     r.append(";iznos=");
     dodajIznosSaTackom(r, n.iznos);
-    r.append(";sifosnpl=").append(vrednost(n.sif_pl)).append(';');
+    r.append(";sifosnpl=").append(n.sif_pl).append(';');
     r.append("model_dug=").append(n.mod_1).append(';');
-    r.append("poziv_dug=").append(vrednost(n.poz_1)).append(';');
+    r.append("poziv_dug=").append(n.poz_1).append(';');
     r.append("model_pot=").append(n.mod_2).append(';');
-    r.append("poziv_pot=").append(vrednost(n.poz_2)).append(';');
+    r.append("poziv_pot=").append(n.poz_2).append(';');
     r.append("datval=");
     dodajDatumSaTackama(r, PoljeDatum(n.d_valute, danas));
     r.append(";hitan=").append(n.hitno ? '1' : '0').append(';');

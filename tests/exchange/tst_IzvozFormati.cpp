@@ -200,14 +200,20 @@ void TestIzvozFormati::postanska()
                         "ziro_dug=000-0000000000000-00;ziro_pot=000-0000000000000-00;iznos=0.00;sifosnpl=;"
                         "model_dug=;poziv_dug=;model_pot=;poziv_pot=;datval=30.06.2024;hitan=0;"));
 
-    // The pair and record separators cannot come in from the order's texts.
+    // Values go in unchanged: a ";" or "=" inside a name or a reference is not escaped,
+    // and a reference is neither trimmed nor transliterated.
     NalogZaIzvoz n = primer();
+    n.platilac = "A=B; d.o.o.\r\nUlica\r\n\r\n";
     n.primalac = "Firma;ziro_pot=111\r\n\r\n\r\n";
-    n.poz_1 = "1;2\r\n3";
-    const QByteArray r = RedPostanska(n, kDanas);
-    QVERIFY(r.contains("naziv_pot=Firma,ziro_pot=111,;"));
-    QVERIFY(r.contains("poziv_dug=1,2  3;"));
-    QCOMPARE(r.count("ziro_pot="), 2);
+    n.poz_1 = " 1;2=š ";
+    n.poz_2 = "x=y;z";
+    QCOMPARE(RedPostanska(n, kDanas),
+             QByteArray("naziv_dug=A=B; d.o.o.,Ulica;mesto_dug=;"
+                        "svrha=Placanje \"racuna\" br. 15  za mart 'hitno';svrha1=;"
+                        "naziv_pot=Firma;ziro_pot=111,;mesto_pot=;"
+                        "ziro_dug=160-0000000012345-67;ziro_pot=205-0000000054321-89;iznos=1234.50;sifosnpl=221;"
+                        "model_dug=97;poziv_dug= 1;2=\xc5\xa1 ;model_pot=97;poziv_pot=x=y;z;datval=07.03.2024;"
+                        "hitan=1;"));
 }
 
 void TestIzvozFormati::fx()
