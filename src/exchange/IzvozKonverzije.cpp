@@ -302,15 +302,15 @@ QByteArray IznosUParama(double amount) { return celiBroj(uPare(amount)); }
 
 void dodajIznosSaTackom(QByteArray &out, double amount)
 {
-    // Formed from the same rounded hundredths as the para fields, so both forms of an
-    // amount always agree; no locale is involved, the point is always ".".
-    const double pare = uPare(amount);
-    QByteArray cifre = celiBroj(std::fabs(pare));
-    if (cifre.size() < 3)
-        cifre.prepend(3 - cifre.size(), '0');
-    if (pare < 0)
-        out.append('-');
-    out.append(cifre.first(cifre.size() - 2)).append('.').append(cifre.last(2));
+    // The decimal value of the double rounded to two places, an exact half away from zero
+    // (0.125 gives "0.13", where its para are 12 by half to even). The conversion is the
+    // C locale's: "." as the point, no grouping, whatever the system's settings.
+    const QByteArray t = QByteArray::number(amount, 'f', 2);
+    // A negative amount that rounds to zero has no sign.
+    if (t == "-0.00")
+        out.append(t.sliced(1));
+    else
+        out.append(t);
 }
 
 QByteArray IznosSaTackom(double amount)

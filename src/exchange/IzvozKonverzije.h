@@ -38,7 +38,8 @@ QByteArray RacunSaCrtama(QByteArrayView account);
 
 // Amount in hundredths (para), rounded half to even; digits with "-" when negative.
 QByteArray IznosUParama(double amount);
-// Amount with two decimals and "." as decimal point, no grouping.
+// Amount with two decimals and "." as decimal point, no grouping: its decimal value
+// rounded, an exact half away from zero.
 QByteArray IznosSaTackom(double amount);
 QByteArray DatumDDMMYY(const QDate &date);
 QByteArray DatumDDMMYYYY(const QDate &date);

@@ -217,6 +217,16 @@ void TestIzvozKonverzije::iznosSaTackom_data()
     QTest::newRow("0.29") << 0.29 << QByteArray("0.29");
     QTest::newRow("negative") << -0.05 << QByteArray("-0.05");
     QTest::newRow("rounded") << 1234567.891 << QByteArray("1234567.89");
+    // Rounding of the double's decimal value: an exact half goes away from zero, unlike
+    // the para (0.125 has 12 para).
+    QTest::newRow("exact half up") << 0.125 << QByteArray("0.13");
+    QTest::newRow("exact half, negative") << -0.125 << QByteArray("-0.13");
+    QTest::newRow("exact half, odd cent") << 0.375 << QByteArray("0.38");
+    QTest::newRow("-3.005 is -3.004999... as a double") << -3.005 << QByteArray("-3.00");
+    QTest::newRow("8.345 is 8.345000...6 as a double") << 8.345 << QByteArray("8.35");
+    QTest::newRow("carry into the whole part") << 99.999 << QByteArray("100.00");
+    QTest::newRow("rounds to zero: no sign") << -0.001 << QByteArray("0.00");
+    QTest::newRow("billions, no grouping") << 12345678901.25 << QByteArray("12345678901.25");
 }
 
 void TestIzvozKonverzije::iznosSaTackom()
