@@ -1,6 +1,7 @@
 #include "app/KoloneNaloga.h"
 
 #include "platform/Database.h"
+#include "platform/NumberForms.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ std::array<QString, BrojKolonaNaloga - 1> PodstavkeNaloga(const PoljaNaloga &p, 
     return {TekstStrane(p.platilac[0], p.platilac[1], p.platilac[2]),
             TekstStrane(p.primalac[0], p.primalac[1], p.primalac[2]),
             TekstSifre(p.sifra.value_or(0)),
-            TekstIznosa(p.iznos, lokal),
+            amountText(p.iznos, lokal),
             TekstDatuma(p.datum),
             p.valuta};
 }

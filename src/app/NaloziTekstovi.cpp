@@ -1,7 +1,8 @@
 #include "app/NaloziTekstovi.h"
 
+#include "platform/NumberForms.h"
+
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 namespace {
@@ -50,26 +51,6 @@ QString TekstSifre(qint64 sifra)
     return sifra == 0 ? QString() : QString::number(sifra);
 }
 
-QString TekstIznosa(double iznos, const QLocale &lokal)
-{
-    const QString fiksno = QString::number(std::fabs(iznos), 'f', 2);
-    const qsizetype tacka = fiksno.indexOf(QLatin1Char('.'));
-    const QString separator = lokal.groupSeparator();
-    QString out;
-    out.reserve(fiksno.size() + fiksno.size() / 3 + 2);
-    // A value that rounds to zero shows no sign.
-    if (iznos < 0 && fiksno != QLatin1String("0.00"))
-        out.append(QLatin1Char('-'));
-    for (qsizetype i = 0; i < tacka; ++i) {
-        if (i > 0 && (tacka - i) % 3 == 0)
-            out.append(separator);
-        out.append(fiksno[i]);
-    }
-    out.append(lokal.decimalPoint());
-    out.append(QStringView(fiksno).mid(tacka + 1));
-    return out;
-}
-
 QString TekstDatuma(const QDate &datum)
 {
     if (!datum.isValid())
@@ -116,7 +97,7 @@ QString TekstStatusaNaloga(qsizetype selektovano, qsizetype ukupno, double iznos
                            const QString &valuta, const QLocale &lokal)
 {
     return QStringLiteral("Broj selektovanih naloga = [") + QString::number(selektovano) + QLatin1Char('/')
-           + QString::number(ukupno) + QStringLiteral("]       vrednost = [ ") + TekstIznosa(iznosSelektovanih, lokal)
-           + QStringLiteral(" / ") + TekstIznosa(iznosSvih, lokal) + QLatin1Char(' ') + valuta
+           + QString::number(ukupno) + QStringLiteral("]       vrednost = [ ") + amountText(iznosSelektovanih, lokal)
+           + QStringLiteral(" / ") + amountText(iznosSvih, lokal) + QLatin1Char(' ') + valuta
            + QStringLiteral(" ]");
 }

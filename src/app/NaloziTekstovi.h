@@ -25,8 +25,6 @@ QString TekstStrane(const QString &tekst);
 QString TekstStrane(const QString &linija1, const QString &linija2, const QString &linija3);
 // The payment code as decimal text; empty for 0 (and so for NULL).
 QString TekstSifre(qint64 sifra);
-// The pattern "#,##0.00" with the locale's thousands and decimal separators.
-QString TekstIznosa(double iznos, const QLocale &lokal);
 // "dd.mm.yyyy." (with the final point); empty for an invalid (NULL) date.
 QString TekstDatuma(const QDate &datum);
 // The running number of a row appended after `brojRedova` rows: "1.", "2.", ...

@@ -4,6 +4,7 @@
 #include "app/TPocetna.h"
 
 #include "dialogs/Tucitavanje.h"
+#include "platform/NumberForms.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -104,7 +105,7 @@ void TPocetna::setupNalozi()
     connect(meniji.MenuItem40, &QAction::triggered, this, [this] { MenuItem40Click(); });
 }
 
-QString TPocetna::TekstIznosa(double iznos) const { return ::TekstIznosa(iznos, m_env.locale); }
+QString TPocetna::TekstIznosa(double iznos) const { return amountText(iznos, m_env.locale); }
 
 FilterNalogaVrednosti TPocetna::VrednostiFilteraNaloga() const
 {

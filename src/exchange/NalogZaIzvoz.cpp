@@ -3,6 +3,7 @@
 #include "exchange/IzvozGreska.h"
 #include "exchange/IzvozKonverzije.h"
 #include "platform/Database.h"
+#include "platform/NumberForms.h"
 
 #include <QLocale>
 #include <cmath>
@@ -68,7 +69,7 @@ QByteArray UkupnoUParama(const NaloziZaIzvoz &nalozi)
 
 qint32 BrojNalogaZaIzvoz(const NaloziZaIzvoz &nalozi) { return qint32(nalozi.size()); }
 
-QString IznosZaPrikaz(double iznos) { return QLocale().toString(iznos, 'f', 2); }
+QString IznosZaPrikaz(double iznos) { return amountText(iznos, QLocale()); }
 
 QByteArray ParaZaPolje(const NalogZaIzvoz &n, int sirina)
 {

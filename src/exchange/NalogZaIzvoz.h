@@ -54,7 +54,7 @@ qint32 BrojNalogaZaIzvoz(const NaloziZaIzvoz &nalozi);
 // The order's amount in para for a field of `sirina` bytes; an amount that does not fit
 // is refused (IzvozOdbijen naming the order) instead of being cut.
 QByteArray ParaZaPolje(const NalogZaIzvoz &n, int sirina);
-// An amount as the program shows it, for messages.
+// An amount as the program shows it ("#,##0.00" with the system's separators), for messages.
 QString IznosZaPrikaz(double iznos);
 
 // The export statement: the rows of `nalozi` with these ids that are not deleted, in

@@ -1,6 +1,7 @@
 #include "printing/NalogVirman.h"
 
 #include "platform/Database.h"
+#include "platform/NumberForms.h"
 #include "platform/Printers.h"
 #include "printing/PrintFile.h"
 #include "printing/PrintFormats.h"
@@ -48,7 +49,7 @@ void TNalogVirman::fillFromRow(const DbQuery &upit, const QLocale &locale)
     SifPl = integerText(upit.fieldByName(QStringLiteral("sif_pl")));
     Valuta = upit.fieldByName(QStringLiteral("valuta")).asString();
     const double iznos = upit.fieldByName(QStringLiteral("iznos")).asFloat();
-    Iznos = iznos == 0 ? QString() : amount(iznos, locale);
+    Iznos = iznos == 0 ? QString() : amountText(iznos, locale);
     RnPl = upit.fieldByName(QStringLiteral("rn_pl")).asString();
     Mod1 = integerText(upit.fieldByName(QStringLiteral("mod_1")));
     Poz1 = upit.fieldByName(QStringLiteral("poz_1")).asString();

@@ -1,9 +1,8 @@
-// Field forms shared by the printed layouts: widths counted in bytes, amounts with the
-// regional separators, short dates.
+// Field forms shared by the printed layouts: widths counted in bytes, short dates.
+// (Amounts: amountText in platform/NumberForms.h.)
 #pragma once
 
 #include <QByteArray>
-#include <QLocale>
 #include <QString>
 
 namespace printfmt {
@@ -14,8 +13,6 @@ QByteArray leftJustified(const QByteArray &x, qsizetype width);
 // "%<width>s": spaces before x up to width bytes; a longer x stays whole.
 QByteArray rightJustified(const QByteArray &x, qsizetype width);
 
-// The pattern "#,##0.00" with the thousands and decimal separators of the locale.
-QString amount(double value, const QLocale &locale);
 // "dd.mm.yy." of a stored date value (days since 30 December 1899); empty for 0.
 QString shortDate(double oleDate);
 }

@@ -30,27 +30,6 @@ private slots:
         QTEST(TekstStrane(sacuvano), "celija");
     }
 
-    void iznos_data()
-    {
-        QTest::addColumn<double>("vrednost");
-        QTest::addColumn<QLocale>("lokal");
-        QTest::addColumn<QString>("tekst");
-        QTest::newRow("zero") << 0.0 << srpski << "0,00";
-        QTest::newRow("millions") << 1234567.891 << srpski << "1.234.567,89";
-        QTest::newRow("hundreds") << 100.0 << srpski << "100,00";
-        QTest::newRow("thousand exactly") << 1000.0 << srpski << "1.000,00";
-        QTest::newRow("negative") << -1234.5 << srpski << "-1.234,50";
-        QTest::newRow("rounds to zero: no sign") << -0.001 << srpski << "0,00";
-        QTest::newRow("C separators") << 1234.5 << QLocale::c() << "1,234.50";
-        QTest::newRow("English") << 9876543.2 << QLocale(QLocale::English, QLocale::UnitedStates) << "9,876,543.20";
-    }
-    void iznos()
-    {
-        QFETCH(double, vrednost);
-        QFETCH(QLocale, lokal);
-        QTEST(TekstIznosa(vrednost, lokal), "tekst");
-    }
-
     void datumISifra()
     {
         QCOMPARE(TekstDatuma(QDate(2024, 2, 1)), QString("01.02.2024."));

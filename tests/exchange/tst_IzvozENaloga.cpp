@@ -76,6 +76,7 @@ private slots:
     void nistaSelektovano();
     void sviObrisani();
     void odbijenIzvoz();
+    void iznosUPoruci();
     void nepodrzanFormat();
     void fajlNeMozeDaSeNapravi();
 };
@@ -271,6 +272,19 @@ void TestIzvozENaloga::odbijenIzvoz()
     QVERIFY(!p.messages().contains(QStringLiteral("Export naloga je završen.")));
     QCOMPARE(procitaj(fajl), QByteArray("staro"));
     QVERIFY(!b.upit.active());
+}
+
+void TestIzvozENaloga::iznosUPoruci()
+{
+    // The amount of a message is written as the order list shows it, with the system's
+    // separators; one that rounds to zero has no sign.
+    const QLocale staro;
+    QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+    const QString milioni = IznosZaPrikaz(1234567.891);
+    const QString nula = IznosZaPrikaz(-0.001);
+    QLocale::setDefault(staro);
+    QCOMPARE(milioni, QStringLiteral("1.234.567,89"));
+    QCOMPARE(nula, QStringLiteral("0,00"));
 }
 
 void TestIzvozENaloga::nepodrzanFormat()
