@@ -6,7 +6,6 @@
 #include "platform/NumberForms.h"
 
 #include <QLocale>
-#include <cmath>
 
 QByteArray PoljeTekst(const DbQuery &q, const QString &kolona)
 {
@@ -31,17 +30,6 @@ QByteArray PoljeModel(const DbQuery &q, const QString &kolona)
     return model == 0 ? QByteArray() : QByteArray::number(model);
 }
 
-QDate DatumIzBaze(double stored)
-{
-    // The date part of dbdate::fromStored, without building a local date-time (which
-    // consults the time zone for every value).
-    const double ole = stored > 1721059.5 ? stored - 2415018.5 : stored;
-    double dani = std::trunc(ole);
-    if (qRound64(std::fabs(ole - dani) * 86400000.0) >= 86400000)
-        dani += ole >= 0 ? 1 : -1;
-    return QDate(1899, 12, 30).addDays(qint64(dani));
-}
-
 QDate PoljeDatumIliPrazan(const DbQuery &q, const QString &kolona)
 {
     const DbField f = q.fieldByName(kolona);
@@ -49,7 +37,7 @@ QDate PoljeDatumIliPrazan(const DbQuery &q, const QString &kolona)
         return QDate();
     const int tip = f.value().typeId();
     if (tip == QMetaType::Double || tip == QMetaType::LongLong)
-        return DatumIzBaze(f.value().toDouble());
+        return dbdate::dateFromStored(f.value().toDouble());
     return f.asDateTime().date();
 }
 

@@ -37,8 +37,6 @@ QByteArray PoljeTekst(const DbQuery &q, const QString &kolona);   // integers as
 double PoljeBroj(const DbQuery &q, const QString &kolona);        // NULL 0
 QByteArray PoljeModel(const DbQuery &q, const QString &kolona);   // 0 and NULL ""
 QDate PoljeDatumIliPrazan(const DbQuery &q, const QString &kolona);  // NULL invalid
-// The date of a stored date value (Julian day number, or a date-time value below 1721059.5).
-QDate DatumIzBaze(double stored);
 // The stored date, or today for a missing one.
 inline QDate PoljeDatum(const QDate &stored, const QDate &danas) { return stored.isValid() ? stored : danas; }
 

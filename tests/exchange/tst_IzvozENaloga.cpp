@@ -66,8 +66,6 @@ class TestIzvozENaloga : public QObject
 private slots:
     void citanjeRedova();
     void modelKaoPrazanTekst();
-    void datumIzBaze_data();
-    void datumIzBaze();
     void zahtevZaIzvoz_data();
     void zahtevZaIzvoz();
     void stavkeMenija();
@@ -120,26 +118,6 @@ void TestIzvozENaloga::modelKaoPrazanTekst()
     QCOMPARE(n.size(), 1);
     QCOMPARE(n[0].mod_1, QByteArray());
     QCOMPARE(n[0].mod_2, QByteArray("97"));
-}
-
-void TestIzvozENaloga::datumIzBaze_data()
-{
-    // The export reads stored dates without building date-times; it must give the day
-    // the database layer gives.
-    QTest::addColumn<double>("stored");
-    QTest::newRow("julian midnight") << 2460374.5;
-    QTest::newRow("julian evening") << 2460375.25;
-    QTest::newRow("a hair before midnight") << 2460375.4999999999;
-    QTest::newRow("epoch") << 2415018.5;
-    QTest::newRow("date-time value") << 45000.75;
-    QTest::newRow("zero") << 0.0;
-    QTest::newRow("before the epoch") << -1.5;
-}
-
-void TestIzvozENaloga::datumIzBaze()
-{
-    QFETCH(double, stored);
-    QCOMPARE(DatumIzBaze(stored), dbdate::fromStored(stored).date());
 }
 
 void TestIzvozENaloga::zahtevZaIzvoz_data()

@@ -71,6 +71,25 @@ private slots:
         QVERIFY(!q->fieldByName("D_VALUTE").asDateTime().isValid());
     }
 
+    void dateOnlyReading_data()
+    {
+        // The date-only reader skips building date-times; it must give the day the
+        // date-time reader gives.
+        QTest::addColumn<double>("stored");
+        QTest::newRow("julian midnight") << 2460374.5;
+        QTest::newRow("julian evening") << 2460375.25;
+        QTest::newRow("a hair before midnight") << 2460375.4999999999;
+        QTest::newRow("epoch") << 2415018.5;
+        QTest::newRow("date-time value") << 45000.75;
+        QTest::newRow("zero") << 0.0;
+        QTest::newRow("before the epoch") << -1.5;
+    }
+    void dateOnlyReading()
+    {
+        QFETCH(double, stored);
+        QCOMPARE(dbdate::dateFromStored(stored), dbdate::fromStored(stored).date());
+    }
+
     void smallRealIsReadAsDateTimeValue()
     {
         testdb::exec(dir->database(), "insert into nalozi (id_vrste, datum) values (1, 45658)");
