@@ -14,24 +14,6 @@ QString SpojiTriLinije(const TriLinije &linije)
     return linije[0] + CRLF + linije[1] + CRLF + linije[2] + CRLF;
 }
 
-TriLinije RazdeliTriLinije(const QString &tekst)
-{
-    TriLinije linije;
-    qsizetype pos = 0;
-    for (QString &linija : linije) {
-        if (pos >= tekst.size())
-            break;
-        qsizetype kraj = pos;
-        while (kraj < tekst.size() && tekst[kraj] != u'\r' && tekst[kraj] != u'\n')
-            ++kraj;
-        linija = tekst.mid(pos, kraj - pos);
-        if (kraj < tekst.size() && tekst[kraj] == u'\r' && kraj + 1 < tekst.size() && tekst[kraj + 1] == u'\n')
-            ++kraj;
-        pos = kraj + 1;
-    }
-    return linije;
-}
-
 void PostaviSifruPlacanja(DbParam &param, std::optional<int> sifra, UpisNaloga upis)
 {
     if (!sifra || (upis == UpisNaloga::Korekcija && *sifra == 0))

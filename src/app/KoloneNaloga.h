@@ -15,6 +15,7 @@
 class DbParam;
 class DbQuery;
 
+// Three lines of a party or purpose text; threeLines (platform/TextLines.h) splits a stored one.
 using TriLinije = std::array<QString, 3>;
 
 // The fields of the order dialog.
@@ -42,9 +43,6 @@ enum class UpisNaloga { Novi, Korekcija };
 
 // The three lines, each followed by CR LF, the last one too; empty lines stay.
 QString SpojiTriLinije(const TriLinije &linije);
-// Lines 1 to 3 of a stored text, split at CR LF, LF or CR. A line end after the last
-// line adds no line; missing lines are empty, lines after the third are left out.
-TriLinije RazdeliTriLinije(const QString &tekst);
 
 // sif_pl: a new order stores an empty field as NULL and any value (0 included) as it
 // is; the correction stores an empty field and 0 as NULL.

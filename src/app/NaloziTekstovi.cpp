@@ -1,40 +1,14 @@
 #include "app/NaloziTekstovi.h"
 
 #include "platform/NumberForms.h"
+#include "platform/TextLines.h"
 
 #include <algorithm>
 #include <iterator>
 
-namespace {
-
-// The line of `tekst` that starts at `pos`; `pos` moves past its line end (CR LF, LF or
-// CR). At the end of the text the line is empty.
-QStringView sledecaLinija(QStringView tekst, qsizetype &pos)
-{
-    if (pos >= tekst.size())
-        return {};
-    const qsizetype start = pos;
-    qsizetype i = start;
-    while (i < tekst.size() && tekst[i] != u'\r' && tekst[i] != u'\n')
-        ++i;
-    const QStringView linija = tekst.mid(start, i - start);
-    if (i < tekst.size()) {
-        if (tekst[i] == u'\r' && i + 1 < tekst.size() && tekst[i + 1] == u'\n')
-            ++i;
-        ++i;
-    }
-    pos = i;
-    return linija;
-}
-
-} // namespace
-
 QString TekstStrane(const QString &tekst)
 {
-    qsizetype pos = 0;
-    const QStringView l1 = sledecaLinija(tekst, pos);
-    const QStringView l2 = sledecaLinija(tekst, pos);
-    const QStringView l3 = sledecaLinija(tekst, pos);
+    const auto [l1, l2, l3] = threeLineViews(tekst);
     QString out;
     out.reserve(l1.size() + l2.size() + l3.size() + 5);
     out.append(l1).append(u" - ").append(l2).append(u", ").append(l3);

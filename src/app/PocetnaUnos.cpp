@@ -5,6 +5,7 @@
 #include "app/TPocetna.h"
 
 #include "dialogs/TAddNalogPrenos.h"
+#include "platform/TextLines.h"
 #include "platform/widgets/TDateTimePicker.h"
 #include "platform/widgets/TJLabeledFloatEdit.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
@@ -45,7 +46,7 @@ PoljaNaloga procitajDijalog(const TAddNalogPrenos &d)
 
 void postaviLinije(QLineEdit *l1, QLineEdit *l2, QLineEdit *l3, const QString &tekst)
 {
-    const TriLinije linije = RazdeliTriLinije(tekst);
+    const TriLinije linije = threeLines(tekst);
     l1->setText(linije[0]);
     l2->setText(linije[1]);
     l3->setText(linije[2]);

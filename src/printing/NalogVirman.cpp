@@ -3,11 +3,10 @@
 #include "platform/Database.h"
 #include "platform/NumberForms.h"
 #include "platform/Printers.h"
+#include "platform/TextLines.h"
 #include "printing/PrintFile.h"
 #include "printing/PrintFormats.h"
 #include "printing/Zameni.h"
-
-#include <QRegularExpression>
 
 using namespace printfmt;
 
@@ -17,13 +16,12 @@ constexpr char LF = '\x0A';
 constexpr char FF = '\x0C';
 
 // The first three lines of a stored three-line text; missing lines are empty.
-void threeLines(const QString &text, QString &l1, QString &l2, QString &l3)
+void fieldLines(const DbField &f, QString &l1, QString &l2, QString &l3)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = text.split(lineBreak);
-    l1 = lines.value(0);
-    l2 = lines.value(1);
-    l3 = lines.value(2);
+    auto [a, b, c] = threeLines(f.asString());
+    l1 = std::move(a);
+    l2 = std::move(b);
+    l3 = std::move(c);
 }
 
 QString integerText(const DbField &f)
@@ -43,9 +41,9 @@ QByteArray B(const QString &s) { return s.toUtf8(); }
 
 void TNalogVirman::fillFromRow(const DbQuery &upit, const QLocale &locale)
 {
-    threeLines(upit.fieldByName(QStringLiteral("platilac")).asString(), Platilac1, Platilac2, Platilac3);
-    threeLines(upit.fieldByName(QStringLiteral("opis")).asString(), Svrha1, Svrha2, Svrha3);
-    threeLines(upit.fieldByName(QStringLiteral("primalac")).asString(), Primalac1, Primalac2, Primalac3);
+    fieldLines(upit.fieldByName(QStringLiteral("platilac")), Platilac1, Platilac2, Platilac3);
+    fieldLines(upit.fieldByName(QStringLiteral("opis")), Svrha1, Svrha2, Svrha3);
+    fieldLines(upit.fieldByName(QStringLiteral("primalac")), Primalac1, Primalac2, Primalac3);
     SifPl = integerText(upit.fieldByName(QStringLiteral("sif_pl")));
     Valuta = upit.fieldByName(QStringLiteral("valuta")).asString();
     const double iznos = upit.fieldByName(QStringLiteral("iznos")).asFloat();

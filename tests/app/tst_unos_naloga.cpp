@@ -7,6 +7,7 @@
 #include "dialogs/TAddNalogPrenos.h"
 #include "platform/Database.h"
 #include "platform/ErrorDispatch.h"
+#include "platform/TextLines.h"
 #include "platform/widgets/TDateTimePicker.h"
 #include "platform/widgets/TJLabeledFloatEdit.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
@@ -123,7 +124,7 @@ private slots:
     {
         QFETCH(QString, sacuvano);
         QFETCH(QStringList, linije);
-        const TriLinije t = RazdeliTriLinije(sacuvano);
+        const TriLinije t = threeLines(sacuvano);
         QCOMPARE((QStringList{t[0], t[1], t[2]}), linije);
         // Written back, every line ends with CR LF, the last one too.
         QCOMPARE(SpojiTriLinije(t), linije.join("\r\n") + "\r\n");
