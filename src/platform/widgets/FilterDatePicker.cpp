@@ -1,6 +1,6 @@
 #include "platform/widgets/FilterDatePicker.h"
 
-#include <QKeyEvent>
+#include "platform/widgets/EmptyDateKeys.h"
 
 FilterDatePicker::FilterDatePicker(QWidget *parent) : QDateTimeEdit(parent)
 {
@@ -29,15 +29,6 @@ void FilterDatePicker::setDateTime(const QDateTime &dateTime)
 
 void FilterDatePicker::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_N) {
-        clear();
-        event->accept();
-        return;
-    }
-    const QString typed = event->text();
-    if (isEmpty() && typed.size() == 1 && typed.at(0).isDigit()) {
-        QDateTimeEdit::setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-        setSelectedSection(QDateTimeEdit::DaySection);
-    }
-    QDateTimeEdit::keyPressEvent(event);
+    if (!takeEmptyDateKey(*this, isEmpty(), event))
+        QDateTimeEdit::keyPressEvent(event);
 }

@@ -1,6 +1,6 @@
 #include "platform/widgets/TDateTimePicker.h"
 
-#include <QKeyEvent>
+#include "platform/widgets/EmptyDateKeys.h"
 
 TDateTimePicker::TDateTimePicker(QWidget *parent) : QDateEdit(parent)
 {
@@ -27,15 +27,6 @@ void TDateTimePicker::clear() { setDate(emptyMark()); }
 
 void TDateTimePicker::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_N) {
-        clear();
-        event->accept();
-        return;
-    }
-    const QString typed = event->text();
-    if (isEmpty() && typed.size() == 1 && typed.at(0).isDigit()) {
-        setDate(QDate::currentDate());
-        setSelectedSection(QDateTimeEdit::DaySection);
-    }
-    QDateEdit::keyPressEvent(event);
+    if (!takeEmptyDateKey(*this, isEmpty(), event))
+        QDateEdit::keyPressEvent(event);
 }
