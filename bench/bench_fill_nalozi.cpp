@@ -6,6 +6,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_fill_nalozi [N] [runs]
 #include "GenerisiBazu.h"
+#include "VremeShella.h"
 
 #include "app/FilterNaloga.h"
 #include "app/NaloziModel.h"
@@ -38,24 +39,6 @@ QByteArray upitZaShell()
         .replace(QStringLiteral(":ddo"), QString::number(dbdate::toJulian(kDo), 'f', 9))
         .replace(QStringLiteral(":trazi"), QStringLiteral("''"));
     return sql.toUtf8();
-}
-
-double shellSelect(const QString &baza, const QByteArray &sql)
-{
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer t;
-    t.start();
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), baza});
-    if (!p.waitForStarted())
-        qFatal("cannot start sqlite3");
-    p.write(sql);
-    p.closeWriteChannel();
-    p.waitForFinished(-1);
-    const double ms = t.nsecsElapsed() / 1e6;
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        qFatal("sqlite3 failed: %s", p.readAllStandardError().constData());
-    return ms;
 }
 
 } // namespace
@@ -97,7 +80,7 @@ int main(int argc, char **argv)
     double najNas = 1e300, najShell = 1e300;
     // Alternate the two so that both see the same cache and machine load.
     for (int i = 0; i < ponavljanja; ++i) {
-        najShell = std::min(najShell, shellSelect(baza, sql));
+        najShell = std::min(najShell, bench::VremeShella(baza, sql, QProcess::nullDevice()));
         t.restart();
         w.FillNalozi();
         QApplication::processEvents();  // the list drawn with its new rows

@@ -8,6 +8,7 @@
 // HALCOM MULTI takes at most 99999 orders per file (its count field has five digits),
 // so that format is measured on the first min(N, 99999) orders, the shell on the same ones.
 #include "GenerisiBazu.h"
+#include "VremeShella.h"
 
 #include "exchange/FormatIzvoza.h"
 #include "exchange/IzvozUFajl.h"
@@ -43,26 +44,6 @@ double nasIzvoz(const QString &baza, const QList<int> &ids, int format, const QS
     const NaloziZaIzvoz nalozi = ProcitajNalogeZaIzvoz(upit, ids);
     IzvozUFajl(nalozi, fajl, format, QByteArray(), QDate::currentDate());
     return t.nsecsElapsed() / 1e6;
-}
-
-double shellIzvoz(const QString &baza, const QList<int> &ids, const QString &fajl)
-{
-    const QByteArray sql = upitIzvoza(ids).toUtf8();
-    QProcess p;
-    p.setStandardOutputFile(fajl);
-    QElapsedTimer t;
-    t.start();
-    // The statement goes in on stdin: a list of 100000 ids is longer than one argument may be.
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-csv"), baza});
-    if (!p.waitForStarted())
-        qFatal("cannot start sqlite3");
-    p.write(sql);
-    p.closeWriteChannel();
-    p.waitForFinished(-1);
-    const double ms = t.nsecsElapsed() / 1e6;
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        qFatal("sqlite3 failed: %s", p.readAllStandardError().constData());
-    return ms;
 }
 
 } // namespace
@@ -103,10 +84,11 @@ int main(int argc, char **argv)
     for (const Slucaj &s : slucajevi) {
         const QString nas = dir.filePath(QStringLiteral("izvoz"));
         const QString csv = dir.filePath(QStringLiteral("izvoz.csv"));
+        const QByteArray sql = upitIzvoza(s.ids).toUtf8();
         double najNas = 1e300, najShell = 1e300;
         // Alternate the two so that both see the same cache and machine load.
         for (int i = 0; i < ponavljanja; ++i) {
-            najShell = std::min(najShell, shellIzvoz(baza, s.ids, csv));
+            najShell = std::min(najShell, bench::VremeShella(baza, sql, csv, {QStringLiteral("-csv")}));
             najNas = std::min(najNas, nasIzvoz(baza, s.ids, s.format, nas));
         }
         const double odnos = najNas / najShell;
