@@ -110,14 +110,6 @@ QByteArray celiBroj(double v)
     return QByteArray::number(v, 'f', 0);
 }
 
-template <typename F>
-QByteArray sa(F dodaj, qsizetype rezerva)
-{
-    QByteArray out;
-    out.reserve(rezerva);
-    dodaj(out);
-    return out;
-}
 
 } // namespace
 
@@ -149,7 +141,7 @@ void dodajUAscii(QByteArray &out, QByteArrayView t)
 
 QByteArray UAscii(QByteArrayView text)
 {
-    return sa([&](QByteArray &o) { dodajUAscii(o, text); }, text.size());
+    return Izgradi([&](QByteArray &o) { dodajUAscii(o, text); }, text.size());
 }
 
 void dodajTekst(QByteArray &out, QByteArrayView text, int width) { dodajPolje(out, text, width, false); }
@@ -162,7 +154,7 @@ void dodajOcisceniTekst(QByteArray &out, QByteArrayView text, int width)
 
 QByteArray PopuniTekst(QByteArrayView text, int width)
 {
-    return sa([&](QByteArray &o) { dodajTekst(o, text, width); }, width);
+    return Izgradi([&](QByteArray &o) { dodajTekst(o, text, width); }, width);
 }
 
 void dodajNule(QByteArray &out, QByteArrayView text, int width)
@@ -178,7 +170,7 @@ void dodajNule(QByteArray &out, QByteArrayView text, int width)
 
 QByteArray PopuniNulama(QByteArrayView text, int width)
 {
-    return sa([&](QByteArray &o) { dodajNule(o, text, width); }, width);
+    return Izgradi([&](QByteArray &o) { dodajNule(o, text, width); }, width);
 }
 
 QByteArray SamoCifre(QByteArrayView text)
@@ -248,7 +240,7 @@ void dodajXml(QByteArray &out, QByteArrayView text)
 
 QByteArray XmlTekst(QByteArrayView text)
 {
-    return sa([&](QByteArray &o) { dodajXml(o, text); }, text.size() + 16);
+    return Izgradi([&](QByteArray &o) { dodajXml(o, text); }, text.size() + 16);
 }
 
 QByteArrayView RedTekstaView(QByteArrayView text, int n)
@@ -290,12 +282,12 @@ void dodajRacunSaCrtama(QByteArray &out, QByteArrayView account)
 
 QByteArray Racun18(QByteArrayView account)
 {
-    return sa([&](QByteArray &o) { dodajRacun18(o, account); }, 18);
+    return Izgradi([&](QByteArray &o) { dodajRacun18(o, account); }, 18);
 }
 
 QByteArray RacunSaCrtama(QByteArrayView account)
 {
-    return sa([&](QByteArray &o) { dodajRacunSaCrtama(o, account); }, 20);
+    return Izgradi([&](QByteArray &o) { dodajRacunSaCrtama(o, account); }, 20);
 }
 
 QByteArray IznosUParama(double amount) { return celiBroj(uPare(amount)); }
@@ -315,7 +307,7 @@ void dodajIznosSaTackom(QByteArray &out, double amount)
 
 QByteArray IznosSaTackom(double amount)
 {
-    return sa([&](QByteArray &o) { dodajIznosSaTackom(o, amount); }, 16);
+    return Izgradi([&](QByteArray &o) { dodajIznosSaTackom(o, amount); }, 16);
 }
 
 void dodajDatumDDMMYY(QByteArray &out, const QDate &d)
@@ -360,8 +352,8 @@ void dodajDatumSaCrtama(QByteArray &out, const QDate &d)
     dodajDvocifreno(out, std::abs(d.year()) % 100);
 }
 
-QByteArray DatumDDMMYY(const QDate &d) { return sa([&](QByteArray &o) { dodajDatumDDMMYY(o, d); }, 6); }
-QByteArray DatumDDMMYYYY(const QDate &d) { return sa([&](QByteArray &o) { dodajDatumDDMMYYYY(o, d); }, 8); }
-QByteArray DatumISO(const QDate &d) { return sa([&](QByteArray &o) { dodajDatumISO(o, d); }, 19); }
-QByteArray DatumSaTackama(const QDate &d) { return sa([&](QByteArray &o) { dodajDatumSaTackama(o, d); }, 10); }
-QByteArray DatumSaCrtama(const QDate &d) { return sa([&](QByteArray &o) { dodajDatumSaCrtama(o, d); }, 8); }
+QByteArray DatumDDMMYY(const QDate &d) { return Izgradi([&](QByteArray &o) { dodajDatumDDMMYY(o, d); }, 6); }
+QByteArray DatumDDMMYYYY(const QDate &d) { return Izgradi([&](QByteArray &o) { dodajDatumDDMMYYYY(o, d); }, 8); }
+QByteArray DatumISO(const QDate &d) { return Izgradi([&](QByteArray &o) { dodajDatumISO(o, d); }, 19); }
+QByteArray DatumSaTackama(const QDate &d) { return Izgradi([&](QByteArray &o) { dodajDatumSaTackama(o, d); }, 10); }
+QByteArray DatumSaCrtama(const QDate &d) { return Izgradi([&](QByteArray &o) { dodajDatumSaCrtama(o, d); }, 8); }

@@ -64,3 +64,14 @@ void dodajDatumDDMMYYYY(QByteArray &out, const QDate &date);
 void dodajDatumISO(QByteArray &out, const QDate &date);
 void dodajDatumSaTackama(QByteArray &out, const QDate &date);
 void dodajDatumSaCrtama(QByteArray &out, const QDate &date);
+
+// The returning form of an appending one: what `dodaj` appends to a new array that has
+// `rezerva` bytes reserved.
+template <typename F>
+QByteArray Izgradi(F dodaj, qsizetype rezerva)
+{
+    QByteArray out;
+    out.reserve(rezerva);
+    dodaj(out);
+    return out;
+}

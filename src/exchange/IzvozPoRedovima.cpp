@@ -122,40 +122,31 @@ void postanska(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
     r.append(";hitan=").append(n.hitno ? '1' : '0').append(';');
 }
 
-template <typename F>
-QByteArray red(F f, qsizetype duzina)
-{
-    QByteArray r;
-    r.reserve(duzina);
-    f(r);
-    return r;
-}
-
 } // namespace
 
 QByteArray RedErsteHalcom(const NalogZaIzvoz &n, const QDate &danas)
 {
-    return red([&](QByteArray &r) { erste(r, n, danas); }, 181);
+    return Izgradi([&](QByteArray &r) { erste(r, n, danas); }, 181);
 }
 
 QByteArray RedHalcomNovi(const NalogZaIzvoz &n, const QDate &danas)
 {
-    return red([&](QByteArray &r) { halcomNovi(r, n, danas); }, 217);
+    return Izgradi([&](QByteArray &r) { halcomNovi(r, n, danas); }, 217);
 }
 
 QByteArray RedOfficeBankingTXT(const NalogZaIzvoz &n, const QDate &danas)
 {
-    return red([&](QByteArray &r) { officeBankingTxt(r, n, danas); }, 217);
+    return Izgradi([&](QByteArray &r) { officeBankingTxt(r, n, danas); }, 217);
 }
 
 QByteArray RedPostanska(const NalogZaIzvoz &n, const QDate &danas)
 {
-    return red([&](QByteArray &r) { postanska(r, n, danas); }, 400);
+    return Izgradi([&](QByteArray &r) { postanska(r, n, danas); }, 400);
 }
 
 QByteArray RedSocieteGenerale(const NalogZaIzvoz &n, const QByteArray &maticniBroj, const QDate &danas)
 {
-    return red([&](QByteArray &r) { societeGenerale(r, n, maticniBroj, danas); }, 818);
+    return Izgradi([&](QByteArray &r) { societeGenerale(r, n, maticniBroj, danas); }, 818);
 }
 
 void IzvozPoRedovima(ListaLinija &lista, const NaloziZaIzvoz &nalozi, FormatIzvoza format,

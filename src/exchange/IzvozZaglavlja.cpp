@@ -64,10 +64,7 @@ QByteArray ZaglavljeFX(const NalogZaIzvoz &prvi)
 
 QByteArray RedFX(const NalogZaIzvoz &n, const QDate &danas)
 {
-    QByteArray r;
-    r.reserve(172);
-    redFX(r, n, danas);
-    return r;
+    return Izgradi([&](QByteArray &r) { redFX(r, n, danas); }, 172);
 }
 
 void IzvozFX(ListaLinija &lista, const NaloziZaIzvoz &nalozi, const QDate &danas)
@@ -125,10 +122,7 @@ QByteArray ZaglavljeHalcomMulti2(const NalogZaIzvoz &prvi, const NaloziZaIzvoz &
 
 QByteArray RedHalcomMulti(const NalogZaIzvoz &n, const QDate &danas)
 {
-    QByteArray r;
-    r.reserve(180);
-    redHalcomMulti(r, n, danas);
-    return r;
+    return Izgradi([&](QByteArray &r) { redHalcomMulti(r, n, danas); }, 180);
 }
 
 void IzvozHalcomMulti(ListaLinija &lista, const NaloziZaIzvoz &nalozi, const QDate &danas)
