@@ -9,10 +9,14 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <stdexcept>
 
@@ -169,6 +173,19 @@ inline void GenerisiBazu(const QString &putanja, int brojNaloga, unsigned seme =
     }
     sqlite3_finalize(st);
     b.exec("COMMIT");
+}
+
+// GenerisiBazu as baza.db in `dir`, reporting the time it took and the file's size;
+// returns the file's path.
+inline QString GenerisiBazuU(const QTemporaryDir &dir, int brojNaloga)
+{
+    const QString baza = dir.filePath(QStringLiteral("baza.db"));
+    QElapsedTimer t;
+    t.start();
+    GenerisiBazu(baza, brojNaloga);
+    std::printf("baza.db with %d orders made in %.0f ms (%.1f MB)\n", brojNaloga, t.nsecsElapsed() / 1e6,
+                QFileInfo(baza).size() / 1e6);
+    return baza;
 }
 
 } // namespace bench

@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -50,12 +49,7 @@ int main(int argc, char **argv)
     const int ponavljanja = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
 
     QTemporaryDir dir;
-    const QString baza = dir.filePath(QStringLiteral("baza.db"));
-    QElapsedTimer t;
-    t.start();
-    bench::GenerisiBazu(baza, n);
-    std::printf("baza.db with %d orders made in %.0f ms (%.1f MB)\n", n, t.nsecsElapsed() / 1e6,
-                QFileInfo(baza).size() / 1e6);
+    const QString baza = bench::GenerisiBazuU(dir, n);
     // Start on the options page without filling: the fills are measured below.
     QFile ini(dir.filePath(QStringLiteral("Opcije.ini")));
     if (!ini.open(QIODevice::WriteOnly) || ini.write("[Program]\nActivePage=3\nAutoFil=0\nBezDatuma=0\n") < 0)
@@ -77,6 +71,7 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     const QByteArray sql = upitZaShell();
+    QElapsedTimer t;
     double najNas = 1e300, najShell = 1e300;
     // Alternate the two so that both see the same cache and machine load.
     for (int i = 0; i < ponavljanja; ++i) {

@@ -55,12 +55,7 @@ int main(int argc, char **argv)
     const int ponavljanja = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
 
     QTemporaryDir dir;
-    const QString baza = dir.filePath(QStringLiteral("baza.db"));
-    QElapsedTimer t;
-    t.start();
-    bench::GenerisiBazu(baza, n);
-    std::printf("baza.db with %d orders made in %.0f ms (%.1f MB)\n", n, t.nsecsElapsed() / 1e6,
-                QFileInfo(baza).size() / 1e6);
+    const QString baza = bench::GenerisiBazuU(dir, n);
 
     // The selection as the list gives it: newest first; the statement sorts by id.
     QList<int> svi;
