@@ -508,6 +508,11 @@ private slots:
         QCOMPARE(d->iznos->text(), QStringLiteral("1,234.56"));
         d->iznos->setValue(2.005);
         QCOMPARE(d->iznos->text(), QStringLiteral("2.01"));
+        // Shown as the order list shows amounts: one that rounds to zero has no sign.
+        d->iznos->setValue(-0.001);
+        QCOMPARE(d->iznos->text(), QStringLiteral("0.00"));
+        d->iznos->setValue(-1234567.5);
+        QCOMPARE(d->iznos->text(), QStringLiteral("-1,234,567.50"));
     }
 
     void escapeCloses()

@@ -1,5 +1,7 @@
 #include "platform/widgets/TJLabeledFloatEdit.h"
 
+#include "platform/NumberForms.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -42,12 +44,7 @@ void TJLabeledFloatEdit::storeText(const QString &text)
         m_value = toCents(v);
 }
 
-QString TJLabeledFloatEdit::displayText() const
-{
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(m_value, 'f', 2);
-}
+QString TJLabeledFloatEdit::displayText() const { return amountText(m_value, QLocale()); }
 
 QString TJLabeledFloatEdit::editText() const
 {
