@@ -26,14 +26,24 @@ void report(const QString &message)
         std::_Exit(EXIT_FAILURE);
 }
 
-void guarded(const std::function<void()> &handler)
+// Reports the exception being handled; called only from inside a catch block.
+static void reportCurrent()
 {
     try {
-        handler();
+        throw;
     } catch (const std::exception &e) {
         report(QString::fromUtf8(e.what()));
     } catch (...) {
         report(QStringLiteral("Nepoznata greška."));
+    }
+}
+
+void guarded(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        reportCurrent();
     }
 }
 
@@ -46,10 +56,8 @@ bool Aplikacija::notify(QObject *receiver, QEvent *event)
     // Every event passes here: no allocation on the way.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &e) {
-        errors::report(QString::fromUtf8(e.what()));
     } catch (...) {
-        errors::report(QStringLiteral("Nepoznata greška."));
+        errors::reportCurrent();
     }
     return false;
 }
