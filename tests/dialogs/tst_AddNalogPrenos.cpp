@@ -37,16 +37,14 @@ class TestAddNalogPrenos : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestProgramDir> dir;
-    std::unique_ptr<DbConnection> konekcija;
-    std::unique_ptr<DbTransaction> transakcije;
-    std::unique_ptr<DbQuery> upit;
+    std::unique_ptr<TestConnection> baza;
     std::unique_ptr<ScriptedPrompts> prompts;
 
     std::unique_ptr<TAddNalogPrenos> makeDialog(int idVrste, bool blanko = true, bool autoKorekcija = false)
     {
         NalogDialogContext context;
-        context.Upit = upit.get();
-        context.Transakcije = transakcije.get();
+        context.Upit = &baza->upit;
+        context.Transakcije = &baza->transakcije;
         context.BlankoNalog = blanko;
         context.AutoKorekcijaRN = autoKorekcija;
         auto d = std::make_unique<TAddNalogPrenos>(context);
@@ -83,20 +81,14 @@ private slots:
                      {3, QStringLiteral("Mala radnja"), QStringLiteral("Glavna 1"), QStringLiteral("Bor"), racunBor, 123});
         testdb::exec(db, QStringLiteral("insert into sifre_placanja (sifra, opis) values (221, 'Promet robe'), "
                                         "(153, 'Uplata pazara'), (289, 'Ostalo'), (189, 'Ostale uplate'), (0, 'Bez šifre')"));
-        konekcija = std::make_unique<DbConnection>();
-        konekcija->DatabaseName = db;
-        konekcija->open();
-        transakcije = std::make_unique<DbTransaction>(*konekcija);
-        upit = std::make_unique<DbQuery>(*konekcija, *transakcije);
+        baza = std::make_unique<TestConnection>(db);
         prompts = std::make_unique<ScriptedPrompts>();
     }
 
     void cleanup()
     {
         prompts.reset();
-        upit.reset();
-        transakcije.reset();
-        konekcija.reset();
+        baza.reset();
         dir.reset();
     }
 
@@ -237,7 +229,7 @@ private slots:
         QCOMPARE(driver.caption, payer ? QStringLiteral("PRETAGA DUŽNIKA") : QStringLiteral("PRETAGA POVERIOCA"));
         QCOMPARE(driver.items, (QStringList{"Alfa doo - Nemanjina 4 (Beograd)", "Šumadija promet - Kralja Petra 1 (Kragujevac)",
                                             "Mala radnja - Glavna 1 (Bor)"}));
-        QVERIFY(!upit->active());
+        QVERIFY(!baza->upit.active());
 
         const QList<QLineEdit *> filled = payer ? QList<QLineEdit *>{d->pl1, d->pl2, d->pl3} : QList<QLineEdit *>{d->pr1, d->pr2, d->pr3};
         const QList<QLineEdit *> other = payer ? QList<QLineEdit *>{d->pr1, d->pr2, d->pr3} : QList<QLineEdit *>{d->pl1, d->pl2, d->pl3};

@@ -37,14 +37,12 @@ class TestFindObj : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestProgramDir> dir;
-    std::unique_ptr<DbConnection> konekcija;
-    std::unique_ptr<DbTransaction> transakcije;
-    std::unique_ptr<DbQuery> upit;
+    std::unique_ptr<TestConnection> baza;
     std::unique_ptr<ScriptedPrompts> prompts;
 
     std::unique_ptr<TFindObj> makeDialog(const QStringList &texts, const QList<QVariant> &values)
     {
-        auto f = std::make_unique<TFindObj>(*upit, *transakcije);
+        auto f = std::make_unique<TFindObj>(baza->upit, baza->transakcije);
         f->Lista->clear();
         for (int i = 0; i < texts.size(); ++i)
             f->addItem(texts[i], values[i]);
@@ -67,20 +65,14 @@ private slots:
     void init()
     {
         dir = std::make_unique<TestProgramDir>();
-        konekcija = std::make_unique<DbConnection>();
-        konekcija->DatabaseName = dir->database();
-        konekcija->open();
-        transakcije = std::make_unique<DbTransaction>(*konekcija);
-        upit = std::make_unique<DbQuery>(*konekcija, *transakcije);
+        baza = std::make_unique<TestConnection>(dir->database());
         prompts = std::make_unique<ScriptedPrompts>();
     }
 
     void cleanup()
     {
         prompts.reset();
-        upit.reset();
-        transakcije.reset();
-        konekcija.reset();
+        baza.reset();
         dir.reset();
     }
 
@@ -273,7 +265,7 @@ private slots:
         QCOMPARE(shownItems(*f), QStringList{QStringLiteral("Plate")});
         // The first statement ran but nothing was committed.
         QCOMPARE(testdb::scalar(db, QStringLiteral("select count(*) from sabloni")), QStringLiteral("1"));
-        transakcije->Rollback();
+        baza->transakcije.Rollback();
     }
 };
 

@@ -2,6 +2,8 @@
 // baza.db built from the shipped schema, and direct SQL on it.
 #pragma once
 
+#include "platform/Database.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
@@ -28,4 +30,17 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// The program's database components opened on a test's baza.db.
+struct TestConnection
+{
+    explicit TestConnection(const QString &path)
+    {
+        konekcija.DatabaseName = path;
+        konekcija.open();
+    }
+    DbConnection konekcija;
+    DbTransaction transakcije{konekcija};
+    DbQuery upit{konekcija, transakcije};
 };
