@@ -8,8 +8,8 @@
 #include "GenerisiBazu.h"
 #include "VremeShella.h"
 
-#include "app/FilterNaloga.h"
-#include "app/NaloziModel.h"
+#include "data/FilterNaloga.h"
+#include "data/NaloziModel.h"
 #include "app/TPocetna.h"
 #include "dialogs/Tucitavanje.h"
 #include "platform/Database.h"

@@ -1,6 +1,6 @@
 // Deletion of the selected orders (soft: the rows stay with obrisan set) and removal of
 // duplicate orders among the rows of the list's filter (for good).
-#include "app/NaloziModel.h"
+#include "data/NaloziModel.h"
 #include "app/TPocetna.h"
 
 #include "platform/Prompts.h"

@@ -1,6 +1,6 @@
 // The order list of the orders page: its filter, fill, sorting, keys, selection summary,
 // popup menus and the availability of its buttons.
-#include "app/NaloziModel.h"
+#include "data/NaloziModel.h"
 #include "app/TPocetna.h"
 
 #include "dialogs/Tucitavanje.h"

@@ -1,5 +1,5 @@
 // "Opcije.ini" and the options page.
-#include "app/PaperSizes.h"
+#include "platform/PaperSizes.h"
 #include "app/TPocetna.h"
 
 #include "platform/IniFile.h"

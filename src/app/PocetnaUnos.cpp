@@ -1,7 +1,7 @@
 // Entering a new order and correcting the order of the list's selected row, through the
 // order dialog; the list is kept in step without a refill.
-#include "app/KoloneNaloga.h"
-#include "app/NaloziModel.h"
+#include "data/KoloneNaloga.h"
+#include "data/NaloziModel.h"
 #include "app/TPocetna.h"
 
 #include "dialogs/TAddNalogPrenos.h"

@@ -3,7 +3,7 @@
 // and the two query objects for the whole run.
 #pragma once
 
-#include "app/WindowsVersion.h"
+#include "platform/WindowsVersion.h"
 #include "platform/Database.h"
 
 #include <QDateTime>
@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/FilterNaloga.h"
+#include "data/FilterNaloga.h"
 #include "app/MenijiNaloga.h"
 
 #include "ui_Pocetna.h"

@@ -1,6 +1,6 @@
 #include "dialogs/TAddNalogPrenos.h"
 
-#include "app/TPartner.h"
+#include "data/TPartner.h"
 #include "dialogs/KorekcijaRN.h"
 #include "dialogs/LinijaMesta.h"
 #include "dialogs/ProveraNaloga.h"

@@ -3,7 +3,7 @@
 // 01.01.2026. 00:00 to 14.12.2026. 10:30; amounts with Serbian separators "1.234,50").
 #pragma once
 
-#include "app/NaloziModel.h"
+#include "data/NaloziModel.h"
 #include "app/TPocetna.h"
 #include "dialogs/Tucitavanje.h"
 

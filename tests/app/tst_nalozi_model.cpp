@@ -1,6 +1,6 @@
 // The rows of the order list as the commands of the orders page change them in place:
 // appended, rewritten and removed, in the list's order and in its sorted order.
-#include "app/NaloziModel.h"
+#include "data/NaloziModel.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,5 +1,5 @@
 // The order list's texts: cells, the sort comparison and the selection summary.
-#include "app/NaloziTekstovi.h"
+#include "data/NaloziTekstovi.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // that fills its fields and presses OK or Close, as the user would.
 #include "nalozi_fixture.h"
 
-#include "app/KoloneNaloga.h"
+#include "data/KoloneNaloga.h"
 #include "dialogs/TAddNalogPrenos.h"
 #include "platform/Database.h"
 #include "platform/ErrorDispatch.h"

@@ -1,4 +1,4 @@
-#include "app/PaperSizes.h"
+#include "platform/PaperSizes.h"
 
 const std::array<PaperSize, 117> &paperSizes()
 {

@@ -1,4 +1,4 @@
-#include "app/NaloziModel.h"
+#include "data/NaloziModel.h"
 
 #include <QSet>
 #include <algorithm>

@@ -3,7 +3,7 @@
 // row built from the fields. Plain functions, no widgets.
 #pragma once
 
-#include "app/NaloziTekstovi.h"
+#include "data/NaloziTekstovi.h"
 
 #include <QDate>
 #include <QLocale>

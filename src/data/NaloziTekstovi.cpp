@@ -1,4 +1,4 @@
-#include "app/NaloziTekstovi.h"
+#include "data/NaloziTekstovi.h"
 
 #include "platform/NumberForms.h"
 #include "platform/TextLines.h"

@@ -1,4 +1,4 @@
-#include "app/WindowsVersion.h"
+#include "platform/WindowsVersion.h"
 
 std::optional<OsVersion> queryOsVersion()
 {

@@ -1,4 +1,4 @@
-#include "app/KoloneNaloga.h"
+#include "data/KoloneNaloga.h"
 
 #include "platform/Database.h"
 #include "platform/NumberForms.h"

@@ -11,8 +11,8 @@
 // Cell texts come from the functions of NaloziTekstovi.h.
 #pragma once
 
-#include "app/NaloziTekstovi.h"
-#include "app/TNalozi.h"
+#include "data/NaloziTekstovi.h"
+#include "data/TNalozi.h"
 
 #include <QAbstractTableModel>
 #include <QList>
