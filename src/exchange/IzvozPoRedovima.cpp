@@ -7,62 +7,62 @@ namespace {
 
 // The place and the credit model as one text ("Novi Sad 97"); trimming in the field
 // drops the space when either is missing.
-QByteArray mestoIModel(const NalogZaIzvoz &n)
+QByteArray mestoIModel(const Nalog &n)
 {
     QByteArray t = PrimalacRed(n, 2).toByteArray();
-    t.append(' ').append(n.mod_2);
+    t.append(' ').append(BrojBezNule(n.mod2));
     return t;
 }
 
-void erste(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
+void erste(QByteArray &r, const Nalog &n, const QDate &danas)
 {
-    dodajRacun18(r, n.rn_pr);
+    dodajRacun18(r, n.rnPr);
     dodajTekst(r, PrimalacRed(n, 0), 35);
     dodajTekst(r, mestoIModel(n), 35);
     dodajOcisceniTekst(r, n.opis, 35);
-    dodajNule(r, n.mod_2, 5);
+    dodajNule(r, BrojBezNule(n.mod2), 5);
     r.append(' ');
-    dodajTekst(r, n.sif_pl, 5);
+    dodajTekst(r, BrojIliPrazno(n.sifPl), 5);
     dodajNule(r, ParaZaPolje(n, 13), 13);
     r.append("  ");
-    dodajTekst(r, n.poz_2, 24);
+    dodajTekst(r, n.poz2, 24);
     dodajDatumDDMMYY(r, PoljeDatum(n.datum, danas));
     r.append("01");
 }
 
-void halcomNovi(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
+void halcomNovi(QByteArray &r, const Nalog &n, const QDate &danas)
 {
-    dodajRacun18(r, n.rn_pr);
+    dodajRacun18(r, n.rnPr);
     dodajTekst(r, PrimalacRed(n, 0), 35);
     dodajTekst(r, PrimalacRed(n, 1), 35);
     dodajTekst(r, mestoIModel(n), 35);
     dodajOcisceniTekst(r, n.opis, 35);
-    dodajNule(r, n.mod_2, 5);
+    dodajNule(r, BrojBezNule(n.mod2), 5);
     r.append(' ');
-    dodajTekst(r, n.sif_pl, 5);
+    dodajTekst(r, BrojIliPrazno(n.sifPl), 5);
     dodajNule(r, ParaZaPolje(n, 13), 13);
     r.append("  ");
-    dodajTekst(r, n.poz_2, 24);
+    dodajTekst(r, n.poz2, 24);
     dodajDatumDDMMYY(r, PoljeDatum(n.datum, danas));
     r.append("010");
 }
 
-void officeBankingTxt(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
+void officeBankingTxt(QByteArray &r, const Nalog &n, const QDate &danas)
 {
-    dodajRacun18(r, n.rn_pr);
+    dodajRacun18(r, n.rnPr);
     dodajTekst(r, PrimalacRed(n, 0), 35);
     dodajTekst(r, PrimalacRed(n, 1), 40);
     dodajTekst(r, PrimalacRed(n, 2), 40);
-    dodajTekst(r, n.sif_pl, 3);
+    dodajTekst(r, BrojIliPrazno(n.sifPl), 3);
     dodajOcisceniTekst(r, n.opis, 35);
     dodajNule(r, ParaZaPolje(n, 13), 13);
     r.append("  ");
-    dodajTekst(r, n.poz_2, 20);
+    dodajTekst(r, n.poz2, 20);
     dodajTekst(r, DatumDDMMYYYY(PoljeDatum(n.datum, danas)), 9);
     r.append("31");
 }
 
-void societeGenerale(QByteArray &r, const NalogZaIzvoz &n, const QByteArray &maticniBroj, const QDate &danas)
+void societeGenerale(QByteArray &r, const Nalog &n, const QByteArray &maticniBroj, const QDate &danas)
 {
     QByteArray maticni = SamoCifre(maticniBroj);
     if (maticni.isEmpty())
@@ -71,16 +71,16 @@ void societeGenerale(QByteArray &r, const NalogZaIzvoz &n, const QByteArray &mat
     r.append(43, '0');
     dodajTekst(r, PopuniNulama(maticni, 10), 15);
     r.append(32, '0');
-    dodajTekst(r, n.sif_pl, 3);
+    dodajTekst(r, BrojIliPrazno(n.sifPl), 3);
     dodajOcisceniTekst(r, n.opis, 100);
     dodajTekst(r, "YUM", 19);
     dodajTekst(r, ParaZaPolje(n, 6), 6);
     dodajDatumSaCrtama(r, PoljeDatum(n.datum, danas));
     r.append("00/00/00");
-    dodajRacun18(r, n.rn_pl);
-    dodajRacun18(r, n.rn_pr);
+    dodajRacun18(r, n.rnPl);
+    dodajRacun18(r, n.rnPr);
     r.append(24, ' ');
-    dodajTekst(r, n.poz_2, 20);
+    dodajTekst(r, n.poz2, 20);
     dodajTekst(r, PlatilacRed(n, 0), 104);
     dodajTekst(r, PlatilacRed(n, 1), 128);
     dodajTekst(r, PrimalacRed(n, 0), 104);
@@ -89,7 +89,7 @@ void societeGenerale(QByteArray &r, const NalogZaIzvoz &n, const QByteArray &mat
     r.append("20000");
 }
 
-void postanska(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
+void postanska(QByteArray &r, const Nalog &n, const QDate &danas)
 {
     // The values go in as they are: no trimming and nothing escaped.
     r.append("naziv_dug=");
@@ -107,44 +107,44 @@ void postanska(QByteArray &r, const NalogZaIzvoz &n, const QDate &danas)
     r.append(";mesto_pot=");
     dodajUAscii(r, PrimalacRed(n, 2));
     r.append(";ziro_dug=");
-    dodajRacunSaCrtama(r, n.rn_pl);
+    dodajRacunSaCrtama(r, n.rnPl);
     r.append(";ziro_pot=");
-    dodajRacunSaCrtama(r, n.rn_pr);
+    dodajRacunSaCrtama(r, n.rnPr);
     r.append(";iznos=");
     dodajIznosSaTackom(r, n.iznos);
-    r.append(";sifosnpl=").append(n.sif_pl).append(';');
-    r.append("model_dug=").append(n.mod_1).append(';');
-    r.append("poziv_dug=").append(n.poz_1).append(';');
-    r.append("model_pot=").append(n.mod_2).append(';');
-    r.append("poziv_pot=").append(n.poz_2).append(';');
+    r.append(";sifosnpl=").append(BrojIliPrazno(n.sifPl)).append(';');
+    r.append("model_dug=").append(BrojBezNule(n.mod1)).append(';');
+    r.append("poziv_dug=").append(n.poz1).append(';');
+    r.append("model_pot=").append(BrojBezNule(n.mod2)).append(';');
+    r.append("poziv_pot=").append(n.poz2).append(';');
     r.append("datval=");
-    dodajDatumSaTackama(r, PoljeDatum(n.d_valute, danas));
+    dodajDatumSaTackama(r, PoljeDatum(n.dValute, danas));
     r.append(";hitan=").append(n.hitno ? '1' : '0').append(';');
 }
 
 } // namespace
 
-QByteArray RedErsteHalcom(const NalogZaIzvoz &n, const QDate &danas)
+QByteArray RedErsteHalcom(const Nalog &n, const QDate &danas)
 {
     return Izgradi([&](QByteArray &r) { erste(r, n, danas); }, 181);
 }
 
-QByteArray RedHalcomNovi(const NalogZaIzvoz &n, const QDate &danas)
+QByteArray RedHalcomNovi(const Nalog &n, const QDate &danas)
 {
     return Izgradi([&](QByteArray &r) { halcomNovi(r, n, danas); }, 217);
 }
 
-QByteArray RedOfficeBankingTXT(const NalogZaIzvoz &n, const QDate &danas)
+QByteArray RedOfficeBankingTXT(const Nalog &n, const QDate &danas)
 {
     return Izgradi([&](QByteArray &r) { officeBankingTxt(r, n, danas); }, 217);
 }
 
-QByteArray RedPostanska(const NalogZaIzvoz &n, const QDate &danas)
+QByteArray RedPostanska(const Nalog &n, const QDate &danas)
 {
     return Izgradi([&](QByteArray &r) { postanska(r, n, danas); }, 400);
 }
 
-QByteArray RedSocieteGenerale(const NalogZaIzvoz &n, const QByteArray &maticniBroj, const QDate &danas)
+QByteArray RedSocieteGenerale(const Nalog &n, const QByteArray &maticniBroj, const QDate &danas)
 {
     return Izgradi([&](QByteArray &r) { societeGenerale(r, n, maticniBroj, danas); }, 818);
 }
@@ -152,7 +152,7 @@ QByteArray RedSocieteGenerale(const NalogZaIzvoz &n, const QByteArray &maticniBr
 void IzvozPoRedovima(ListaLinija &lista, const NaloziZaIzvoz &nalozi, FormatIzvoza format,
                      const QByteArray &maticniBroj, const QDate &danas)
 {
-    void (*zapis)(QByteArray &, const NalogZaIzvoz &, const QDate &) = nullptr;
+    void (*zapis)(QByteArray &, const Nalog &, const QDate &) = nullptr;
     switch (format) {
     case FormatErste:
     case FormatHalcom: zapis = erste; break;
@@ -162,7 +162,7 @@ void IzvozPoRedovima(ListaLinija &lista, const NaloziZaIzvoz &nalozi, FormatIzvo
     case FormatSocieteGenerale: break;
     default: throw IzvozGreska(QStringLiteral("Nepodrzan format izvoza naloga."));
     }
-    for (const NalogZaIzvoz &n : nalozi) {
+    for (const Nalog &n : nalozi) {
         if (zapis)
             zapis(lista.linija(), n, danas);
         else

@@ -25,7 +25,7 @@ void vrednost(ListaLinija &l, const char *otvori, F dodaj, const char *zatvori)
     l.krajLinije();
 }
 
-void officeBanking(ListaLinija &l, const NalogZaIzvoz &n, const QDate &danas)
+void officeBanking(ListaLinija &l, const Nalog &n, const QDate &danas)
 {
     QByteArray grad = PlatilacRed(n, 1).toByteArray();
     grad.append(", ").append(PlatilacRed(n, 2));
@@ -36,7 +36,7 @@ void officeBanking(ListaLinija &l, const NalogZaIzvoz &n, const QDate &danas)
     tekst(l, "         <city>", grad, "</city>");
     l.dodaj("      </companyinfo>");
     l.dodaj("      <accountinfo>");
-    vrednost(l, "         <acctid>", [&](QByteArray &o) { dodajRacunSaCrtama(o, n.rn_pl); }, "</acctid>");
+    vrednost(l, "         <acctid>", [&](QByteArray &o) { dodajRacunSaCrtama(o, n.rnPl); }, "</acctid>");
     l.dodaj("         <bankid />");
     l.dodaj("         <bankname />");
     l.dodaj("      </accountinfo>");
@@ -47,27 +47,27 @@ void officeBanking(ListaLinija &l, const NalogZaIzvoz &n, const QDate &danas)
     tekst(l, "         <city>", PrimalacRed(n, 2), "</city>");
     l.dodaj("      </payeecompanyinfo>");
     l.dodaj("      <payeeaccountinfo>");
-    vrednost(l, "         <acctid>", [&](QByteArray &o) { dodajRacunSaCrtama(o, n.rn_pr); }, "</acctid>");
+    vrednost(l, "         <acctid>", [&](QByteArray &o) { dodajRacunSaCrtama(o, n.rnPr); }, "</acctid>");
     l.dodaj("         <bankid />");
     l.dodaj("         <bankname />");
     l.dodaj("      </payeeaccountinfo>");
     l.dodaj("      <trnuid />");
-    vrednost(l, "      <dtdue>", [&](QByteArray &o) { dodajDatumISO(o, PoljeDatum(n.d_valute, danas)); }, "</dtdue>");
+    vrednost(l, "      <dtdue>", [&](QByteArray &o) { dodajDatumISO(o, PoljeDatum(n.dValute, danas)); }, "</dtdue>");
     vrednost(l, "      <trnamt>", [&](QByteArray &o) { dodajIznosSaTackom(o, n.iznos); }, "</trnamt>");
     tekst(l, "      <purpose>", n.opis, "</purpose>");  // XmlTekst makes the lines one
-    tekst(l, "      <purposecode>", n.sif_pl, "</purposecode>");
+    tekst(l, "      <purposecode>", BrojIliPrazno(n.sifPl), "</purposecode>");
     tekst(l, "      <curdef>", n.valuta, "</curdef>");
-    tekst(l, "      <refmodel>", n.mod_1, "</refmodel>");
-    tekst(l, "      <refnumber>", n.poz_1, "</refnumber>");
-    tekst(l, "      <payeerefmodel>", n.mod_2, "</payeerefmodel>");
-    tekst(l, "      <payeerefnumber>", n.poz_2, "</payeerefnumber>");
+    tekst(l, "      <refmodel>", BrojBezNule(n.mod1), "</refmodel>");
+    tekst(l, "      <refnumber>", n.poz1, "</refnumber>");
+    tekst(l, "      <payeerefmodel>", BrojBezNule(n.mod2), "</payeerefmodel>");
+    tekst(l, "      <payeerefnumber>", n.poz2, "</payeerefnumber>");
     l.dodaj("   </pmtorder>");
 }
 
-void raiffeisen(ListaLinija &l, const NalogZaIzvoz &n, int redniBroj, const QByteArray &maticniBroj,
+void raiffeisen(ListaLinija &l, const Nalog &n, int redniBroj, const QByteArray &maticniBroj,
                 const QDate &danas)
 {
-    const QDate valuta = PoljeDatum(n.d_valute, danas);
+    const QDate valuta = PoljeDatum(n.dValute, danas);
 
     l.dodaj("\t<Data>");
     l.dodaj("\t\t<SifraProizvodaCORE>501</SifraProizvodaCORE>");
@@ -78,18 +78,18 @@ void raiffeisen(ListaLinija &l, const NalogZaIzvoz &n, int redniBroj, const QByt
              "</RedniBrojNaloga>");
     tekst(l, "\t\t<MaticniBrojNalogodavca>", maticniBroj, "</MaticniBrojNalogodavca>");
     l.dodaj("\t\t<VasBrojNaloga></VasBrojNaloga>");
-    tekst(l, "\t\t<SifraPlacanja>", n.sif_pl, "</SifraPlacanja>");
+    tekst(l, "\t\t<SifraPlacanja>", BrojIliPrazno(n.sifPl), "</SifraPlacanja>");
     tekst(l, "\t\t<SvrhaDoznake>", n.opis, "</SvrhaDoznake>");
     l.dodaj("\t\t<SifraValute>941</SifraValute>");
     vrednost(l, "\t\t<Iznos>", [&](QByteArray &o) { dodajIznosSaTackom(o, n.iznos); }, "</Iznos>");
     vrednost(l, "\t\t<DatumValute>", [&](QByteArray &o) { dodajDatumSaTackama(o, valuta); }, "</DatumValute>");
     vrednost(l, "\t\t<DatumValuteDo>", [&](QByteArray &o) { dodajDatumSaTackama(o, valuta); }, "</DatumValuteDo>");
-    vrednost(l, "\t\t<RacunNalogodavca>", [&](QByteArray &o) { dodajRacun18(o, n.rn_pl); }, "</RacunNalogodavca>");
-    vrednost(l, "\t\t<RacunKorisnika>", [&](QByteArray &o) { dodajRacun18(o, n.rn_pr); }, "</RacunKorisnika>");
-    tekst(l, "\t\t<ModelNalogodavca>", n.mod_1, "</ModelNalogodavca>");
-    tekst(l, "\t\t<PozivNaBrojNalogodavca>", n.poz_1, "</PozivNaBrojNalogodavca>");
-    tekst(l, "\t\t<ModelKorisnika>", n.mod_2, "</ModelKorisnika>");
-    tekst(l, "\t\t<PozivNaBrojKorisnika>", n.poz_2, "</PozivNaBrojKorisnika>");
+    vrednost(l, "\t\t<RacunNalogodavca>", [&](QByteArray &o) { dodajRacun18(o, n.rnPl); }, "</RacunNalogodavca>");
+    vrednost(l, "\t\t<RacunKorisnika>", [&](QByteArray &o) { dodajRacun18(o, n.rnPr); }, "</RacunKorisnika>");
+    tekst(l, "\t\t<ModelNalogodavca>", BrojBezNule(n.mod1), "</ModelNalogodavca>");
+    tekst(l, "\t\t<PozivNaBrojNalogodavca>", n.poz1, "</PozivNaBrojNalogodavca>");
+    tekst(l, "\t\t<ModelKorisnika>", BrojBezNule(n.mod2), "</ModelKorisnika>");
+    tekst(l, "\t\t<PozivNaBrojKorisnika>", n.poz2, "</PozivNaBrojKorisnika>");
     tekst(l, "\t\t<NazivNalogodavca>", PlatilacRed(n, 0), "</NazivNalogodavca>");
     tekst(l, "\t\t<MestoNalogodavca>", PlatilacRed(n, 1), "</MestoNalogodavca>");  // the address line
     tekst(l, "\t\t<NazivKorisnika>", PrimalacRed(n, 0), "</NazivKorisnika>");
@@ -102,7 +102,7 @@ void raiffeisen(ListaLinija &l, const NalogZaIzvoz &n, int redniBroj, const QByt
 void IzvozOfficeBankingXML(ListaLinija &lista, const NaloziZaIzvoz &nalozi, const QDate &danas)
 {
     lista.dodaj("<pmtorderrq>");
-    for (const NalogZaIzvoz &n : nalozi)
+    for (const Nalog &n : nalozi)
         officeBanking(lista, n, danas);
     lista.dodaj("</pmtorderrq>");
 }
@@ -113,7 +113,7 @@ void IzvozRaiffeisenXML(ListaLinija &lista, const NaloziZaIzvoz &nalozi, const Q
     const QByteArray cifre = SamoCifre(maticniBroj);
     lista.dodaj("<Nalog>");
     int redniBroj = 0;
-    for (const NalogZaIzvoz &n : nalozi)
+    for (const Nalog &n : nalozi)
         raiffeisen(lista, n, ++redniBroj, cifre, danas);
     lista.dodaj("</Nalog>");
 }

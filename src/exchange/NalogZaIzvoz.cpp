@@ -7,50 +7,16 @@
 
 #include <QLocale>
 
-QByteArray PoljeTekst(const DbQuery &q, const QString &kolona)
-{
-    const DbField f = q.fieldByName(kolona);
-    if (f.isNull())
-        return QByteArray();
-    // A column selected as its bytes comes as they are stored: UTF-8.
-    if (f.value().typeId() == QMetaType::QByteArray)
-        return f.value().toByteArray();
-    return f.asString().toUtf8();
-}
+QByteArrayView PlatilacRed(const Nalog &n, int red) { return RedTekstaView(n.platilac, red); }
 
-double PoljeBroj(const DbQuery &q, const QString &kolona) { return q.fieldByName(kolona).asFloat(); }
+QByteArrayView PrimalacRed(const Nalog &n, int red) { return RedTekstaView(n.primalac, red); }
 
-QByteArray PoljeModel(const DbQuery &q, const QString &kolona)
-{
-    const DbField f = q.fieldByName(kolona);
-    // The order import stores a model as the cell's text, so an empty cell is ''.
-    if (f.value().typeId() == QMetaType::QString && f.value().toString().trimmed().isEmpty())
-        return QByteArray();
-    const qint64 model = f.asLargeInt();
-    return model == 0 ? QByteArray() : QByteArray::number(model);
-}
-
-QDate PoljeDatumIliPrazan(const DbQuery &q, const QString &kolona)
-{
-    const DbField f = q.fieldByName(kolona);
-    if (f.isNull())
-        return QDate();
-    const int tip = f.value().typeId();
-    if (tip == QMetaType::Double || tip == QMetaType::LongLong)
-        return dbdate::dateFromStored(f.value().toDouble());
-    return f.asDateTime().date();
-}
-
-QByteArrayView PlatilacRed(const NalogZaIzvoz &n, int red) { return RedTekstaView(n.platilac, red); }
-
-QByteArrayView PrimalacRed(const NalogZaIzvoz &n, int red) { return RedTekstaView(n.primalac, red); }
-
-QByteArray OpisNaloga(const NalogZaIzvoz &n) { return OcistiTekst(n.opis); }
+QByteArray OpisNaloga(const Nalog &n) { return OcistiTekst(n.opis); }
 
 QByteArray UkupnoUParama(const NaloziZaIzvoz &nalozi)
 {
     double ukupno = 0;
-    for (const NalogZaIzvoz &n : nalozi)
+    for (const Nalog &n : nalozi)
         ukupno += n.iznos;
     return IznosUParama(ukupno);
 }
@@ -59,7 +25,7 @@ qint32 BrojNalogaZaIzvoz(const NaloziZaIzvoz &nalozi) { return qint32(nalozi.siz
 
 QString IznosZaPrikaz(double iznos) { return amountText(iznos, QLocale()); }
 
-QByteArray ParaZaPolje(const NalogZaIzvoz &n, int sirina)
+QByteArray ParaZaPolje(const Nalog &n, int sirina)
 {
     QByteArray para = IznosUParama(n.iznos);
     if (para.size() > sirina)
@@ -106,24 +72,8 @@ NaloziZaIzvoz ProcitajNalogeZaIzvoz(DbQuery &q, const QList<int> &ids)
 
     NaloziZaIzvoz nalozi;
     nalozi.reserve(q.recordCount());
-    for (q.First(); !q.eof(); q.Next()) {
-        NalogZaIzvoz n;
-        n.platilac = PoljeTekst(q, QStringLiteral("platilac"));
-        n.primalac = PoljeTekst(q, QStringLiteral("primalac"));
-        n.sif_pl = PoljeTekst(q, QStringLiteral("sif_pl"));
-        n.opis = PoljeTekst(q, QStringLiteral("opis"));
-        n.valuta = PoljeTekst(q, QStringLiteral("valuta"));
-        n.iznos = PoljeBroj(q, QStringLiteral("iznos"));
-        n.mod_1 = PoljeModel(q, QStringLiteral("mod_1"));
-        n.poz_1 = PoljeTekst(q, QStringLiteral("poz_1"));
-        n.rn_pl = PoljeTekst(q, QStringLiteral("rn_pl"));
-        n.mod_2 = PoljeModel(q, QStringLiteral("mod_2"));
-        n.poz_2 = PoljeTekst(q, QStringLiteral("poz_2"));
-        n.rn_pr = PoljeTekst(q, QStringLiteral("rn_pr"));
-        n.datum = PoljeDatumIliPrazan(q, QStringLiteral("datum"));
-        n.d_valute = PoljeDatumIliPrazan(q, QStringLiteral("d_valute"));
-        n.hitno = q.fieldByName(QStringLiteral("hitno")).asBoolean();
-        nalozi.append(std::move(n));
-    }
+    const CitacNaloga citac(q);
+    for (q.First(); !q.eof(); q.Next())
+        nalozi.append(citac.procitaj());
     return nalozi;
 }

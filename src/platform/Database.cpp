@@ -423,6 +423,14 @@ DbField DbQuery::fieldByName(const QString &name) const
     const qsizetype c = columnIndex(name);
     if (c < 0)
         throw DbError(QStringLiteral("Polje \"%1\" ne postoji.").arg(name));
+    return fieldAt(int(c));
+}
+
+DbField DbQuery::fieldAt(int index) const
+{
+    const qsizetype c = index;
+    if (c < 0 || c >= m_columnNames.size())
+        throw DbError(QStringLiteral("Polje broj %1 ne postoji.").arg(index));
     if (eof())
         return DbField(nullptr, m_columnTypes[size_t(c)]);
     return DbField(&m_values[size_t(m_row * m_columnNames.size() + c)], m_columnTypes[size_t(c)]);

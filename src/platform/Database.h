@@ -144,6 +144,10 @@ public:
     qsizetype recordCount() const { return m_rowCount; }
     DbField fieldByName(const QString &name) const;
     bool hasField(const QString &name) const { return columnIndex(name) >= 0; }
+    // The position of a column (-1 when the result has none of that name) and the field
+    // at a position: for readers that look their columns up once for all rows.
+    int fieldIndex(const QString &name) const { return int(columnIndex(name)); }
+    DbField fieldAt(int index) const;
     // Rows changed by the last ExecSQL.
     qint64 rowsAffected() const { return m_rowsAffected; }
 

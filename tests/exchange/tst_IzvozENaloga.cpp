@@ -91,19 +91,19 @@ void TestIzvozENaloga::citanjeRedova()
     QVERIFY(!b.upit.active());
 
     QCOMPARE(n[0].platilac, QByteArray("Platilac\r\nUlica\r\nČačak\r\n"));
-    QCOMPARE(n[0].sif_pl, QByteArray("221"));
+    QCOMPARE(BrojIliPrazno(n[0].sifPl), QByteArray("221"));
     QCOMPARE(n[0].iznos, 10.0);
-    QCOMPARE(n[0].mod_1, QByteArray());  // NULL
-    QCOMPARE(n[0].mod_2, QByteArray("97"));
-    QCOMPARE(n[0].poz_1, QByteArray("11"));
-    QCOMPARE(n[0].rn_pl, QByteArray("160-0000000012345-67"));
+    QCOMPARE(BrojBezNule(n[0].mod1), QByteArray());  // NULL
+    QCOMPARE(BrojBezNule(n[0].mod2), QByteArray("97"));
+    QCOMPARE(n[0].poz1, QByteArray("11"));
+    QCOMPARE(n[0].rnPl, QByteArray("160-0000000012345-67"));
     QCOMPARE(n[0].valuta, QByteArray("RSD"));
     QCOMPARE(n[0].datum, QDate(2024, 3, 1));
-    QVERIFY(!n[0].d_valute.isValid());
+    QVERIFY(!n[0].dValute.isValid());
     QVERIFY(n[0].hitno);
 
-    QCOMPARE(n[1].sif_pl, QByteArray());  // NULL
-    QCOMPARE(n[1].mod_2, QByteArray());   // 0
+    QCOMPARE(BrojIliPrazno(n[1].sifPl), QByteArray());  // NULL
+    QCOMPARE(BrojBezNule(n[1].mod2), QByteArray());   // 0
     QVERIFY(!n[1].datum.isValid());
     QCOMPARE(n[1].iznos, 20.5);
     QCOMPARE(n[2].datum, QDate(2024, 2, 29));
@@ -116,8 +116,8 @@ void TestIzvozENaloga::modelKaoPrazanTekst()
     testdb::exec(b.dir.database(), QStringLiteral("update nalozi set mod_1 = '', mod_2 = '97' where id = 1"));
     const NaloziZaIzvoz n = ProcitajNalogeZaIzvoz(b.upit, {1});
     QCOMPARE(n.size(), 1);
-    QCOMPARE(n[0].mod_1, QByteArray());
-    QCOMPARE(n[0].mod_2, QByteArray("97"));
+    QCOMPARE(BrojBezNule(n[0].mod1), QByteArray());
+    QCOMPARE(BrojBezNule(n[0].mod2), QByteArray("97"));
 }
 
 void TestIzvozENaloga::zahtevZaIzvoz_data()

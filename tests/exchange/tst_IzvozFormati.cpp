@@ -12,31 +12,37 @@ namespace {
 
 const QDate kDanas(2024, 6, 30);
 
-// An order with Serbian letters, "&", "<", quotes and an apostrophe in its texts.
-NalogZaIzvoz primer()
+// A model or code given as its digits in a table; empty for none.
+std::optional<qint64> broj(const QByteArray &cifre)
 {
-    NalogZaIzvoz n;
+    return cifre.isEmpty() ? std::nullopt : std::optional<qint64>(cifre.toLongLong());
+}
+
+// An order with Serbian letters, "&", "<", quotes and an apostrophe in its texts.
+Nalog primer()
+{
+    Nalog n;
     n.platilac = "Đorđe & Sin d.o.o.\r\nKneza Miloša 12\r\nČačak\r\n";
     n.primalac = "Žitopromet <AD>\r\nBulevar Oslobođenja 5\r\nNovi Sad\r\n";
     n.opis = "Plaćanje \"računa\" br. 15\r\nza mart 'hitno'\r\n\r\n";
-    n.sif_pl = "221";
+    n.sifPl = 221;
     n.valuta = "RSD";
     n.iznos = 1234.5;
-    n.mod_1 = "97";
-    n.poz_1 = "12-345";
-    n.rn_pl = "160-0000000012345-67";
-    n.mod_2 = "97";
-    n.poz_2 = "2024/03-15";
-    n.rn_pr = "205-0000000054321-89";
+    n.mod1 = 97;
+    n.poz1 = "12-345";
+    n.rnPl = "160-0000000012345-67";
+    n.mod2 = 97;
+    n.poz2 = "2024/03-15";
+    n.rnPr = "205-0000000054321-89";
     n.datum = QDate(2024, 3, 5);
-    n.d_valute = QDate(2024, 3, 7);
+    n.dValute = QDate(2024, 3, 7);
     n.hitno = true;
     return n;
 }
 
-NalogZaIzvoz saIznosom(double iznos, const QByteArray &primalac = "Primalac\r\n\r\n\r\n")
+Nalog saIznosom(double iznos, const QByteArray &primalac = "Primalac\r\n\r\n\r\n")
 {
-    NalogZaIzvoz n = primer();
+    Nalog n = primer();
     n.iznos = iznos;
     n.primalac = primalac;
     return n;
@@ -137,9 +143,9 @@ void TestIzvozFormati::erste_polja()
     QFETCH(QByteArray, primalac);
     QFETCH(QByteArray, mod_2);
     QFETCH(double, iznos);
-    NalogZaIzvoz n = primer();
+    Nalog n = primer();
     n.primalac = primalac;
-    n.mod_2 = mod_2;
+    n.mod2 = broj(mod_2);
     n.iznos = iznos;
     const QByteArray r = RedErsteHalcom(n, kDanas);
     QCOMPARE(r.size(), 181);
@@ -195,18 +201,18 @@ void TestIzvozFormati::postanska()
                         "hitan=1;"));
 
     // An empty order: keys with empty values, zero accounts, today as value date.
-    QCOMPARE(RedPostanska(NalogZaIzvoz{}, kDanas),
+    QCOMPARE(RedPostanska(Nalog{}, kDanas),
              QByteArray("naziv_dug=,;mesto_dug=;svrha=;svrha1=;naziv_pot=,;mesto_pot=;"
                         "ziro_dug=000-0000000000000-00;ziro_pot=000-0000000000000-00;iznos=0.00;sifosnpl=;"
                         "model_dug=;poziv_dug=;model_pot=;poziv_pot=;datval=30.06.2024;hitan=0;"));
 
     // Values go in unchanged: a ";" or "=" inside a name or a reference is not escaped,
     // and a reference is neither trimmed nor transliterated.
-    NalogZaIzvoz n = primer();
+    Nalog n = primer();
     n.platilac = "A=B; d.o.o.\r\nUlica\r\n\r\n";
     n.primalac = "Firma;ziro_pot=111\r\n\r\n\r\n";
-    n.poz_1 = " 1;2=š ";
-    n.poz_2 = "x=y;z";
+    n.poz1 = " 1;2=š ";
+    n.poz2 = "x=y;z";
     QCOMPARE(RedPostanska(n, kDanas),
              QByteArray("naziv_dug=A=B; d.o.o.,Ulica;mesto_dug=;"
                         "svrha=Placanje \"racuna\" br. 15  za mart 'hitno';svrha1=;"
@@ -218,7 +224,7 @@ void TestIzvozFormati::postanska()
 
 void TestIzvozFormati::fx()
 {
-    NalogZaIzvoz drugi = primer();
+    Nalog drugi = primer();
     drugi.iznos = 20;
     drugi.datum = QDate();
     const NaloziZaIzvoz nalozi{primer(), drugi};
@@ -281,9 +287,9 @@ void TestIzvozFormati::halcomMulti_polja()
     QFETCH(QByteArray, sif_pl);
     QFETCH(QByteArray, mod_1);
     QFETCH(QByteArray, primalac);
-    NalogZaIzvoz n = primer();
-    n.sif_pl = sif_pl;
-    n.mod_1 = mod_1;
+    Nalog n = primer();
+    n.sifPl = broj(sif_pl);
+    n.mod1 = broj(mod_1);
     n.primalac = primalac;
     const QByteArray r = RedHalcomMulti(n, kDanas);
     QCOMPARE(r.size(), 180);
@@ -306,9 +312,9 @@ void TestIzvozFormati::halcomMulti_valuta()
 {
     QFETCH(QDate, datum);
     QFETCH(QDate, dValute);
-    NalogZaIzvoz n = primer();
+    Nalog n = primer();
     n.datum = datum;
-    n.d_valute = dValute;
+    n.dValute = dValute;
     const QByteArrayList l = LinijeIzvoza({n}, FormatHalcomMulti, {}, kDanas).linije();
     QTEST(l[0].mid(63, 6), "vd");
     QTEST(l[2].mid(172, 6), "vd");
@@ -400,10 +406,10 @@ void TestIzvozFormati::raiffeisenXml()
 
 void TestIzvozFormati::xml_polja()
 {
-    NalogZaIzvoz n = primer();
+    Nalog n = primer();
     n.platilac = "Ime\r\n\r\nBeograd\r\n";
-    n.mod_1.clear();
-    n.d_valute = QDate();
+    n.mod1.reset();
+    n.dValute = QDate();
     n.iznos = 1234.5;
     QByteArrayList l = LinijeIzvoza({n}, FormatOfficeBankingXML, {}, kDanas).linije();
     QCOMPARE(l[4], QByteArray("         <city>, Beograd</city>"));
@@ -436,7 +442,7 @@ void TestIzvozFormati::duzineRedova()
 {
     QFETCH(int, format);
     QFETCH(QList<int>, duzine);
-    const ListaLinija lista = LinijeIzvoza({primer(), NalogZaIzvoz{}}, format, {}, kDanas);
+    const ListaLinija lista = LinijeIzvoza({primer(), Nalog{}}, format, {}, kDanas);
     QList<int> dobijeno;
     for (const QByteArray &l : lista.linije())
         dobijeno.append(int(l.size()));

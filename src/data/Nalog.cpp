@@ -1,0 +1,104 @@
+#include "data/Nalog.h"
+
+#include "platform/Database.h"
+#include "platform/TextLines.h"
+
+namespace {
+
+QByteArray tekst(const DbField &f)
+{
+    if (f.isNull())
+        return QByteArray();
+    const QVariant &v = f.value();
+    if (v.typeId() == QMetaType::QByteArray)
+        return v.toByteArray();  // selected as blob: the stored UTF-8 bytes
+    return f.asString().toUtf8();
+}
+
+// A number column that the spreadsheet import may have filled with the cell's text.
+std::optional<qint64> broj(const DbField &f)
+{
+    if (f.isNull())
+        return std::nullopt;
+    const QVariant &v = f.value();
+    if ((v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) && v.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return f.asLargeInt();
+}
+
+QDate datum(const DbField &f)
+{
+    if (f.isNull())
+        return QDate();
+    const int tip = f.value().typeId();
+    if (tip == QMetaType::Double || tip == QMetaType::LongLong)
+        return dbdate::dateFromStored(f.value().toDouble());
+    return f.asDateTime().date();
+}
+
+} // namespace
+
+TriLinije Linije(const QByteArray &tekst)
+{
+    return threeLines(QString::fromUtf8(tekst));
+}
+
+QByteArray SpojiLinije(const TriLinije &linije)
+{
+    QByteArray out;
+    for (const QString &l : linije)
+        out += l.toUtf8() + "\r\n";
+    return out;
+}
+
+CitacNaloga::CitacNaloga(const DbQuery &upit) : m_upit(upit)
+{
+    static const char *const imena[BrojKolona] = {
+        "id", "id_vrste", "platilac", "primalac", "sif_pl", "opis", "valuta", "iznos", "mod_1", "poz_1", "rn_pl",
+        "mod_2", "poz_2", "rn_pr", "mesto", "datum", "d_valute", "hitno", "id_statusa", "obrisan", "id_sablona"};
+    for (int k = 0; k < BrojKolona; ++k)
+        m_kolone[size_t(k)] = upit.fieldIndex(QString::fromLatin1(imena[k]));
+}
+
+Nalog CitacNaloga::procitaj() const
+{
+    Nalog n;
+    const auto polje = [this](Kolona k, auto &&citaj) {
+        if (const int i = m_kolone[size_t(k)]; i >= 0)
+            citaj(m_upit.fieldAt(i));
+    };
+    polje(Id, [&](const DbField &f) { n.id = f.asInteger(); });
+    polje(IdVrste, [&](const DbField &f) { n.idVrste = f.asInteger(); });
+    polje(Platilac, [&](const DbField &f) { n.platilac = tekst(f); });
+    polje(Primalac, [&](const DbField &f) { n.primalac = tekst(f); });
+    polje(SifPl, [&](const DbField &f) { n.sifPl = broj(f); });
+    polje(Opis, [&](const DbField &f) { n.opis = tekst(f); });
+    polje(Valuta, [&](const DbField &f) { n.valuta = tekst(f); });
+    polje(Iznos, [&](const DbField &f) { n.iznos = f.asFloat(); });
+    polje(Mod1, [&](const DbField &f) { n.mod1 = broj(f); });
+    polje(Poz1, [&](const DbField &f) { n.poz1 = tekst(f); });
+    polje(RnPl, [&](const DbField &f) { n.rnPl = tekst(f); });
+    polje(Mod2, [&](const DbField &f) { n.mod2 = broj(f); });
+    polje(Poz2, [&](const DbField &f) { n.poz2 = tekst(f); });
+    polje(RnPr, [&](const DbField &f) { n.rnPr = tekst(f); });
+    polje(Mesto, [&](const DbField &f) { n.mesto = tekst(f); });
+    polje(Datum, [&](const DbField &f) { n.datum = datum(f); });
+    polje(DValute, [&](const DbField &f) { n.dValute = datum(f); });
+    polje(Hitno, [&](const DbField &f) { n.hitno = f.asBoolean(); });
+    polje(IdStatusa, [&](const DbField &f) { n.idStatusa = f.asInteger(); });
+    polje(Obrisan, [&](const DbField &f) { n.obrisan = f.asBoolean(); });
+    polje(IdSablona, [&](const DbField &f) {
+        n.idSablona = f.isNull() ? std::nullopt : std::optional<qint32>(f.asInteger());
+    });
+    return n;
+}
+
+QByteArray BrojBezNule(std::optional<qint64> broj)
+{
+    return broj && *broj != 0 ? QByteArray::number(*broj) : QByteArray();
+}
+
+QByteArray BrojIliPrazno(std::optional<qint64> broj)
+{
+    return broj ? QByteArray::number(*broj) : QByteArray();
+}
