@@ -10,6 +10,7 @@
 #include "GenerisiBazu.h"
 #include "VremeShella.h"
 
+#include "data/BazaNaloga.h"
 #include "exchange/FormatIzvoza.h"
 #include "exchange/IzvozUFajl.h"
 #include "exchange/NalogZaIzvoz.h"
@@ -28,7 +29,7 @@ namespace {
 // The export statement as the program runs it, given to the shell too.
 QString upitIzvoza(const QList<int> &ids)
 {
-    return QStringLiteral("select * from nalozi\nwhere id in (") + ListaIdNaloga(ids)
+    return QStringLiteral("select * from nalozi\nwhere id in (") + TekstListeId(ids)
            + QStringLiteral(")\nand obrisan = false\norder by id;\n");
 }
 
@@ -41,8 +42,8 @@ double nasIzvoz(const QString &baza, const QList<int> &ids, int format, const QS
     DbQuery upit(konekcija, transakcije);
     konekcija.DatabaseName = baza;
     konekcija.open();
-    const NaloziZaIzvoz nalozi = ProcitajNalogeZaIzvoz(upit, ids);
-    IzvozUFajl(nalozi, fajl, format, QByteArray(), QDate::currentDate());
+    BazaNaloga nalozi(upit, transakcije);
+    IzvozUFajl(nalozi.NaloziZaIzvoz(ids), fajl, format, QByteArray(), QDate::currentDate());
     return t.nsecsElapsed() / 1e6;
 }
 

@@ -48,9 +48,7 @@ void TPocetna::PrintNalozi(qint32 kopije)
         return;
     }
 
-    Upit.Close();
-    Upit.SQL = QStringList{QStringLiteral("select * from nalozi S where id in (") + ids + QStringLiteral(")")};
-    Upit.Open();
+    const QList<Nalog> zaStampu = bazaNaloga.NaloziZaStampu(SelektovaniIdNaloga());
     DotMatrixSettings podesavanja;
     podesavanja.printerName = opcije.StampacVir->currentText();
     podesavanja.printerIndex = opcije.StampacVir->currentIndex();
@@ -58,8 +56,7 @@ void TPocetna::PrintNalozi(qint32 kopije)
     podesavanja.cirilica = opcije.vrPismoMatricniCirilica->isChecked();
     podesavanja.programDir = env().programDir;
     podesavanja.locale = env().locale;
-    printDotMatrix(Upit, kopije, trecaVrsta, podesavanja);
-    Upit.Close();
+    printDotMatrix(zaStampu, kopije, trecaVrsta, podesavanja);
     StatusNakonStampe(ids, true);
 }
 

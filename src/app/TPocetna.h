@@ -4,6 +4,8 @@
 #pragma once
 
 #include "platform/WindowsVersion.h"
+#include "data/BazaNaloga.h"
+#include "data/BazaRegistara.h"
 #include "platform/Database.h"
 
 #include <QDateTime>
@@ -65,6 +67,9 @@ public:
     DbTransaction Transakcije{Konekcija};
     DbQuery Upit{Konekcija, Transakcije};
     DbQuery Upit1{Konekcija, Transakcije};
+    // The program's statements, run through Upit.
+    BazaNaloga bazaNaloga{Upit, Transakcije};
+    BazaRegistara bazaRegistara{Upit};
 
     // Start-up and shutdown.
     void FormCreate();

@@ -1,5 +1,6 @@
 #include "exchange/IzvozENaloga.h"
 
+#include "data/BazaNaloga.h"
 #include "exchange/FormatIzvoza.h"
 #include "exchange/IzvozGreska.h"
 #include "exchange/IzvozUFajl.h"
@@ -22,13 +23,13 @@ FileDialogRequest ZahtevZaIzvoz(int format, const QDateTime &sada)
     return r;
 }
 
-void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, DbQuery &upit, const QDate &danas)
+void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, BazaNaloga &baza, const QDate &danas)
 {
     if (ids.isEmpty()) {
         dlg::info(QStringLiteral("Niste selektovali nijedan nalog za export."));
         return;
     }
-    const NaloziZaIzvoz nalozi = ProcitajNalogeZaIzvoz(upit, ids);
+    const NaloziZaIzvoz nalozi = baza.NaloziZaIzvoz(ids);
     try {
         IzvozUFajl(nalozi, fileName, format, QByteArray(), danas);
     } catch (const IzvozOdbijen &e) {
@@ -38,11 +39,11 @@ void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, Db
     dlg::info(QStringLiteral("Export naloga je završen."));
 }
 
-void IzvozUENalog(const QList<int> &ids, int tag, DbQuery &upit, const Sat &sat)
+void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const Sat &sat)
 {
     const auto sada = [&] { return sat ? sat() : QDateTime::currentDateTime(); };
     const QString fileName = prompts().saveFileName(ZahtevZaIzvoz(tag, sada()));
     if (fileName.isEmpty())
         return;
-    ExportNalozi(fileName, tag, ids, upit, sada().date());
+    ExportNalozi(fileName, tag, ids, baza, sada().date());
 }

@@ -8,7 +8,7 @@
 #include <QList>
 #include <functional>
 
-class DbQuery;
+class BazaNaloga;
 
 // The clock of the command (the current local date and time unless a test sets another).
 using Sat = std::function<QDateTime()>;
@@ -20,8 +20,8 @@ FileDialogRequest ZahtevZaIzvoz(int format, const QDateTime &sada);
 // Exports the orders with these ids (the selection of the order list, in list order)
 // into fileName: "Info" when nothing is selected, when done; a refused export (an amount
 // that does not fit the format) is shown as "Greška" and writes nothing. Other failures
-// are thrown. upit is closed before and after.
-void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, DbQuery &upit, const QDate &danas);
+// are thrown.
+void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, BazaNaloga &baza, const QDate &danas);
 
 // The whole command of an entry: the save dialog through prompts(), then ExportNalozi.
-void IzvozUENalog(const QList<int> &ids, int tag, DbQuery &upit, const Sat &sat = {});
+void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const Sat &sat = {});

@@ -30,9 +30,3 @@ qint32 BrojNalogaZaIzvoz(const NaloziZaIzvoz &nalozi);
 QByteArray ParaZaPolje(const Nalog &n, int sirina);
 // An amount as the program shows it ("#,##0.00" with the system's separators), for messages.
 QString IznosZaPrikaz(double iznos);
-
-// The export statement: the rows of `nalozi` with these ids that are not deleted, in
-// ascending id, read through q (closed before and after, also on failure).
-NaloziZaIzvoz ProcitajNalogeZaIzvoz(DbQuery &q, const QList<int> &ids);
-// The ids as decimal text joined with "," (the statement's id list).
-QString ListaIdNaloga(const QList<int> &ids);

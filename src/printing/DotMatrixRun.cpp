@@ -1,9 +1,8 @@
 #include "printing/DotMatrixRun.h"
 
-#include "platform/Database.h"
 #include "printing/NalogVirman.h"
 
-void printDotMatrix(DbQuery &upit, int copies, bool thirdKind, const DotMatrixSettings &settings)
+void printDotMatrix(const QList<Nalog> &nalozi, int copies, bool thirdKind, const DotMatrixSettings &settings)
 {
     TNalogVirman nalog;
     nalog.Stampac = settings.printerName;
@@ -13,10 +12,10 @@ void printDotMatrix(DbQuery &upit, int copies, bool thirdKind, const DotMatrixSe
     nalog.PismoCirilica = settings.cirilica;
     nalog.ProgramDir = settings.programDir;
 
-    for (upit.First(); !upit.eof(); upit.Next()) {
+    for (const Nalog &n : nalozi) {
         for (int copy = 1; copy <= copies; ++copy) {
             // Filled again for every copy: layout B empties zero models in the object.
-            nalog.fillFromRow(upit, settings.locale);
+            nalog.fillFrom(n, settings.locale);
             if (thirdKind)
                 nalog.StampajObrazacB();
             else

@@ -4,7 +4,9 @@
 #include <QLocale>
 #include <QString>
 
-class DbQuery;
+#include "data/Nalog.h"
+
+#include <QList>
 
 struct DotMatrixSettings
 {
@@ -16,8 +18,8 @@ struct DotMatrixSettings
     QLocale locale = QLocale::system();   // separators of the amount
 };
 
-// Prints the rows of an open query on nalozi, from the first to the last: for each row
-// and each copy from 1 to copies, fills a TNalogVirman from the row and prints layout B
+// Prints the orders, from the first to the last: for each order and each copy from 1
+// to copies, fills a TNalogVirman from the order and prints layout B
 // when thirdKind is set (the third order kind), layout A otherwise. Each copy is one job,
 // written to the print file and then sent. Throws on the first error; jobs sent stay sent.
-void printDotMatrix(DbQuery &upit, int copies, bool thirdKind, const DotMatrixSettings &settings);
+void printDotMatrix(const QList<Nalog> &nalozi, int copies, bool thirdKind, const DotMatrixSettings &settings);

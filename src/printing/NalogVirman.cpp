@@ -1,9 +1,9 @@
 #include "printing/NalogVirman.h"
 
+#include "data/Nalog.h"
 #include "platform/Database.h"
 #include "platform/NumberForms.h"
 #include "platform/Printers.h"
-#include "platform/TextLines.h"
 #include "printing/PrintFile.h"
 #include "printing/PrintFormats.h"
 #include "printing/Zameni.h"
@@ -16,48 +16,42 @@ constexpr char LF = '\x0A';
 constexpr char FF = '\x0C';
 
 // The first three lines of a stored three-line text; missing lines are empty.
-void fieldLines(const DbField &f, QString &l1, QString &l2, QString &l3)
+void fieldLines(const QByteArray &text, QString &l1, QString &l2, QString &l3)
 {
-    auto [a, b, c] = threeLines(f.asString());
+    auto [a, b, c] = Linije(text);
     l1 = std::move(a);
     l2 = std::move(b);
     l3 = std::move(c);
 }
 
-QString integerText(const DbField &f)
-{
-    return f.isNull() ? QString() : QString::number(f.asLargeInt());
-}
+// A model or code as digits, empty for none (a model stored as empty text included).
+QString integerText(std::optional<qint64> v) { return v ? QString::number(*v) : QString(); }
 
-double dateValue(const DbField &f)
-{
-    return f.isNull() ? 0 : dbdate::toOle(f.asDateTime());
-}
+double dateValue(const QDate &d) { return d.isValid() ? dbdate::toOle(QDateTime(d, QTime(0, 0))) : 0; }
 
 QByteArray Z(const QString &s) { return Zameni(s.toUtf8()); }
 QByteArray B(const QString &s) { return s.toUtf8(); }
 
 } // namespace
 
-void TNalogVirman::fillFromRow(const DbQuery &upit, const QLocale &locale)
+void TNalogVirman::fillFrom(const Nalog &n, const QLocale &locale)
 {
-    fieldLines(upit.fieldByName(QStringLiteral("platilac")), Platilac1, Platilac2, Platilac3);
-    fieldLines(upit.fieldByName(QStringLiteral("opis")), Svrha1, Svrha2, Svrha3);
-    fieldLines(upit.fieldByName(QStringLiteral("primalac")), Primalac1, Primalac2, Primalac3);
-    SifPl = integerText(upit.fieldByName(QStringLiteral("sif_pl")));
-    Valuta = upit.fieldByName(QStringLiteral("valuta")).asString();
-    const double iznos = upit.fieldByName(QStringLiteral("iznos")).asFloat();
-    Iznos = iznos == 0 ? QString() : amountText(iznos, locale);
-    RnPl = upit.fieldByName(QStringLiteral("rn_pl")).asString();
-    Mod1 = integerText(upit.fieldByName(QStringLiteral("mod_1")));
-    Poz1 = upit.fieldByName(QStringLiteral("poz_1")).asString();
-    RnPr = upit.fieldByName(QStringLiteral("rn_pr")).asString();
-    Mod2 = integerText(upit.fieldByName(QStringLiteral("mod_2")));
-    Poz2 = upit.fieldByName(QStringLiteral("poz_2")).asString();
-    Mesto = upit.fieldByName(QStringLiteral("mesto")).asString();
-    Datum = dateValue(upit.fieldByName(QStringLiteral("datum")));
-    DValute = dateValue(upit.fieldByName(QStringLiteral("d_valute")));
-    Hitno = upit.fieldByName(QStringLiteral("hitno")).asBoolean();
+    fieldLines(n.platilac, Platilac1, Platilac2, Platilac3);
+    fieldLines(n.opis, Svrha1, Svrha2, Svrha3);
+    fieldLines(n.primalac, Primalac1, Primalac2, Primalac3);
+    SifPl = integerText(n.sifPl);
+    Valuta = QString::fromUtf8(n.valuta);
+    Iznos = n.iznos == 0 ? QString() : amountText(n.iznos, locale);
+    RnPl = QString::fromUtf8(n.rnPl);
+    Mod1 = integerText(n.mod1);
+    Poz1 = QString::fromUtf8(n.poz1);
+    RnPr = QString::fromUtf8(n.rnPr);
+    Mod2 = integerText(n.mod2);
+    Poz2 = QString::fromUtf8(n.poz2);
+    Mesto = QString::fromUtf8(n.mesto);
+    Datum = dateValue(n.datum);
+    DValute = dateValue(n.dValute);
+    Hitno = n.hitno;
 }
 
 QByteArray TNalogVirman::prefix() const

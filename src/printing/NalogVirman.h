@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QString>
 
-class DbQuery;
+struct Nalog;
 
 class TNalogVirman
 {
@@ -37,9 +37,9 @@ public:
     bool PismoCirilica = false;
     QString ProgramDir;
 
-    // Fills the order fields from the current row of a query on nalozi; the amount takes
-    // the locale's separators. Printer, print mode, script and directory are left alone.
-    void fillFromRow(const DbQuery &upit, const QLocale &locale = QLocale::system());
+    // Fills the order fields from a stored order; the amount takes the locale's
+    // separators. Printer, print mode, script and directory are left alone.
+    void fillFrom(const Nalog &nalog, const QLocale &locale = QLocale::system());
 
     // The set-up prefix that starts every job.
     QByteArray prefix() const;

@@ -25,7 +25,7 @@ inline QString strana(const QString &naziv, const QString &adresa = QStringLiter
 }
 
 // One row of nalozi; the defaults are a live transfer order in preparation dated in range.
-struct Nalog
+struct TestNalog
 {
     int vrsta = 1;
     QVariant platilac = strana(QStringLiteral("Platilac"));
@@ -40,7 +40,7 @@ struct Nalog
     int status = 1;
     int obrisan = 0;
 
-    Nalog &sa(std::function<void(Nalog &)> f)
+    TestNalog &sa(std::function<void(TestNalog &)> f)
     {
         f(*this);
         return *this;
@@ -55,7 +55,7 @@ inline QVariant julian(const QVariant &datum)
 }
 
 // Inserts the order and returns its id.
-inline int dodaj(const QString &baza, const Nalog &n)
+inline int dodaj(const QString &baza, const TestNalog &n)
 {
     testdb::exec(baza,
                  "insert into nalozi (id_vrste, platilac, primalac, sif_pl, opis, valuta, iznos, mod_1, poz_1, rn_pl,"

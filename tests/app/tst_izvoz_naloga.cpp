@@ -18,12 +18,12 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        const int a = dodaj(dir.database(), Nalog().sa([](Nalog &n) {
+        const int a = dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
             n.primalac = strana(QString::fromUtf8("Čačak & sin"));
             n.iznos = 1500.25;
         }));
-        const int b = dodaj(dir.database(), Nalog());
-        dodaj(dir.database(), Nalog());
+        const int b = dodaj(dir.database(), TestNalog());
+        dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);
         QCOMPARE(idovi(*w), (QList<int>{a, b, 3}));
         selektuj(*w, {1, 0});
@@ -51,7 +51,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog());
+        dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);
         selektuj(*w, {});
         prompts.files.enqueue(dir.file("prazno.xml"));

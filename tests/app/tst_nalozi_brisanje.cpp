@@ -9,7 +9,7 @@
 
 using namespace nalozi_test;
 
-Q_DECLARE_METATYPE(nalozi_test::Nalog)
+Q_DECLARE_METATYPE(nalozi_test::TestNalog)
 
 namespace {
 // Every id left in nalozi, soft-deleted rows included, as "1,2,3".
@@ -49,7 +49,7 @@ private slots:
         prompts.buttons.enqueue(QMessageBox::StandardButton(odgovor));
         TestProgramDir dir;
         for (int i = 0; i < 4; ++i)
-            dodaj(dir.database(), Nalog());
+            dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);
         selektuj(*w, redovi);
         if (tasterom)
@@ -85,7 +85,7 @@ private slots:
         // At the bank the button is disabled; the Delete key still deletes.
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.status = 2; }));
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.status = 2; }));
         auto w = prozor(dir, true, "id_statusa=1\n");
         QVERIFY(!w->nalozi.BitBtn11->isEnabled());
         selektuj(*w, {0});
@@ -96,49 +96,49 @@ private slots:
 
     void duplicates_data()
     {
-        QTest::addColumn<QList<Nalog>>("nalozi");
+        QTest::addColumn<QList<TestNalog>>("nalozi");
         QTest::addColumn<int>("limit");
         QTest::addColumn<bool>("bezDatuma");
         QTest::addColumn<QString>("trazi");
         QTest::addColumn<QString>("preostali");
-        const Nalog a;
+        const TestNalog a;
         QTest::newRow("differ only in date, accounts, code, currency")
-            << QList<Nalog>{a, Nalog(a).sa([](Nalog &n) {
+            << QList<TestNalog>{a, TestNalog(a).sa([](TestNalog &n) {
                    n.datum = QDate(2026, 4, 1);
                    n.rnPr = "205-0000000000009-99";
                    n.sifPl = 289;
                    n.valuta = "EUR";
                })}
             << -1 << false << "" << "2";
-        QTest::newRow("three identical leave the greatest id") << QList<Nalog>{a, a, a} << -1 << false << "" << "3";
+        QTest::newRow("three identical leave the greatest id") << QList<TestNalog>{a, a, a} << -1 << false << "" << "3";
         QTest::newRow("payer, payee, purpose, reference or amount differ")
-            << QList<Nalog>{a, Nalog(a).sa([](Nalog &n) { n.platilac = strana("Drugi"); }),
-                            Nalog(a).sa([](Nalog &n) { n.primalac = strana("Drugi"); }),
-                            Nalog(a).sa([](Nalog &n) { n.opis = "Druga svrha\r\n\r\n\r\n"; }),
-                            Nalog(a).sa([](Nalog &n) { n.poz2 = "97-2"; }),
-                            Nalog(a).sa([](Nalog &n) { n.iznos = 100.01; })}
+            << QList<TestNalog>{a, TestNalog(a).sa([](TestNalog &n) { n.platilac = strana("Drugi"); }),
+                            TestNalog(a).sa([](TestNalog &n) { n.primalac = strana("Drugi"); }),
+                            TestNalog(a).sa([](TestNalog &n) { n.opis = "Druga svrha\r\n\r\n\r\n"; }),
+                            TestNalog(a).sa([](TestNalog &n) { n.poz2 = "97-2"; }),
+                            TestNalog(a).sa([](TestNalog &n) { n.iznos = 100.01; })}
             << -1 << false << "" << "1,2,3,4,5,6";
-        const Nalog bezPoziva = Nalog(a).sa([](Nalog &n) { n.poz2 = QVariant(); });
-        QTest::newRow("NULL references group together") << QList<Nalog>{bezPoziva, bezPoziva} << -1 << false << ""
+        const TestNalog bezPoziva = TestNalog(a).sa([](TestNalog &n) { n.poz2 = QVariant(); });
+        QTest::newRow("NULL references group together") << QList<TestNalog>{bezPoziva, bezPoziva} << -1 << false << ""
                                                         << "2";
         QTest::newRow("an empty reference does not group with NULL")
-            << QList<Nalog>{bezPoziva, Nalog(a).sa([](Nalog &n) { n.poz2 = ""; })} << -1 << false << "" << "1,2";
+            << QList<TestNalog>{bezPoziva, TestNalog(a).sa([](TestNalog &n) { n.poz2 = ""; })} << -1 << false << "" << "1,2";
         QTest::newRow("orders outside the list are neither deleted nor members")
-            << QList<Nalog>{a, Nalog(a).sa([](Nalog &n) { n.status = 2; }), Nalog(a).sa([](Nalog &n) { n.vrsta = 2; }),
-                            Nalog(a).sa([](Nalog &n) { n.datum = QDate(2025, 6, 1); }),
-                            Nalog(a).sa([](Nalog &n) { n.obrisan = 1; })}
+            << QList<TestNalog>{a, TestNalog(a).sa([](TestNalog &n) { n.status = 2; }), TestNalog(a).sa([](TestNalog &n) { n.vrsta = 2; }),
+                            TestNalog(a).sa([](TestNalog &n) { n.datum = QDate(2025, 6, 1); }),
+                            TestNalog(a).sa([](TestNalog &n) { n.obrisan = 1; })}
             << -1 << false << "" << "1,2,3,4,5";
-        const Nalog obrien = Nalog(a).sa([](Nalog &n) { n.platilac = strana("O'Brien doo"); });
-        QTest::newRow("only the orders the search text matches") << QList<Nalog>{obrien, a, obrien, a} << -1 << false
+        const TestNalog obrien = TestNalog(a).sa([](TestNalog &n) { n.platilac = strana("O'Brien doo"); });
+        QTest::newRow("only the orders the search text matches") << QList<TestNalog>{obrien, a, obrien, a} << -1 << false
                                                                  << "o'brien" << "2,3,4";
         QTest::newRow("a search text with quote marks is text")
-            << QList<Nalog>{a, a} << -1 << false << "') or 1=1 --" << "1,2";
-        const Nalog bezDatuma = Nalog(a).sa([](Nalog &n) { n.datum = QVariant(); });
+            << QList<TestNalog>{a, a} << -1 << false << "') or 1=1 --" << "1,2";
+        const TestNalog bezDatuma = TestNalog(a).sa([](TestNalog &n) { n.datum = QVariant(); });
         QTest::newRow("without date: only the orders without a date")
-            << QList<Nalog>{bezDatuma, bezDatuma, a, a} << -1 << true << "" << "2,3,4";
-        QList<Nalog> trideset;
+            << QList<TestNalog>{bezDatuma, bezDatuma, a, a} << -1 << true << "" << "2,3,4";
+        QList<TestNalog> trideset;
         for (int i = 1; i <= 30; ++i)
-            trideset << Nalog(a).sa([i](Nalog &n) { n.iznos = double((i - 1) % 15 + 1); });  // i and i + 15 repeat
+            trideset << TestNalog(a).sa([i](TestNalog &n) { n.iznos = double((i - 1) % 15 + 1); });  // i and i + 15 repeat
         QStringList drugih15;
         for (int id = 16; id <= 30; ++id)
             drugih15 << QString::number(id);
@@ -147,13 +147,13 @@ private slots:
     }
     void duplicates()
     {
-        QFETCH(QList<Nalog>, nalozi);
+        QFETCH(QList<TestNalog>, nalozi);
         QFETCH(int, limit);
         QFETCH(bool, bezDatuma);
         QFETCH(QString, trazi);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        for (const Nalog &n : nalozi)
+        for (const TestNalog &n : nalozi)
             dodaj(dir.database(), n);
         auto w = prozor(dir, false);
         w->opcije.Limit->setValue(limit);
@@ -175,8 +175,8 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog());
-        dodaj(dir.database(), Nalog());
+        dodaj(dir.database(), TestNalog());
+        dodaj(dir.database(), TestNalog());
         auto w = prozor(dir, false);
         QCOMPARE(idovi(*w), (QList<int>{1, 2}));
         selektuj(*w, {0});
@@ -189,7 +189,7 @@ private slots:
 
         // OK refills the list and its summary although AutoFil is not ticked.
         w->Transakcije.CommitRetaining();  // the window's open read would lock out the insert
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.iznos = 7.0; }));
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = 7.0; }));
         w->meniji.MenuItem40->trigger();
         QCOMPARE(uTabeli(dir.database()), QString("2,3"));
         QCOMPARE(idovi(*w), (QList<int>{2, 3}));

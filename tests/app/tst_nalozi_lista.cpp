@@ -145,27 +145,27 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        dodaj(b, Nalog().sa([](Nalog &n) {
+        dodaj(b, TestNalog().sa([](TestNalog &n) {
             n.platilac = strana("Petar Petrović", "Kneza Miloša 5", "11000 Beograd");
             n.primalac = strana("Žitopromet d.o.o.", "Cara Dušana 1", "21000 Novi Sad");
         }));                                                                                      // 1
-        dodaj(b, Nalog().sa([](Nalog &n) {
+        dodaj(b, TestNalog().sa([](TestNalog &n) {
             n.platilac = strana("O'Brien doo");
             n.datum = QDate(2026, 12, 14);  // the day of "Do:", which holds 10:30
         }));                                                                                      // 2
-        dodaj(b, Nalog().sa([](Nalog &n) { n.datum = QVariant(); }));                             // 3
-        dodaj(b, Nalog().sa([](Nalog &n) { n.vrsta = 2; }));                                      // 4
-        dodaj(b, Nalog().sa([](Nalog &n) { n.status = 2; }));                                     // 5
-        dodaj(b, Nalog().sa([](Nalog &n) { n.obrisan = 1; }));                                    // 6
-        dodaj(b, Nalog().sa([](Nalog &n) { n.datum = QDate(2025, 12, 31); }));                    // 7
-        dodaj(b, Nalog().sa([](Nalog &n) { n.platilac = n.primalac = QVariant(); }));             // 8
-        dodaj(b, Nalog().sa([](Nalog &n) { n.platilac = strana("Popust 50% doo"); }));            // 9
-        dodaj(b, Nalog().sa([](Nalog &n) {
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QVariant(); }));                             // 3
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.vrsta = 2; }));                                      // 4
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 2; }));                                     // 5
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.obrisan = 1; }));                                    // 6
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QDate(2025, 12, 31); }));                    // 7
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.platilac = n.primalac = QVariant(); }));             // 8
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.platilac = strana("Popust 50% doo"); }));            // 9
+        dodaj(b, TestNalog().sa([](TestNalog &n) {
             n.platilac = QVariant();
             n.primalac = strana("Čačak promet", "Gradsko šetalište 2", "32000 Čačak");
         }));                                                                                      // 10
-        dodaj(b, Nalog().sa([](Nalog &n) { n.datum = QDate(2027, 1, 5); }));                      // 11
-        dodaj(b, Nalog().sa([](Nalog &n) { n.datum = QDate(2026, 1, 1); }));                      // 12
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QDate(2027, 1, 5); }));                      // 11
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QDate(2026, 1, 1); }));                      // 12
 
         auto w = prozor(dir, false);
         izaberi(w->nalozi.NalogVrste, vrsta);
@@ -189,7 +189,7 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         for (int i = 0; i < 30; ++i)
-            dodaj(dir.database(), Nalog());
+            dodaj(dir.database(), TestNalog());
         auto w = prozor(dir, true, "");
         QCOMPARE(w->ModelNaloga->rowCount(), 30);
         w->opcije.Limit->setValue(25);
@@ -205,20 +205,20 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) {
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
             n.vrsta = 1;
             n.platilac = strana("Petar Petrović", "Kneza Miloša 5", "11000 Beograd");
             n.primalac = "Samo naziv\r\n";
             n.iznos = 1234567.8;
         }));
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) {
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
             n.sifPl = QVariant();
             n.valuta = QVariant();
             n.iznos = QVariant();
             n.datum = QVariant();
             n.platilac = "\r\n\r\n\r\n";
         }));
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) {
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
             n.sifPl = 0;
             n.valuta = "EUR";
             n.datum = QVariant();
@@ -257,7 +257,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog());
+        dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);
         BrojanoCekanje cekanje(*w);
         QCOMPARE(idovi(*w), QList<int>{1});
@@ -278,8 +278,8 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog());
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.datum = QVariant(); }));
+        dodaj(dir.database(), TestNalog());
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.datum = QVariant(); }));
         auto w = prozor(dir);
         QVERIFY(w->nalozi.DatumOd->isEnabled());
         QCOMPARE(idovi(*w), QList<int>{1});
@@ -299,9 +299,9 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.platilac = strana("Prvi"); }));
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.platilac = strana("Drugi"); }));
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.vrsta = 2; }));
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.platilac = strana("Prvi"); }));
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.platilac = strana("Drugi"); }));
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.vrsta = 2; }));
         {
             // Ticked: every change of the filter refills and sums.
             auto w = prozor(dir, true);
@@ -340,8 +340,8 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.iznos = 1500.25; }));
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.iznos = 250.0; }));
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = 1500.25; }));
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = 250.0; }));
         dir.writeFile("Opcije.ini", "[Program]\nActivePage=2\nAutoFil=1\nBezDatuma=0\n[Opcije]\nvaluta=EUR\n");
         TPocetna w(env(dir));
         BrojanoCekanje cekanje(w);
@@ -383,7 +383,7 @@ private slots:
         const char *const platioci[] = {"beta", "Alfa", "Šabac", "Zeta", "alfa2", "Ćuk",
                                         "Beta", "gama", "Delta", "Čačak", "epsilon", "Ana"};
         for (int i = 1; i <= 12; ++i) {
-            dodaj(dir.database(), Nalog().sa([&](Nalog &n) {
+            dodaj(dir.database(), TestNalog().sa([&](TestNalog &n) {
                 n.platilac = strana(QString::fromUtf8(platioci[i - 1]));
                 // 01.02.2024. sorts before 02.01.2023.; the others run backwards by day.
                 n.datum = i == 1 ? QDate(2024, 2, 1) : i == 2 ? QDate(2023, 1, 2) : QDate(2025, 3, 15 - i);
@@ -404,7 +404,7 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         for (const char *p : {"Vuk", "Ana", "Mira"})
-            dodaj(dir.database(), Nalog().sa([p](Nalog &n) { n.platilac = strana(p); }));
+            dodaj(dir.database(), TestNalog().sa([p](TestNalog &n) { n.platilac = strana(p); }));
         auto w = prozor(dir);
         selektuj(*w, {0, 1});
         QCOMPARE(w->ListaIdNaloga(), QString("1,2"));
@@ -415,7 +415,7 @@ private slots:
 
         // A refill keeps the chosen order and clears the selection.
         w->Transakcije.CommitRetaining();  // the window's open read would lock out the insert
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.platilac = strana("Bora"); }));
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.platilac = strana("Bora"); }));
         w->nalozi.SpeedButton4->click();
         QCOMPARE(idovi(*w), (QList<int>{2, 4, 3, 1}));
         QCOMPARE(w->ListaIdNaloga(), QString());
@@ -426,12 +426,12 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.iznos = 1000.5; }));
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) {
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = 1000.5; }));
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
             n.iznos = 2000.0;
             n.valuta = "EUR";  // summed all the same
         }));
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.iznos = QVariant(); }));
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = QVariant(); }));
         auto w = prozor(dir);
         w->opcije.Valuta->setText("DIN");
         w->nalozi.SpeedButton4->click();
@@ -460,7 +460,7 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         for (int i = 0; i < 3; ++i)
-            dodaj(dir.database(), Nalog());
+            dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);
         BrojanoCekanje cekanje(*w);
         QTest::keyClick(w->nalozi.ListaNalogPrenos, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
@@ -502,7 +502,7 @@ private slots:
         ScriptedPrompts prompts;
         prompts.buttons.enqueue(QMessageBox::No);
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog().sa([&](Nalog &n) { n.status = status + 1; }));
+        dodaj(dir.database(), TestNalog().sa([&](TestNalog &n) { n.status = status + 1; }));
         auto w = prozor(dir);
         izaberi(w->nalozi.NalogStatus, status);
         QCOMPARE(w->ModelNaloga->rowCount(), 1);
@@ -524,7 +524,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog());
+        dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);
         odvojiKomandeUnosa(*w);
         QSignalSpy korekcija(w->nalozi.BitBtn12, &QPushButton::clicked);
@@ -557,7 +557,7 @@ private slots:
         QFETCH(bool, brisanje);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog().sa([&](Nalog &n) {
+        dodaj(dir.database(), TestNalog().sa([&](TestNalog &n) {
             n.vrsta = vrsta + 1;
             n.status = status + 1;
         }));

@@ -1,5 +1,6 @@
 // The print command from the orders page, through a private CUPS scheduler: the copy-count
 // question, one raw document per order and copy, the status after printing and its message.
+#include "data/Nalog.h"
 #include "nalozi_fixture.h"
 
 #include "CupsScheduler.h"
@@ -32,15 +33,15 @@ class TestStampaNaloga : public QObject
 
         Postavka(const QByteArray &program, const QByteArray &opcije)
         {
-            prvi = dodaj(dir.database(), Nalog().sa([](Nalog &n) {
+            prvi = dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
                 n.platilac = strana(QString::fromUtf8("Šumadija DOO"), "Kralja Petra 12", "34000 Kragujevac");
                 n.iznos = 1234.5;
             }));
-            drugi = dodaj(dir.database(), Nalog().sa([](Nalog &n) {
+            drugi = dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
                 n.primalac = strana(QString::fromUtf8("Добављач АД"));
                 n.obrisan = 0;
             }));
-            dodaj(dir.database(), Nalog());  // not selected
+            dodaj(dir.database(), TestNalog());  // not selected
             dir.writeFile("Opcije.ini", "[Program]\nActivePage=2\nBezDatuma=0\nAutoFil=1\n" + program
                                             + "[Opcije]\nPrinterVirTip=0\n" + opcije);
             ProgramEnv e = env(dir);
@@ -65,7 +66,7 @@ class TestStampaNaloga : public QObject
             for (; !q.eof(); q.Next())
                 for (int k = 0; k < kopije; ++k) {
                     TNalogVirman n;
-                    n.fillFromRow(q, env(dir).locale);
+                    n.fillFrom(CitacNaloga(q).procitaj(), env(dir).locale);
                     out.append(n.layoutA());
                 }
             return out;

@@ -106,7 +106,7 @@ private slots:
         TestProgramDir dir;
         const QString b = dir.database();
         for (int i = 0; i < 4; ++i)
-            dodaj(b, Nalog().sa([&](Nalog &n) { n.status = status + 1; }));
+            dodaj(b, TestNalog().sa([&](TestNalog &n) { n.status = status + 1; }));
         auto w = prozor(dir, true, "id_statusa=" + QByteArray::number(status) + "\n");
         QCOMPARE(idovi(*w), (QList<int>{1, 2, 3, 4}));
         Praceno cekanje(*w);
@@ -133,7 +133,7 @@ private slots:
         TestProgramDir dir;
         const QString b = dir.database();
         for (int i = 0; i < 10; ++i)
-            dodaj(b, Nalog());
+            dodaj(b, TestNalog());
         auto w = prozor(dir);
         const QList<int> lista = idovi(*w);
 
@@ -152,16 +152,16 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        dodaj(b, Nalog().sa([](Nalog &n) { n.status = 3; }));  // 1, not selected
-        dodaj(b, Nalog().sa([](Nalog &n) {
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 3; }));  // 1, not selected
+        dodaj(b, TestNalog().sa([](TestNalog &n) {
             n.status = 3;
             n.platilac = strana(QString::fromUtf8("Šećer d.o.o."));
             n.iznos = 1500.25;
             n.sifPl = QVariant();
         }));  // 2
-        dodaj(b, Nalog().sa([](Nalog &n) { n.status = 3; }));  // 3
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 3; }));  // 3
         testdb::exec(b, "update nalozi set hitno=1, id_sablona=4, d_valute=NULL, poz_1=NULL where id=3");
-        dodaj(b, Nalog());  // 4, in preparation
+        dodaj(b, TestNalog());  // 4, in preparation
         const QString izvor2 = ostaleKolone(b, 2), izvor3 = ostaleKolone(b, 3);
 
         auto w = prozor(dir, true, "id_statusa=2\n");
@@ -196,7 +196,7 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        dodaj(b, Nalog().sa([](Nalog &n) { n.status = 3; }));
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 3; }));
         auto w = prozor(dir, true, "id_statusa=2\n");
         selektuj(*w, {0});
         w->meniji.MenuItem28->trigger();
@@ -212,7 +212,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.status = 3; }));
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.status = 3; }));
         auto w = prozor(dir, true, "id_statusa=2\n");
         w->meniji.MenuItem28->trigger();
         QCOMPARE(statusi(dir.database()), QString("1:3"));
@@ -226,8 +226,8 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        dodaj(b, Nalog().sa([](Nalog &n) { n.status = 3; n.platilac = strana("Odbijeni"); }));
-        dodaj(b, Nalog().sa([](Nalog &n) { n.status = 3; }));
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 3; n.platilac = strana("Odbijeni"); }));
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 3; }));
         testdb::exec(b, "create trigger odbij before insert on nalozi when new.platilac like 'Odbijeni%' "
                         "begin select raise(abort, 'kopija odbijena'); end");
         auto w = prozor(dir, true, "id_statusa=2\n");

@@ -217,8 +217,8 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        dodaj(b, Nalog());
-        dodaj(b, Nalog());
+        dodaj(b, TestNalog());
+        dodaj(b, TestNalog());
         auto w = prozor(dir);
         QCOMPARE(w->ModelNaloga->rowCount(), 2);
         w->nalozi.NalogVrste->setCurrentIndex(vrsta);
@@ -290,7 +290,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog());
+        dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);  // dated orders of 2026 only
         OdgovorDijaloga odgovor([](TAddNalogPrenos &d) {
             d.sv1->setText("Svrha");
@@ -337,7 +337,7 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        Nalog nalog = Nalog().sa([&](Nalog &n) {
+        TestNalog nalog = TestNalog().sa([&](TestNalog &n) {
             n.vrsta = vrsta + 1;
             n.platilac = "Platilac\r\nAdresa\r\nMesto\r\n";
             n.sifPl = sifra;
@@ -391,7 +391,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog());
+        dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);
         OdgovorDijaloga odgovor(nullptr, false);
         w->nalozi.BitBtn12->click();
@@ -411,8 +411,8 @@ private slots:
         QFETCH(bool, korekcija);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog());
-        dodaj(dir.database(), Nalog());
+        dodaj(dir.database(), TestNalog());
+        dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);
         selektuj(*w, {0});
         const QString pre = sviNalozi(dir.database());
@@ -455,7 +455,7 @@ private slots:
         QFETCH(QString, akcija);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog().sa([&](Nalog &n) { n.status = status + 1; }));
+        dodaj(dir.database(), TestNalog().sa([&](TestNalog &n) { n.status = status + 1; }));
         auto w = prozor(dir, true, "id_statusa=" + QByteArray::number(status) + "\n");
         QCOMPARE(w->nalozi.NalogStatus->currentIndex(), status);
         QCOMPARE(w->ModelNaloga->rowCount(), 1);
@@ -480,7 +480,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog());
+        dodaj(dir.database(), TestNalog());
         testdb::exec(dir.database(), "create trigger odbij before insert on nalozi "
                                      "begin select raise(abort, 'upis odbijen'); end");
         auto w = prozor(dir);

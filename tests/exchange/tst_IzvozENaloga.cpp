@@ -1,5 +1,6 @@
 // The export command over a real baza.db: which rows, in which order, the save dialog,
 // the messages and the file.
+#include "data/BazaNaloga.h"
 #include "exchange/FormatIzvoza.h"
 #include "exchange/IzvozENaloga.h"
 #include "exchange/IzvozGreska.h"
@@ -43,6 +44,7 @@ struct Baza
     DbConnection konekcija;
     DbTransaction transakcije{konekcija};
     DbQuery upit{konekcija, transakcije};
+    BazaNaloga nalozi{upit, transakcije};
 
     Baza()
     {
@@ -83,7 +85,7 @@ void TestIzvozENaloga::citanjeRedova()
 {
     Baza b;
     // List order and sorting do not matter; the deleted row is left out.
-    const NaloziZaIzvoz n = ProcitajNalogeZaIzvoz(b.upit, {4, 1, 3, 2});
+    const NaloziZaIzvoz n = b.nalozi.NaloziZaIzvoz({4, 1, 3, 2});
     QCOMPARE(n.size(), 3);
     QCOMPARE(RedTeksta(n[0].primalac, 0), QByteArray("Prvi"));
     QCOMPARE(RedTeksta(n[1].primalac, 0), QByteArray("Drugi"));
@@ -114,7 +116,7 @@ void TestIzvozENaloga::modelKaoPrazanTekst()
     // The order import stores models as the cells' texts.
     Baza b;
     testdb::exec(b.dir.database(), QStringLiteral("update nalozi set mod_1 = '', mod_2 = '97' where id = 1"));
-    const NaloziZaIzvoz n = ProcitajNalogeZaIzvoz(b.upit, {1});
+    const NaloziZaIzvoz n = b.nalozi.NaloziZaIzvoz({1});
     QCOMPARE(n.size(), 1);
     QCOMPARE(BrojBezNule(n[0].mod1), QByteArray());
     QCOMPARE(BrojBezNule(n[0].mod2), QByteArray("97"));
@@ -171,7 +173,7 @@ void TestIzvozENaloga::komanda()
         staro.write(QByteArray(5000, 'x'));
     }
     p.files.enqueue(fajl);
-    IzvozUENalog({2, 4, 1}, FormatErste, b.upit, [] { return kSada; });
+    IzvozUENalog({2, 4, 1}, FormatErste, b.nalozi, [] { return kSada; });
 
     QCOMPARE(p.asked.size(), 2);
     QCOMPARE(p.asked[0].kind, QStringLiteral("save"));
@@ -197,7 +199,7 @@ void TestIzvozENaloga::otkazano()
 {
     Baza b;
     ScriptedPrompts p;  // no file queued: the dialog is cancelled
-    IzvozUENalog({1}, FormatErste, b.upit, [] { return kSada; });
+    IzvozUENalog({1}, FormatErste, b.nalozi, [] { return kSada; });
     QCOMPARE(p.asked.size(), 1);
     QCOMPARE(p.asked[0].kind, QStringLiteral("save"));
     QCOMPARE(QDir(b.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("baza.db")});
@@ -209,7 +211,7 @@ void TestIzvozENaloga::nistaSelektovano()
     ScriptedPrompts p;
     const QString fajl = b.fajl(QStringLiteral("x.txt"));
     p.files.enqueue(fajl);
-    IzvozUENalog({}, FormatFX, b.upit, [] { return kSada; });
+    IzvozUENalog({}, FormatFX, b.nalozi, [] { return kSada; });
     QCOMPARE(p.asked.size(), 2);
     QCOMPARE(p.asked[1].caption, QStringLiteral("Info"));
     QCOMPARE(p.asked[1].text, QStringLiteral("Niste selektovali nijedan nalog za export."));
@@ -222,7 +224,7 @@ void TestIzvozENaloga::sviObrisani()
     ScriptedPrompts p;
     const QString fajl = b.fajl(QStringLiteral("r.xml"));
     p.files.enqueue(fajl);
-    IzvozUENalog({3}, FormatRaiffeisenXML, b.upit, [] { return kSada; });
+    IzvozUENalog({3}, FormatRaiffeisenXML, b.nalozi, [] { return kSada; });
     QCOMPARE(p.asked[0].request.defaultSuffix, QStringLiteral("xml"));
     QCOMPARE(p.messages(), QStringList{QStringLiteral("Export naloga je završen.")});
     QCOMPARE(procitaj(fajl), QByteArray("<Nalog>\r\n</Nalog>\r\n"));
@@ -240,7 +242,7 @@ void TestIzvozENaloga::odbijenIzvoz()
         staro.write("staro");
     }
     p.files.enqueue(fajl);
-    IzvozUENalog({1, 4}, FormatSocieteGenerale, b.upit, [] { return kSada; });
+    IzvozUENalog({1, 4}, FormatSocieteGenerale, b.nalozi, [] { return kSada; });
 
     QCOMPARE(p.asked.size(), 2);
     QCOMPARE(p.asked[1].caption, QStringLiteral("Greška"));
@@ -272,7 +274,7 @@ void TestIzvozENaloga::nepodrzanFormat()
     const QString fajl = b.fajl(QStringLiteral("x.txt"));
     p.files.enqueue(fajl);
     try {
-        IzvozUENalog({1}, 10, b.upit, [] { return kSada; });
+        IzvozUENalog({1}, 10, b.nalozi, [] { return kSada; });
         QFAIL("an unknown format was exported");
     } catch (const IzvozGreska &e) {
         QCOMPARE(e.message(), QStringLiteral("Nepodrzan format izvoza naloga."));
@@ -289,7 +291,7 @@ void TestIzvozENaloga::fajlNeMozeDaSeNapravi()
     const QString fajl = b.fajl(QStringLiteral("nema/x.txt"));
     p.files.enqueue(fajl);
     try {
-        IzvozUENalog({1}, FormatErste, b.upit, [] { return kSada; });
+        IzvozUENalog({1}, FormatErste, b.nalozi, [] { return kSada; });
         QFAIL("a file in a missing folder was reported as written");
     } catch (const std::exception &e) {
         QVERIFY2(QString::fromUtf8(e.what()).contains(fajl), e.what());

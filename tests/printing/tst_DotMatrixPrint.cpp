@@ -1,6 +1,7 @@
 // The dot-matrix print run against a private CUPS scheduler: every order and copy is one
 // raw document with exactly the bytes of its layout, the print file holds the last job,
 // the printer is chosen by its position, and failures stop the run.
+#include "data/Nalog.h"
 #include "CupsScheduler.h"
 #include "TestDatabase.h"
 #include "platform/Database.h"
@@ -58,6 +59,16 @@ struct Orders
         upit->Open();
     }
 
+    // The orders of the query, as the print command reads them.
+    QList<Nalog> nalozi()
+    {
+        QList<Nalog> out;
+        const CitacNaloga citac(*upit);
+        for (upit->First(); !upit->eof(); upit->Next())
+            out.append(citac.procitaj());
+        return out;
+    }
+
     // The jobs the layouts build for the rows, in the query's order.
     QList<QByteArray> expectedJobs(bool thirdKind, bool cirilica)
     {
@@ -66,7 +77,7 @@ struct Orders
             TNalogVirman n;
             n.PismoLatinica = !cirilica;
             n.PismoCirilica = cirilica;
-            n.fillFromRow(*upit, kUs);
+            n.fillFrom(CitacNaloga(*upit).procitaj(), kUs);
             jobs.append(thirdKind ? n.layoutB() : n.layoutA());
         }
         return jobs;
@@ -142,7 +153,7 @@ void TstDotMatrixPrint::everyOrderAndCopyIsOneDocument()
     QCOMPARE(built.size(), 2);
     QVERIFY(built[0] != built[1]);
 
-    printDotMatrix(*orders.upit, 3, false, settings("matricni1", orders.dir.path()));
+    printDotMatrix(orders.nalozi(), 3, false, settings("matricni1", orders.dir.path()));
     QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
 
     const QList<QByteArray> expected = {built[0], built[0], built[0], built[1], built[1], built[1]};
@@ -165,7 +176,7 @@ void TstDotMatrixPrint::copyCount()
 {
     QFETCH(int, copies);
     Orders orders;
-    printDotMatrix(*orders.upit, copies, false, settings("matricni1", orders.dir.path()));
+    printDotMatrix(orders.nalozi(), copies, false, settings("matricni1", orders.dir.path()));
     QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
     QVERIFY(m_cups.capturedJobs("matricni1").isEmpty());
     QVERIFY(!QFile::exists(printfile::path(orders.dir.path())));
@@ -180,7 +191,7 @@ void TstDotMatrixPrint::printerChosenByPosition()
     QVERIFY(s.printerIndex > position("matricni1"));
     s.latinica = false;
     s.cirilica = true;
-    printDotMatrix(*orders.upit, 2, true, s);
+    printDotMatrix(orders.nalozi(), 2, true, s);
     QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
 
     QVERIFY(m_cups.capturedJobs("matricni1").isEmpty());
@@ -193,7 +204,7 @@ void TstDotMatrixPrint::refusedJobStopsTheRun()
 {
     Orders orders;
     const QList<QByteArray> built = orders.expectedJobs(false, false);
-    QVERIFY_THROWS_EXCEPTION(PrinterError, printDotMatrix(*orders.upit, 3, false, settings("odbija", orders.dir.path())));
+    QVERIFY_THROWS_EXCEPTION(PrinterError, printDotMatrix(orders.nalozi(), 3, false, settings("odbija", orders.dir.path())));
     // The print file is written before the job is sent: it holds the refused first job.
     QCOMPARE(readFile(printfile::path(orders.dir.path())), built[0] + "\r\n");
     QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
@@ -206,7 +217,7 @@ void TstDotMatrixPrint::printerPositionNotInstalled()
     for (int index : {-1, int(printers::installedPrinters().size())}) {
         DotMatrixSettings s = settings("matricni1", orders.dir.path());
         s.printerIndex = index;
-        QVERIFY_THROWS_EXCEPTION(PrinterError, printDotMatrix(*orders.upit, 1, false, s));
+        QVERIFY_THROWS_EXCEPTION(PrinterError, printDotMatrix(orders.nalozi(), 1, false, s));
     }
     QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
     QVERIFY(m_cups.capturedJobs("matricni1").isEmpty());
@@ -216,7 +227,7 @@ void TstDotMatrixPrint::printFileNotWritableSendsNothing()
 {
     Orders orders;
     const QString missingDir = orders.dir.file("nema");
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, printDotMatrix(*orders.upit, 2, false, settings("matricni1", missingDir)));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, printDotMatrix(orders.nalozi(), 2, false, settings("matricni1", missingDir)));
     QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
     QVERIFY(m_cups.capturedJobs("matricni1").isEmpty());
 }

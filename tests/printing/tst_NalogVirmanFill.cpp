@@ -1,5 +1,6 @@
 // Filling the dot-matrix order from a row of the print query over nalozi: three-line
 // texts, NULL codes and models, amounts with regional separators, dates.
+#include "data/Nalog.h"
 #include "TestDatabase.h"
 #include "platform/Database.h"
 #include "printing/NalogVirman.h"
@@ -47,7 +48,7 @@ TNalogVirman fill(const Row &r, const QLocale &locale = QLocale(QLocale::English
     upit.SQL << QStringLiteral("select * from nalozi S where id in (1)");
     upit.Open();
     TNalogVirman n;
-    n.fillFromRow(upit, locale);
+    n.fillFrom(CitacNaloga(upit).procitaj(), locale);
     upit.Close();
     return n;
 }

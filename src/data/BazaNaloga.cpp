@@ -1,0 +1,238 @@
+#include "data/BazaNaloga.h"
+
+#include "data/JedinicaRada.h"
+#include "platform/Database.h"
+
+namespace {
+
+// Which statement an order dialog's values go into: they differ in the payment code
+// and the credit block.
+enum class Upis { Novi, Korekcija };
+
+// Closes the query when an operation ends, also when it fails.
+struct ZatvoriPosle
+{
+    DbQuery &upit;
+    ~ZatvoriPosle() { upit.Close(); }
+};
+
+QString tekst(const QByteArray &utf8) { return QString::fromUtf8(utf8); }
+
+void veziTekst(DbQuery &q, const char *ime, const QByteArray &vrednost)
+{
+    q.paramByName(QString::fromLatin1(ime)).setAsString(tekst(vrednost));
+}
+
+// An empty model field is stored as 0.
+void veziModel(DbQuery &q, const char *ime, std::optional<qint64> model)
+{
+    q.paramByName(QString::fromLatin1(ime)).setAsInteger(model.value_or(0));
+}
+
+// The sixteen columns the order dialog writes. sif_pl: a new order stores an empty
+// field as NULL and any value (0 included) as it is; the correction stores an empty
+// field and 0 as NULL. A new order without a credit side keeps none; the correction
+// writes the credit fields whether they are shown or not.
+void veziKoloneNaloga(DbQuery &q, const Nalog &n, Upis upis, bool odobrenjePrikazano)
+{
+    veziTekst(q, "platilac", n.platilac);
+    veziTekst(q, "primalac", n.primalac);
+    DbParam &sifra = q.paramByName(QStringLiteral("sif_pl"));
+    if (!n.sifPl || (upis == Upis::Korekcija && *n.sifPl == 0))
+        sifra.clear();
+    else
+        sifra.setAsInteger(*n.sifPl);
+    veziTekst(q, "opis", n.opis);
+    veziTekst(q, "valuta", n.valuta);
+    q.paramByName(QStringLiteral("iznos")).setAsFloat(n.iznos);
+    veziModel(q, "mod_1", n.mod1);
+    veziTekst(q, "poz_1", n.poz1);
+    veziTekst(q, "rn_pl", n.rnPl);
+    if (upis == Upis::Novi && !odobrenjePrikazano) {
+        for (const char *ime : {"mod_2", "poz_2", "rn_pr"})
+            q.paramByName(QString::fromLatin1(ime)).clear();
+    } else {
+        veziModel(q, "mod_2", n.mod2);
+        veziTekst(q, "poz_2", n.poz2);
+        veziTekst(q, "rn_pr", n.rnPr);
+    }
+    veziTekst(q, "mesto", n.mesto);
+    q.paramByName(QStringLiteral("datum")).setAsDate(n.datum);  // NULL when there is none
+    q.paramByName(QStringLiteral("d_valute")).setAsDate(n.dValute);
+    q.paramByName(QStringLiteral("hitno")).setAsBoolean(n.hitno);
+}
+
+} // namespace
+
+QString TekstListeId(const QList<qint32> &ids)
+{
+    QString lista;
+    lista.reserve(ids.size() * 7);
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            lista += QLatin1Char(',');
+        lista += QString::number(ids[i]);
+    }
+    return lista;
+}
+
+QList<StavkaSifarnika> BazaNaloga::sifarnik(const QString &tabela)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("select * from ") + tabela};
+    m_upit.Open();
+    QList<StavkaSifarnika> stavke;
+    const int id = m_upit.fieldIndex(QStringLiteral("id")), naziv = m_upit.fieldIndex(QStringLiteral("naziv"));
+    for (; !m_upit.eof(); m_upit.Next())
+        stavke.append({m_upit.fieldAt(id).asInteger(), m_upit.fieldAt(naziv).asString()});
+    return stavke;
+}
+
+QList<StavkaSifarnika> BazaNaloga::VrsteNaloga() { return sifarnik(QStringLiteral("nalozi_vrste")); }
+
+QList<StavkaSifarnika> BazaNaloga::Statusi() { return sifarnik(QStringLiteral("statusi")); }
+
+QList<Nalog> BazaNaloga::nalozi(const QStringList &sql)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    m_upit.Close();
+    m_upit.SQL = sql;
+    m_upit.Open();
+    QList<Nalog> out;
+    out.reserve(m_upit.recordCount());
+    const CitacNaloga citac(m_upit);
+    for (; !m_upit.eof(); m_upit.Next())
+        out.append(citac.procitaj());
+    return out;
+}
+
+void BazaNaloga::izvrsi(const QStringList &sql)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    m_upit.Close();
+    m_upit.SQL = sql;
+    m_upit.ExecSQL();
+}
+
+Nalog BazaNaloga::ProcitajNalog(qint32 id)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("select * from nalozi where id=:id")};
+    m_upit.paramByName(QStringLiteral("id")).setAsInteger(id);
+    m_upit.Open();
+    return m_upit.eof() ? Nalog{} : CitacNaloga(m_upit).procitaj();
+}
+
+QList<Nalog> BazaNaloga::NaloziZaStampu(const QList<qint32> &ids)
+{
+    return nalozi({QStringLiteral("select * from nalozi S where id in (") + TekstListeId(ids) + QStringLiteral(")")});
+}
+
+QList<Nalog> BazaNaloga::NaloziZaIzvoz(const QList<qint32> &ids)
+{
+    // The texts as their stored UTF-8 bytes, which is what the files hold.
+    return nalozi({QStringLiteral("select cast(platilac as blob) as platilac, cast(primalac as blob) as primalac, "
+                                  "sif_pl, cast(opis as blob) as opis, cast(valuta as blob) as valuta, iznos, mod_1, "
+                                  "cast(poz_1 as blob) as poz_1, cast(rn_pl as blob) as rn_pl, mod_2, "
+                                  "cast(poz_2 as blob) as poz_2, cast(rn_pr as blob) as rn_pr, datum, d_valute, hitno"),
+                   QStringLiteral("from nalozi"),
+                   QStringLiteral("where id in (") + TekstListeId(ids) + QStringLiteral(")"),
+                   QStringLiteral("and obrisan = false"), QStringLiteral("order by id")});
+}
+
+qint32 BazaNaloga::UnesiNalog(qint32 idVrste, const Nalog &nalog, bool odobrenjePrikazano)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    {
+        JedinicaRada posao(m_transakcije);
+        m_upit.Close();
+        m_upit.SQL = QStringList{
+            QStringLiteral("insert into nalozi (id_vrste,platilac,primalac,sif_pl,opis,valuta,iznos,mod_1,poz_1,"
+                           "rn_pl,mod_2,poz_2,rn_pr,mesto,datum,d_valute,hitno)"),
+            QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,"
+                           ":rn_pl,:mod_2,:poz_2,:rn_pr,:mesto,:datum,:d_valute,:hitno)")};
+        m_upit.paramByName(QStringLiteral("id_vrste")).setAsInteger(idVrste);
+        veziKoloneNaloga(m_upit, nalog, Upis::Novi, odobrenjePrikazano);
+        m_upit.ExecSQL();
+        posao.potvrdi();
+    }
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("select max(id) as br from nalozi")};
+    m_upit.Open();
+    return m_upit.fieldByName(QStringLiteral("br")).asInteger();
+}
+
+void BazaNaloga::IspraviNalog(qint32 id, const Nalog &nalog)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    JedinicaRada posao(m_transakcije);
+    m_upit.Close();
+    m_upit.SQL = QStringList{
+        QStringLiteral("update nalozi set platilac=:platilac,primalac=:primalac,sif_pl=:sif_pl,opis=:opis,"
+                       "valuta=:valuta,iznos=:iznos,mod_1=:mod_1,poz_1=:poz_1,rn_pl=:rn_pl,mod_2=:mod_2,"
+                       "poz_2=:poz_2,rn_pr=:rn_pr,mesto=:mesto,datum=:datum,d_valute=:d_valute,hitno=:hitno"),
+        QStringLiteral("where id=:ID")};
+    m_upit.paramByName(QStringLiteral("ID")).setAsInteger(id);
+    veziKoloneNaloga(m_upit, nalog, Upis::Korekcija, true);
+    m_upit.ExecSQL();
+    posao.potvrdi();
+}
+
+void BazaNaloga::PostaviStatus(qint32 pozicija, const QList<qint32> &ids)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    JedinicaRada posao(m_transakcije);
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("update nalozi set id_statusa=:id"),
+                             QStringLiteral("where id in (") + TekstListeId(ids) + QStringLiteral(")")};
+    m_upit.paramByName(QStringLiteral("id")).setAsInteger(pozicija + 1);
+    m_upit.ExecSQL();
+    posao.potvrdi();
+}
+
+void BazaNaloga::KopirajUPripremu(const QList<qint32> &ids)
+{
+    JedinicaRada posao(m_transakcije);
+    // The copies go through a table of their own, whose ids are emptied so that nalozi
+    // gives each copy a new one.
+    for (const QString &naredba : {QStringLiteral("CREATE TABLE temp_table AS SELECT * FROM nalozi where id in (")
+                                       + TekstListeId(ids) + QStringLiteral(")"),
+                                   QStringLiteral("UPDATE temp_table SET ID=NULL,ID_STATUSA=1"),
+                                   QStringLiteral("INSERT into nalozi SELECT * from temp_table"),
+                                   QStringLiteral("DROP TABLE temp_table")})
+        izvrsi({naredba});
+    posao.potvrdi();
+}
+
+void BazaNaloga::ObrisiNaloge(const QList<qint32> &ids)
+{
+    JedinicaRada posao(m_transakcije);
+    izvrsi({QStringLiteral("UPDATE nalozi set OBRISAN=true where id in (") + TekstListeId(ids) + QStringLiteral(")")});
+    posao.potvrdi();
+}
+
+void BazaNaloga::ObrisiDupleNaloge(const FilterNalogaVrednosti &filter)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    JedinicaRada posao(m_transakcije);
+    m_upit.Close();
+    m_upit.SQL = BrisanjeDuplihNaloga(filter.bezDatuma);
+    VeziFilterNaloga(m_upit, filter);
+    m_upit.ExecSQL();
+    posao.potvrdi();
+}
+
+void BazaNaloga::ObrisiSablon(qint32 id)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    JedinicaRada posao(m_transakcije);
+    for (const char *naredba : {"DELETE from sabloni where id=:id", "DELETE from sabloni_stavke where id_sablona=:id"}) {
+        m_upit.Close();
+        m_upit.SQL = QStringList{QString::fromLatin1(naredba)};
+        m_upit.paramByName(QStringLiteral("id")).setAsInteger(id);
+        m_upit.ExecSQL();
+    }
+    posao.potvrdi();
+}

@@ -1,0 +1,70 @@
+// Every statement of the program on orders, their kinds and statuses and the templates,
+// as named operations over the main window's query. An operation that writes runs in
+// its own unit of work: it commits at its end, or leaves nothing behind when it fails.
+// The query is closed after every operation, also on failure.
+#pragma once
+
+#include "data/FilterNaloga.h"
+#include "data/Nalog.h"
+
+#include <QList>
+#include <QString>
+
+class DbQuery;
+class DbTransaction;
+
+// One row of a lookup table (kinds, statuses, templates): its id and name.
+struct StavkaSifarnika
+{
+    qint32 id = 0;
+    QString naziv;
+};
+
+class BazaNaloga
+{
+public:
+    BazaNaloga(DbQuery &upit, DbTransaction &transakcije) : m_upit(upit), m_transakcije(transakcije) {}
+
+    // Kinds and statuses in table order.
+    QList<StavkaSifarnika> VrsteNaloga();
+    QList<StavkaSifarnika> Statusi();
+
+    // The stored order with this id (an empty record with id 0 when there is none).
+    Nalog ProcitajNalog(qint32 id);
+    // The orders with these ids as the print command reads them (in table order,
+    // deleted ones included, as the list showed them).
+    QList<Nalog> NaloziZaStampu(const QList<qint32> &ids);
+    // The orders with these ids as the e-banking export reads them: not deleted, in
+    // ascending id.
+    QList<Nalog> NaloziZaIzvoz(const QList<qint32> &ids);
+
+    // Inserts the order of kind `idVrste` (status, deletion and template take their
+    // column defaults) and returns its new id. Without the credit block shown, a new
+    // order stores no credit side (NULL model, reference and account).
+    qint32 UnesiNalog(qint32 idVrste, const Nalog &nalog, bool odobrenjePrikazano);
+    // Writes the dialog's sixteen columns into the order `id`.
+    void IspraviNalog(qint32 id, const Nalog &nalog);
+
+    // Status id pozicija + 1 for the orders of `ids` (none: nothing changes).
+    void PostaviStatus(qint32 pozicija, const QList<qint32> &ids);
+    // Copies of the orders into preparation, each with a new id.
+    void KopirajUPripremu(const QList<qint32> &ids);
+    // Soft deletion: the rows stay with obrisan set.
+    void ObrisiNaloge(const QList<qint32> &ids);
+    // Deletes for good the repeated orders among those matching the list's filter.
+    void ObrisiDupleNaloge(const FilterNalogaVrednosti &filter);
+
+    // A template with its orders, for good.
+    void ObrisiSablon(qint32 id);
+
+private:
+    QList<StavkaSifarnika> sifarnik(const QString &tabela);
+    QList<Nalog> nalozi(const QStringList &sql);
+    void izvrsi(const QStringList &sql);
+
+    DbQuery &m_upit;
+    DbTransaction &m_transakcije;
+};
+
+// The ids as decimal text joined with "," (a statement's id list).
+QString TekstListeId(const QList<qint32> &ids);

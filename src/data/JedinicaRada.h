@@ -1,0 +1,30 @@
+// A unit of work on the database: what it runs is made permanent by potvrdi() with a
+// commit that keeps the transaction open; when it ends without that (an exception left
+// it), everything it ran is rolled back, so a failed command leaves nothing half-done
+// pending for the next commit.
+#pragma once
+
+#include "platform/Database.h"
+
+class JedinicaRada
+{
+public:
+    explicit JedinicaRada(DbTransaction &transakcije) : m_transakcije(transakcije) {}
+    ~JedinicaRada()
+    {
+        if (!m_potvrdjena)
+            m_transakcije.Rollback();
+    }
+    JedinicaRada(const JedinicaRada &) = delete;
+    JedinicaRada &operator=(const JedinicaRada &) = delete;
+
+    void potvrdi()
+    {
+        m_transakcije.CommitRetaining();
+        m_potvrdjena = true;
+    }
+
+private:
+    DbTransaction &m_transakcije;
+    bool m_potvrdjena = false;
+};
