@@ -39,7 +39,7 @@ void TPocetna::MenuItem14Click() { BitBtn13Click(); }
 
 void TPocetna::PrintNalozi(qint32 kopije)
 {
-    const QString ids = ListaIdNaloga();
+    const QList<qint32> ids = SelektovaniIdNaloga();
     const bool trecaVrsta = nalozi.NalogVrste->currentIndex() == 2;
     const bool matricni = opcije.StampacVirTip->currentIndex() == 0;
 
@@ -48,7 +48,7 @@ void TPocetna::PrintNalozi(qint32 kopije)
         return;
     }
 
-    const QList<Nalog> zaStampu = bazaNaloga.NaloziZaStampu(SelektovaniIdNaloga());
+    const QList<Nalog> zaStampu = bazaNaloga.NaloziZaStampu(ids);
     DotMatrixSettings podesavanja;
     podesavanja.printerName = opcije.StampacVir->currentText();
     podesavanja.printerIndex = opcije.StampacVir->currentIndex();
@@ -61,7 +61,7 @@ void TPocetna::PrintNalozi(qint32 kopije)
 }
 
 // The printed orders move to the status chosen in the options and leave the list.
-void TPocetna::StatusNakonStampe(const QString &ids, bool poruka)
+void TPocetna::StatusNakonStampe(const QList<qint32> &ids, bool poruka)
 {
     const int p = opcije.OpcijeOnPrintStatus->currentIndex();
     if (p <= 0)

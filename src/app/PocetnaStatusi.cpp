@@ -5,23 +5,14 @@
 #include "dialogs/Tucitavanje.h"
 #include "platform/Prompts.h"
 
-void TPocetna::SetStatusNaloga(qint32 pozicija, const QString &ids)
-{
-    Upit.Close();
-    Upit.SQL = QStringList{QStringLiteral("update nalozi set id_statusa=:id"),
-                           QStringLiteral("where id in (") + ids + QStringLiteral(")")};
-    Upit.paramByName(QStringLiteral("id")).setAsInteger(pozicija + 1);
-    Upit.ExecSQL();
-    Upit.Close();
-    Transakcije.CommitRetaining();
-}
+void TPocetna::SetStatusNaloga(qint32 pozicija, const QList<qint32> &ids) { bazaNaloga.PostaviStatus(pozicija, ids); }
 
 // The selected orders move to the status at `pozicija` and so leave the list, which
-// shows another status.
+// shows another status; the list changes only once the change is committed.
 void TPocetna::PromeniStatusSelektovanih(qint32 pozicija)
 {
     const Cekanje cekanje;
-    SetStatusNaloga(pozicija, ListaIdNaloga());
+    SetStatusNaloga(pozicija, SelektovaniIdNaloga());
     UkloniSelektovaneNaloge();
 }
 
@@ -34,18 +25,6 @@ void TPocetna::MenuItem28Click()
 {
     if (SelektovaniRedNaloga() < 0)
         return;
-    const QString ids = ListaIdNaloga();
-
-    // The copies go through a table of their own, whose ids are emptied so that nalozi
-    // gives each copy a new one.
-    Upit.Close();
-    for (const QString &naredba :
-         {QStringLiteral("CREATE TABLE temp_table AS SELECT * FROM nalozi where id in (") + ids + QStringLiteral(")"),
-          QStringLiteral("UPDATE temp_table SET ID=NULL,ID_STATUSA=1"),
-          QStringLiteral("INSERT into nalozi SELECT * from temp_table"), QStringLiteral("DROP TABLE temp_table")}) {
-        Upit.SQL = QStringList{naredba};
-        Upit.ExecSQL();
-    }
-    Transakcije.CommitRetaining();
+    bazaNaloga.KopirajUPripremu(SelektovaniIdNaloga());
     dlg::info(QStringLiteral("Nalozi su kopirani u pripremu."));
 }

@@ -5,45 +5,24 @@
 
 void TPocetna::FillVrsteNaloga()
 {
-    Upit.Close();
-    Upit.SQL.clear();
-    Upit.SQL << QStringLiteral("select * from nalozi_vrste");
-    Upit.Open();
+    const QList<StavkaSifarnika> vrste = bazaNaloga.VrsteNaloga();
     const QSignalBlocker block(nalozi.NalogVrste);
     nalozi.NalogVrste->clear();
-    while (!Upit.eof()) {
-        nalozi.NalogVrste->addItem(Upit.fieldByName(QStringLiteral("naziv")).asString().toUpper(),
-                                   Upit.fieldByName(QStringLiteral("id")).asInteger());
-        Upit.Next();
-    }
-    Upit.Close();
+    for (const StavkaSifarnika &v : vrste)
+        nalozi.NalogVrste->addItem(v.naziv.toUpper(), v.id);
     nalozi.NalogVrste->setCurrentIndex(-1);
     applyPosition(nalozi.NalogVrste, savedVrstaPoz);
 }
 
 void TPocetna::FillStatusi()
 {
-    Upit.Close();
-    Upit.SQL.clear();
-    Upit.SQL << QStringLiteral("select * from statusi");
-    Upit.Open();
+    const QList<StavkaSifarnika> statusi = bazaNaloga.Statusi();
     QComboBox *const lists[] = {nalozi.NalogStatus, opcije.OpcijeOnPrintStatus, opcije.OpcijeOnExportStatus};
     for (QComboBox *c : lists) {
         const QSignalBlocker block(c);
         c->clear();
-    }
-    while (!Upit.eof()) {
-        const QString naziv = Upit.fieldByName(QStringLiteral("naziv")).asString();
-        const int id = Upit.fieldByName(QStringLiteral("id")).asInteger();
-        for (QComboBox *c : lists) {
-            const QSignalBlocker block(c);
-            c->addItem(c == nalozi.NalogStatus ? naziv.toUpper() : naziv, id);
-        }
-        Upit.Next();
-    }
-    Upit.Close();
-    for (QComboBox *c : lists) {
-        const QSignalBlocker block(c);
+        for (const StavkaSifarnika &s : statusi)
+            c->addItem(c == nalozi.NalogStatus ? s.naziv.toUpper() : s.naziv, s.id);
         c->setCurrentIndex(-1);
     }
 }

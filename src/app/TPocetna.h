@@ -139,9 +139,9 @@ public:
     // ==== Entering and correcting orders, statuses (PocetnaUnos.cpp, PocetnaStatusi.cpp) ====
     void BitBtn10Click();                  // new order (also Insert in the list)
     void BitBtn12Click();                  // correction of the list's selected item (Enter, double click)
-    // Writes status id position + 1 into the orders of `ids` (a ListaIdNaloga, may be
+    // Writes status id position + 1 into the orders of `ids` (the selected ones, may be
     // empty) and commits; the list is left to the caller.
-    void SetStatusNaloga(qint32 pozicija, const QString &ids);
+    void SetStatusNaloga(qint32 pozicija, const QList<qint32> &ids);
     void MenuItem30Click();                // "U banci"
     void MenuItem31Click();                // "Realizovano"
     void MenuItem26Click();                // "Realizuj naloge"
@@ -177,7 +177,7 @@ private:
     void setupNalozi();  // the order list: model, header, menus, handlers
     void setupUnosIStatusi();  // wiring of the entry, correction and status commands
     void setupStampaIIzvoz();  // wiring of the print and export commands
-    void StatusNakonStampe(const QString &ids, bool poruka);
+    void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
 
     ProgramEnv m_env;

@@ -137,7 +137,7 @@ private slots:
         auto w = prozor(dir);
         const QList<int> lista = idovi(*w);
 
-        w->SetStatusNaloga(2, "5,9");
+        w->SetStatusNaloga(2, {5, 9});
 
         QCOMPARE(statusi(b), QString("1:1,2:1,3:1,4:1,5:3,6:1,7:1,8:1,9:3,10:1"));
         QCOMPARE(idovi(*w), lista);  // the caller takes the rows out
