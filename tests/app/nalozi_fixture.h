@@ -47,23 +47,34 @@ struct TestNalog
     }
 };
 
-inline QVariant julian(const QVariant &datum)
+// The order as the shared fixture inserts it: testdb::primerNaloga() with these values.
+inline Nalog kaoNalog(const TestNalog &t)
 {
-    if (datum.isNull())
-        return QVariant();
-    return double(QDate(1899, 12, 30).daysTo(datum.toDate())) + 2415018.5;
+    const auto tekst = [](const QVariant &v) { return v.isNull() ? QByteArray() : v.toString().toUtf8(); };
+    Nalog n = testdb::primerNaloga();
+    n.idVrste = t.vrsta;
+    n.platilac = tekst(t.platilac);
+    n.primalac = tekst(t.primalac);
+    n.sifPl = t.sifPl.isNull() ? std::nullopt : std::optional<qint64>(t.sifPl.toLongLong());
+    n.opis = tekst(t.opis);
+    n.valuta = tekst(t.valuta);
+    n.iznos = t.iznos.toDouble();
+    n.poz1 = "";
+    n.poz2 = tekst(t.poz2);
+    n.rnPr = tekst(t.rnPr);
+    n.datum = n.dValute = t.datum.toDate();
+    n.idStatusa = t.status;
+    n.obrisan = t.obrisan != 0;
+    return n;
 }
 
 // Inserts the order and returns its id.
 inline int dodaj(const QString &baza, const TestNalog &n)
 {
-    testdb::exec(baza,
-                 "insert into nalozi (id_vrste, platilac, primalac, sif_pl, opis, valuta, iznos, mod_1, poz_1, rn_pl,"
-                 " mod_2, poz_2, rn_pr, mesto, datum, d_valute, hitno, id_statusa, obrisan)"
-                 " values (?, ?, ?, ?, ?, ?, ?, 0, '', '160-0000000000002-02', 97, ?, ?, 'Beograd', ?, ?, 0, ?, ?)",
-                 {n.vrsta, n.platilac, n.primalac, n.sifPl, n.opis, n.valuta, n.iznos, n.poz2, n.rnPr,
-                  julian(n.datum), julian(n.datum), n.status, n.obrisan});
-    return testdb::scalar(baza, "select max(id) from nalozi").toInt();
+    const int id = testdb::dodajNalog(baza, kaoNalog(n));
+    if (n.iznos.isNull())  // a NULL amount, which the record has no form for
+        testdb::exec(baza, QStringLiteral("update nalozi set iznos=NULL where id=?"), {id});
+    return id;
 }
 
 inline ProgramEnv env(const TestProgramDir &dir)

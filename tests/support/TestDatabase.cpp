@@ -70,6 +70,46 @@ QString scalar(const QString &path, const QString &sql)
     return out;
 }
 
+Nalog primerNaloga()
+{
+    Nalog n;
+    n.idVrste = 1;
+    n.platilac = "Platilac\r\nUlica 1\r\n11000 Beograd\r\n";
+    n.primalac = "Primalac\r\nUlica 1\r\n11000 Beograd\r\n";
+    n.sifPl = 221;
+    n.opis = "Svrha\r\n\r\n\r\n";
+    n.valuta = "RSD";
+    n.iznos = 100.0;
+    n.mod1 = 0;
+    n.poz1 = "";
+    n.rnPl = "160-0000000000002-02";
+    n.mod2 = 97;
+    n.poz2 = "97-1";
+    n.rnPr = "160-0000000000001-01";
+    n.mesto = "Beograd";
+    n.datum = QDate(2026, 3, 1);
+    n.dValute = QDate(2026, 3, 1);
+    return n;
+}
+
+int dodajNalog(const QString &path, const Nalog &n)
+{
+    const auto tekst = [](const QByteArray &t) { return t.isNull() ? QVariant() : QVariant(QString::fromUtf8(t)); };
+    const auto broj = [](std::optional<qint64> b) { return b ? QVariant(*b) : QVariant(); };
+    const auto datum = [](const QDate &d) {
+        return d.isValid() ? QVariant(dbdate::toJulian(QDateTime(d, QTime(0, 0)))) : QVariant();
+    };
+    exec(path,
+         QStringLiteral("insert into nalozi (id, id_vrste, platilac, primalac, sif_pl, opis, valuta, iznos, mod_1, "
+                        "poz_1, rn_pl, mod_2, poz_2, rn_pr, mesto, datum, d_valute, hitno, id_statusa, obrisan, "
+                        "id_sablona) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+         {n.id > 0 ? QVariant(n.id) : QVariant(), n.idVrste, tekst(n.platilac), tekst(n.primalac), broj(n.sifPl),
+          tekst(n.opis), tekst(n.valuta), n.iznos, broj(n.mod1), tekst(n.poz1), tekst(n.rnPl), broj(n.mod2),
+          tekst(n.poz2), tekst(n.rnPr), tekst(n.mesto), datum(n.datum), datum(n.dValute), n.hitno ? 1 : 0,
+          n.idStatusa, n.obrisan ? 1 : 0, n.idSablona ? QVariant(*n.idSablona) : QVariant()});
+    return n.id > 0 ? n.id : scalar(path, QStringLiteral("select max(id) from nalozi")).toInt();
+}
+
 } // namespace testdb
 
 TestProgramDir::TestProgramDir(bool withDatabase)

@@ -2,6 +2,7 @@
 // baza.db built from the shipped schema, and direct SQL on it.
 #pragma once
 
+#include "data/Nalog.h"
 #include "platform/Database.h"
 
 #include <QString>
@@ -15,6 +16,13 @@ void createDatabase(const QString &path);
 void exec(const QString &path, const QString &sql, const QVariantList &params = {});
 // The first column of the first row of a query, as text (empty for NULL or no row).
 QString scalar(const QString &path, const QString &sql);
+
+// A live transfer order in preparation with every column filled, issued 01.03.2026.
+Nalog primerNaloga();
+// Inserts the order into nalozi and returns its id (its own when set, else a new one).
+// Dates are stored as Julian day numbers; an invalid date, a null text and a missing
+// number are stored as NULL.
+int dodajNalog(const QString &path, const Nalog &n);
 }
 
 // A temporary program directory holding baza.db (unless told otherwise).
