@@ -6,5 +6,5 @@
 void TPocetna::MenuItem44Click(int tag)
 {
     const QList<qint32> idovi = SelektovaniIdNaloga();
-    IzvozUENalog(QList<int>(idovi.begin(), idovi.end()), tag, bazaNaloga, [this] { return env().now(); });
+    IzvozUENalog(QList<int>(idovi.begin(), idovi.end()), tag, bazaNaloga, env().locale, [this] { return env().now(); });
 }

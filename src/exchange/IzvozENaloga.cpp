@@ -23,7 +23,8 @@ FileDialogRequest ZahtevZaIzvoz(int format, const QDateTime &sada)
     return r;
 }
 
-void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, BazaNaloga &baza, const QDate &danas)
+void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, BazaNaloga &baza, const QDate &danas,
+                  const QLocale &lokal)
 {
     if (ids.isEmpty()) {
         dlg::info(QStringLiteral("Niste selektovali nijedan nalog za export."));
@@ -33,17 +34,17 @@ void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, Ba
     try {
         IzvozUFajl(nalozi, fileName, format, QByteArray(), danas);
     } catch (const IzvozOdbijen &e) {
-        dlg::greska(e.message());
+        dlg::greska(e.message(lokal));
         return;
     }
     dlg::info(QStringLiteral("Export naloga je završen."));
 }
 
-void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const Sat &sat)
+void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const QLocale &lokal, const Sat &sat)
 {
     const auto sada = [&] { return sat ? sat() : QDateTime::currentDateTime(); };
     const QString fileName = prompts().saveFileName(ZahtevZaIzvoz(tag, sada()));
     if (fileName.isEmpty())
         return;
-    ExportNalozi(fileName, tag, ids, baza, sada().date());
+    ExportNalozi(fileName, tag, ids, baza, sada().date(), lokal);
 }

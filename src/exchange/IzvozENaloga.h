@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <functional>
 
 class BazaNaloga;
@@ -19,9 +20,10 @@ FileDialogRequest ZahtevZaIzvoz(int format, const QDateTime &sada);
 
 // Exports the orders with these ids (the selection of the order list, in list order)
 // into fileName: "Info" when nothing is selected, when done; a refused export (an amount
-// that does not fit the format) is shown as "Greška" and writes nothing. Other failures
-// are thrown.
-void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, BazaNaloga &baza, const QDate &danas);
+// that does not fit the format) is shown as "Greška", its amount in the locale's
+// separators, and writes nothing. Other failures are thrown.
+void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, BazaNaloga &baza, const QDate &danas,
+                  const QLocale &lokal);
 
 // The whole command of an entry: the save dialog through prompts(), then ExportNalozi.
-void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const Sat &sat = {});
+void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const QLocale &lokal, const Sat &sat = {});

@@ -3,7 +3,9 @@
 // as a plain message: the data does not fit the bank's format, nothing was written.
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 class IzvozGreska : public std::runtime_error
@@ -13,8 +15,18 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
+// A refusal may name an amount, between two parts of its text: the amount is written
+// when the message is shown, in the separators of the locale the command was given.
 class IzvozOdbijen : public IzvozGreska
 {
 public:
-    using IzvozGreska::IzvozGreska;
+    explicit IzvozOdbijen(const QString &message) : IzvozGreska(message), m_before(message) {}
+    IzvozOdbijen(const QString &before, double amount, const QString &after);
+    QString message(const QLocale &locale) const;
+    using IzvozGreska::message;
+
+private:
+    QString m_before;
+    std::optional<double> m_amount;
+    QString m_after;
 };

@@ -99,9 +99,8 @@ QByteArray ZaglavljeHalcomMulti2(const Nalog &prvi, const NaloziZaIzvoz &nalozi)
         double suma = 0;
         for (const Nalog &n : nalozi)
             suma += n.iznos;
-        throw IzvozOdbijen(QStringLiteral("Ukupan iznos naloga %1 ne staje u polje od 15 cifara formata "
-                                          "HALCOM MULTI. Fajl nije snimljen.")
-                               .arg(IznosZaPrikaz(suma)));
+        throw IzvozOdbijen(QStringLiteral("Ukupan iznos naloga "), suma,
+                           QStringLiteral(" ne staje u polje od 15 cifara formata HALCOM MULTI. Fajl nije snimljen."));
     }
     const QByteArray broj = QByteArray::number(BrojNalogaZaIzvoz(nalozi));
     if (broj.size() > 5)

@@ -23,15 +23,28 @@ QByteArray UkupnoUParama(const NaloziZaIzvoz &nalozi)
 
 qint32 BrojNalogaZaIzvoz(const NaloziZaIzvoz &nalozi) { return qint32(nalozi.size()); }
 
-QString IznosZaPrikaz(double iznos) { return amountText(iznos, QLocale()); }
+QString IznosZaPrikaz(double iznos, const QLocale &lokal) { return amountText(iznos, lokal); }
+
+IzvozOdbijen::IzvozOdbijen(const QString &before, double amount, const QString &after)
+    : IzvozGreska(before + IznosZaPrikaz(amount, QLocale()) + after), m_before(before), m_amount(amount),
+      m_after(after)
+{
+}
+
+QString IzvozOdbijen::message(const QLocale &locale) const
+{
+    return m_amount ? m_before + IznosZaPrikaz(*m_amount, locale) + m_after : m_before;
+}
 
 QByteArray ParaZaPolje(const Nalog &n, int sirina)
 {
     QByteArray para = IznosUParama(n.iznos);
     if (para.size() > sirina)
-        throw IzvozOdbijen(QStringLiteral("Nalog primaocu \"%1\" na iznos %2 ne može da se izveze u ovaj format: "
-                                          "iznos ne staje u njegovo polje od %3 znakova. Fajl nije snimljen.")
-                               .arg(QString::fromUtf8(PrimalacRed(n, 0)), IznosZaPrikaz(n.iznos))
+        throw IzvozOdbijen(QStringLiteral("Nalog primaocu \"") + QString::fromUtf8(PrimalacRed(n, 0))
+                               + QStringLiteral("\" na iznos "),
+                           n.iznos,
+                           QStringLiteral(" ne može da se izveze u ovaj format: iznos ne staje u njegovo polje od %1 "
+                                          "znakova. Fajl nije snimljen.")
                                .arg(sirina));
     return para;
 }

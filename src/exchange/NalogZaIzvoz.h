@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include "data/Nalog.h"
@@ -28,5 +29,5 @@ qint32 BrojNalogaZaIzvoz(const NaloziZaIzvoz &nalozi);
 // The order's amount in para for a field of `sirina` bytes; an amount that does not fit
 // is refused (IzvozOdbijen naming the order) instead of being cut.
 QByteArray ParaZaPolje(const Nalog &n, int sirina);
-// An amount as the program shows it ("#,##0.00" with the system's separators), for messages.
-QString IznosZaPrikaz(double iznos);
+// An amount as the program shows it ("#,##0.00" with the locale's separators), for messages.
+QString IznosZaPrikaz(double iznos, const QLocale &lokal);

@@ -15,6 +15,7 @@
 namespace {
 
 const QDateTime kSada(QDate(2024, 3, 5), QTime(14, 22, 33));
+const QLocale kSrpski(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
 
 double julian(const QDate &d) { return dbdate::toJulian(QDateTime(d, QTime(0, 0))); }
 
@@ -173,7 +174,7 @@ void TestIzvozENaloga::komanda()
         staro.write(QByteArray(5000, 'x'));
     }
     p.files.enqueue(fajl);
-    IzvozUENalog({2, 4, 1}, FormatErste, b.nalozi, [] { return kSada; });
+    IzvozUENalog({2, 4, 1}, FormatErste, b.nalozi, kSrpski, [] { return kSada; });
 
     QCOMPARE(p.asked.size(), 2);
     QCOMPARE(p.asked[0].kind, QStringLiteral("save"));
@@ -199,7 +200,7 @@ void TestIzvozENaloga::otkazano()
 {
     Baza b;
     ScriptedPrompts p;  // no file queued: the dialog is cancelled
-    IzvozUENalog({1}, FormatErste, b.nalozi, [] { return kSada; });
+    IzvozUENalog({1}, FormatErste, b.nalozi, kSrpski, [] { return kSada; });
     QCOMPARE(p.asked.size(), 1);
     QCOMPARE(p.asked[0].kind, QStringLiteral("save"));
     QCOMPARE(QDir(b.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("baza.db")});
@@ -211,7 +212,7 @@ void TestIzvozENaloga::nistaSelektovano()
     ScriptedPrompts p;
     const QString fajl = b.fajl(QStringLiteral("x.txt"));
     p.files.enqueue(fajl);
-    IzvozUENalog({}, FormatFX, b.nalozi, [] { return kSada; });
+    IzvozUENalog({}, FormatFX, b.nalozi, kSrpski, [] { return kSada; });
     QCOMPARE(p.asked.size(), 2);
     QCOMPARE(p.asked[1].caption, QStringLiteral("Info"));
     QCOMPARE(p.asked[1].text, QStringLiteral("Niste selektovali nijedan nalog za export."));
@@ -224,7 +225,7 @@ void TestIzvozENaloga::sviObrisani()
     ScriptedPrompts p;
     const QString fajl = b.fajl(QStringLiteral("r.xml"));
     p.files.enqueue(fajl);
-    IzvozUENalog({3}, FormatRaiffeisenXML, b.nalozi, [] { return kSada; });
+    IzvozUENalog({3}, FormatRaiffeisenXML, b.nalozi, kSrpski, [] { return kSada; });
     QCOMPARE(p.asked[0].request.defaultSuffix, QStringLiteral("xml"));
     QCOMPARE(p.messages(), QStringList{QStringLiteral("Export naloga je završen.")});
     QCOMPARE(procitaj(fajl), QByteArray("<Nalog>\r\n</Nalog>\r\n"));
@@ -242,13 +243,13 @@ void TestIzvozENaloga::odbijenIzvoz()
         staro.write("staro");
     }
     p.files.enqueue(fajl);
-    IzvozUENalog({1, 4}, FormatSocieteGenerale, b.nalozi, [] { return kSada; });
+    IzvozUENalog({1, 4}, FormatSocieteGenerale, b.nalozi, kSrpski, [] { return kSada; });
 
     QCOMPARE(p.asked.size(), 2);
     QCOMPARE(p.asked[1].caption, QStringLiteral("Greška"));
     QCOMPARE(p.asked[1].icon, Prompts::Icon::Warning);
     QVERIFY2(p.asked[1].text.contains(QStringLiteral("\"Četvrti\"")), qPrintable(p.asked[1].text));
-    QVERIFY2(p.asked[1].text.contains(IznosZaPrikaz(12345.67)), qPrintable(p.asked[1].text));
+    QVERIFY2(p.asked[1].text.contains(QStringLiteral("na iznos 12.345,67 ")), qPrintable(p.asked[1].text));
     QVERIFY(!p.messages().contains(QStringLiteral("Export naloga je završen.")));
     QCOMPARE(procitaj(fajl), QByteArray("staro"));
     QVERIFY(!b.upit.active());
@@ -256,15 +257,14 @@ void TestIzvozENaloga::odbijenIzvoz()
 
 void TestIzvozENaloga::iznosUPoruci()
 {
-    // The amount of a message is written as the order list shows it, with the system's
-    // separators; one that rounds to zero has no sign.
-    const QLocale staro;
-    QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
-    const QString milioni = IznosZaPrikaz(1234567.891);
-    const QString nula = IznosZaPrikaz(-0.001);
-    QLocale::setDefault(staro);
-    QCOMPARE(milioni, QStringLiteral("1.234.567,89"));
-    QCOMPARE(nula, QStringLiteral("0,00"));
+    // The amount of a message is written as the order list shows it, with the separators
+    // of the locale the command is given, whatever the process default; one that rounds
+    // to zero has no sign.
+    QCOMPARE(IznosZaPrikaz(1234567.891, kSrpski), QStringLiteral("1.234.567,89"));
+    QCOMPARE(IznosZaPrikaz(-0.001, kSrpski), QStringLiteral("0,00"));
+    const IzvozOdbijen odbijen(QStringLiteral("Iznos "), 1234567.891, QStringLiteral(" je prevelik."));
+    QCOMPARE(odbijen.message(kSrpski), QStringLiteral("Iznos 1.234.567,89 je prevelik."));
+    QCOMPARE(odbijen.message(QLocale::c()), QStringLiteral("Iznos 1,234,567.89 je prevelik."));
 }
 
 void TestIzvozENaloga::nepodrzanFormat()
@@ -274,7 +274,7 @@ void TestIzvozENaloga::nepodrzanFormat()
     const QString fajl = b.fajl(QStringLiteral("x.txt"));
     p.files.enqueue(fajl);
     try {
-        IzvozUENalog({1}, 10, b.nalozi, [] { return kSada; });
+        IzvozUENalog({1}, 10, b.nalozi, kSrpski, [] { return kSada; });
         QFAIL("an unknown format was exported");
     } catch (const IzvozGreska &e) {
         QCOMPARE(e.message(), QStringLiteral("Nepodrzan format izvoza naloga."));
@@ -291,7 +291,7 @@ void TestIzvozENaloga::fajlNeMozeDaSeNapravi()
     const QString fajl = b.fajl(QStringLiteral("nema/x.txt"));
     p.files.enqueue(fajl);
     try {
-        IzvozUENalog({1}, FormatErste, b.nalozi, [] { return kSada; });
+        IzvozUENalog({1}, FormatErste, b.nalozi, kSrpski, [] { return kSada; });
         QFAIL("a file in a missing folder was reported as written");
     } catch (const std::exception &e) {
         QVERIFY2(QString::fromUtf8(e.what()).contains(fajl), e.what());

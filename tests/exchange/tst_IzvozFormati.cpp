@@ -543,7 +543,7 @@ void TestIzvozFormati::odbijenIznos()
         QVERIFY2(!poruka.isEmpty(), qPrintable(e.message()));
         QVERIFY2(e.message().contains(poruka), qPrintable(e.message()));
         if (poruka == QLatin1String("Veliki Iznos"))
-            QVERIFY2(e.message().contains(IznosZaPrikaz(nalozi[1 % nalozi.size()].iznos)), qPrintable(e.message()));
+            QVERIFY2(e.message(QLocale::c()).contains(IznosZaPrikaz(nalozi[1 % nalozi.size()].iznos, QLocale::c())), qPrintable(e.message()));
         QFile f(fajl);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("staro"));
