@@ -1,5 +1,6 @@
 // The order list of the orders page: its filter, fill, sorting, keys, selection summary,
 // popup menus and the availability of its buttons.
+#include "app/SirinaIznosa.h"
 #include "data/NaloziModel.h"
 #include "app/TPocetna.h"
 
@@ -75,10 +76,11 @@ void TPocetna::setupNalozi()
     const int sirine[BrojKolonaNaloga] = {40, 225, 225, 50, 80, 80, 35};
     for (int k = 0; k < BrojKolonaNaloga; ++k)
         zaglavlje->resizeSection(k, sirine[k]);
+    new SirinaKoloneIznosa(lista, ModelNaloga);
 
     StatusNaloziPanel = new QLabel(nalozi.StatusNalozi);
     StatusNaloziPanel->setObjectName(QStringLiteral("StatusNaloziPanel"));
-    StatusNaloziPanel->setFixedWidth(500);
+    StatusNaloziPanel->setMinimumWidth(500);  // and wider when the sums need it
     nalozi.StatusNalozi->addWidget(StatusNaloziPanel);
 
     meniji.napravi(this);

@@ -4,15 +4,38 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
+#include <QWindow>
 
 Tucitavanje *ucitavanje = nullptr;
 
+namespace {
+// How long the window is waited for to come on the screen before the work starts anyway.
+constexpr int kNajduzeCekanjeMs = 500;
+}
+
 Tucitavanje::Tucitavanje(QWidget *mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    // A tool window's sizeable frame without a caption and title-bar buttons.
+    : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
       ui(std::make_unique<Ui::Tucitavanje>())
 {
     ui->setupUi(this);
-    setFixedSize(320, 62);
+    resize(320, 62);
+}
+
+void Tucitavanje::prikazi()
+{
+    show();
+    // A window just shown is put on the screen by the window system later, and the work
+    // that follows handles no events: wait here until the window is on the screen (or a
+    // short while at most), letting through no click or key of the user meanwhile.
+    QWindow *prozor = windowHandle();
+    QTimer granica;
+    granica.setSingleShot(true);
+    granica.start(kNajduzeCekanjeMs);
+    while (prozor && !prozor->isExposed() && granica.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    repaint();
 }
 
 Tucitavanje::~Tucitavanje()
@@ -23,8 +46,11 @@ Tucitavanje::~Tucitavanje()
 
 void Tucitavanje::showEvent(QShowEvent *event)
 {
-    if (QWidget *owner = parentWidget())
-        move(owner->geometry().center() - rect().center());
+    if (QWidget *owner = parentWidget()) {
+        QRect mesto(QPoint(0, 0), size());  // the client area, whatever the frame
+        mesto.moveCenter(owner->geometry().center());
+        setGeometry(mesto);
+    }
     if (!m_cursorSet) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_cursorSet = true;
@@ -43,10 +69,8 @@ void Tucitavanje::closeEvent(QCloseEvent *event)
 
 Cekanje::Cekanje()
 {
-    if (ucitavanje) {
-        ucitavanje->show();
-        ucitavanje->repaint();
-    }
+    if (ucitavanje)
+        ucitavanje->prikazi();
 }
 
 Cekanje::~Cekanje()

@@ -13,6 +13,9 @@ public:
     explicit Tucitavanje(QWidget *mainWindow);
     ~Tucitavanje() override;
 
+    // Shows the window and returns once it is on the screen and drawn.
+    void prikazi();
+
 protected:
     void showEvent(QShowEvent *event) override;   // hourglass cursor
     void closeEvent(QCloseEvent *event) override; // default cursor again
@@ -25,8 +28,8 @@ private:
 // The program's one please-wait window (null until the program creates it).
 extern Tucitavanje *ucitavanje;
 
-// Shows the please-wait window and repaints it at once; closes it when the scope ends,
-// also when the work ends with an error.
+// Shows the please-wait window, drawn, before the work of the scope starts; closes it when
+// the scope ends, also when the work ends with an error.
 class Cekanje
 {
 public:

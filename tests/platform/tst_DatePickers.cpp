@@ -1,8 +1,11 @@
-// The keys of the date pickers with an empty state: the filter's and the order dialog's.
+// The keys of the date pickers with an empty state, the filter's and the order dialog's,
+// and dates typed into them.
 #include "platform/widgets/FilterDatePicker.h"
 #include "platform/widgets/TDateTimePicker.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
@@ -74,6 +77,64 @@ private slots:
         QTest::keyClick(p.edit.get(), Qt::Key_3);
         QCOMPARE(p.edit->date().month(), dan.month());
         QCOMPARE(p.edit->date().year(), dan.year());
+    }
+
+    // Typed as the user types them, from the day on, into a picker that holds 15.07.2025.
+    // or is empty; ended with Enter or by leaving the picker.
+    void typedDates_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        const struct
+        {
+            const char *typed;
+            QDate date;
+        } cases[] = {
+            {"06.03.26", QDate(2026, 3, 6)},   {"060326", QDate(2026, 3, 6)},     {"05.03.99", QDate(1999, 3, 5)},
+            {"01.01.40", QDate(2040, 1, 1)},   {"01.01.41", QDate(1941, 1, 1)},   {"31.12.00", QDate(2000, 12, 31)},
+            {"29.02.08", QDate(2008, 2, 29)},  {"6.3.26", QDate(2026, 3, 6)},     {"1.2.26", QDate(2026, 2, 1)},
+            {"06.03.2026", QDate(2026, 3, 6)}, {"15.08.1999", QDate(1999, 8, 15)},
+        };
+        for (const char *kind : {"filter", "order"})
+            for (bool empty : {false, true})
+                for (bool enter : {true, false})
+                    for (const auto &c : cases)
+                        QTest::addRow("%s, %s, %s: %s", kind, empty ? "empty" : "held", enter ? "Enter" : "focus out",
+                                      c.typed)
+                            << QString::fromLatin1(kind) << empty << enter << QString::fromLatin1(c.typed) << c.date;
+    }
+    void typedDates()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, empty);
+        QFETCH(bool, enter);
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+
+        QWidget w;
+        auto *raspored = new QVBoxLayout(&w);
+        const Picker p = picker(kind);
+        raspored->addWidget(p.edit.get());
+        auto *drugo = new QLineEdit;
+        raspored->addWidget(drugo);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        p.set(empty ? QDate() : QDate(2025, 7, 15));
+        p.edit->setFocus();
+        p.edit->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(p.edit.get(), typed);
+        if (enter)
+            QTest::keyClick(p.edit.get(), Qt::Key_Return);
+        else
+            drugo->setFocus();
+        QVERIFY(!p.empty());
+        QCOMPARE(p.edit->date(), expected);
+        raspored->removeWidget(p.edit.get());
+        p.edit->setParent(nullptr);  // the picker belongs to p
     }
 
     void filterReportsTheUsersChanges()

@@ -2,6 +2,8 @@
 
 #include "platform/widgets/EmptyDateKeys.h"
 
+#include <QLineEdit>
+
 FilterDatePicker::FilterDatePicker(QWidget *parent) : QDateTimeEdit(parent)
 {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy."));
@@ -29,6 +31,14 @@ void FilterDatePicker::setDateTime(const QDateTime &dateTime)
 
 void FilterDatePicker::keyPressEvent(QKeyEvent *event)
 {
-    if (!takeEmptyDateKey(*this, isEmpty(), event))
-        QDateTimeEdit::keyPressEvent(event);
+    if (takeEmptyDateKey(*this, isEmpty(), event) || m_typing.keyPress(*this, *lineEdit(), event))
+        return;
+    QDateTimeEdit::keyPressEvent(event);
+    m_typing.keyHandled(*this);
+}
+
+void FilterDatePicker::focusOutEvent(QFocusEvent *event)
+{
+    m_typing.focusOut(*this, *lineEdit());
+    QDateTimeEdit::focusOutEvent(event);
 }

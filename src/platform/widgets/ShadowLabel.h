@@ -1,4 +1,5 @@
-// A label drawn with a raised shadow under its text.
+// A label whose text is drawn raised: a dark copy of the text one pixel down and to the
+// right, and the text over it.
 #pragma once
 
 #include <QLabel>
@@ -9,4 +10,7 @@ class ShadowLabel : public QLabel
 public:
     explicit ShadowLabel(QWidget *parent = nullptr);
     explicit ShadowLabel(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };

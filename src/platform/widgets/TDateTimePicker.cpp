@@ -2,6 +2,8 @@
 
 #include "platform/widgets/EmptyDateKeys.h"
 
+#include <QLineEdit>
+
 TDateTimePicker::TDateTimePicker(QWidget *parent) : QDateEdit(parent)
 {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -27,6 +29,14 @@ void TDateTimePicker::clear() { setDate(emptyMark()); }
 
 void TDateTimePicker::keyPressEvent(QKeyEvent *event)
 {
-    if (!takeEmptyDateKey(*this, isEmpty(), event))
-        QDateEdit::keyPressEvent(event);
+    if (takeEmptyDateKey(*this, isEmpty(), event) || m_typing.keyPress(*this, *lineEdit(), event))
+        return;
+    QDateEdit::keyPressEvent(event);
+    m_typing.keyHandled(*this);
+}
+
+void TDateTimePicker::focusOutEvent(QFocusEvent *event)
+{
+    m_typing.focusOut(*this, *lineEdit());
+    QDateEdit::focusOutEvent(event);
 }

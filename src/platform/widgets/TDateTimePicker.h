@@ -1,6 +1,9 @@
 // A date-only edit with an empty state. The empty picker shows "__ . __ . ____"; the
-// key N empties it, and typing a digit into an empty picker starts from today.
+// key N empties it, and typing a digit into an empty picker starts from today. Typed
+// two-digit years are read as 1941 to 2040 (DateTyping).
 #pragma once
+
+#include "platform/widgets/DateTyping.h"
 
 #include <QDateEdit>
 
@@ -22,8 +25,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    DateTyping m_typing;
     // One day before the first date; the picker holds it while it is empty.
     static QDate emptyMark() { return firstDate().addDays(-1); }
 };

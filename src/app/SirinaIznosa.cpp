@@ -1,0 +1,61 @@
+#include "app/SirinaIznosa.h"
+
+#include "data/NaloziModel.h"
+
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
+
+namespace {
+
+// The width a cell needs to show any amount text as long as this one: every digit and
+// sign counted as the font's widest digit, with the view's margins on both sides.
+int sirinaZaIznos(const QTreeView &lista, const QString &iznos)
+{
+    const QFontMetrics fm = lista.fontMetrics();
+    QChar najsiriCifra = QLatin1Char('0');
+    for (char c = '1'; c <= '9'; ++c)
+        if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(najsiriCifra))
+            najsiriCifra = QLatin1Char(c);
+    QString najsiri = iznos;
+    for (QChar &c : najsiri)
+        if (c.isDigit() || c == QLatin1Char('-'))
+            c = najsiriCifra;
+    // The margins the view leaves on each side of a cell's text, and a little room more
+    // so that rounding never elides the text.
+    const int margina = lista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lista) + 1;
+    return fm.horizontalAdvance(najsiri) + 2 * margina + 4;
+}
+
+} // namespace
+
+SirinaKoloneIznosa::SirinaKoloneIznosa(QTreeView *lista, const NaloziModel *model)
+    : QObject(lista), m_lista(lista), m_model(model)
+{
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { prosiri(0, m_model->rowCount() - 1); });
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int prvi, int poslednji) { prosiri(prvi, poslednji); });
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &gore, const QModelIndex &dole) {
+                if (gore.column() <= KolonaIznos && dole.column() >= KolonaIznos)
+                    prosiri(gore.row(), dole.row());
+            });
+}
+
+void SirinaKoloneIznosa::prosiri(int prvi, int poslednji)
+{
+    // Texts of one length differ only in their digits and sign: the longest one decides.
+    const QString *najduzi = nullptr;
+    for (int red = std::max(prvi, 0); red <= poslednji && red < m_model->rowCount(); ++red) {
+        const QString &iznos = m_model->red(red).kolone[KolonaIznos];
+        if (!najduzi || iznos.size() > najduzi->size())
+            najduzi = &iznos;
+    }
+    if (!najduzi)
+        return;
+    QHeaderView *zaglavlje = m_lista->header();
+    const int potrebno = sirinaZaIznos(*m_lista, *najduzi);
+    if (zaglavlje->sectionSize(KolonaIznos) < potrebno)
+        zaglavlje->resizeSection(KolonaIznos, potrebno);
+}

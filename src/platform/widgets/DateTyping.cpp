@@ -1,0 +1,121 @@
+#include "platform/widgets/DateTyping.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Where the year stands in a picker's text: the digits of its section, when every section
+// holds digits.
+std::optional<DateTyping::Run> yearRun(const QString &text, int yearSection, int sections)
+{
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
+    QList<DateTyping::Run> runs;
+    for (QRegularExpressionMatchIterator it = digits.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        runs.append({int(m.capturedStart()), int(m.capturedLength())});
+    }
+    if (runs.size() != sections || yearSection < 0 || yearSection >= sections)
+        return std::nullopt;
+    return runs.at(yearSection);
+}
+
+int yearSectionOf(const QDateTimeEdit &picker)
+{
+    for (int i = 0; i < picker.sectionCount(); ++i)
+        if (picker.sectionAt(i) == QDateTimeEdit::YearSection)
+            return i;
+    return -1;
+}
+
+// The year a two-digit year stands for.
+int fullYear(int twoDigitYear) { return twoDigitYear <= 40 ? 2000 + twoDigitYear : 1900 + twoDigitYear; }
+
+// The text with its year written out in full when it was typed with two digits; any other
+// text comes back unchanged.
+QString withFullYear(const QString &text, int yearSection, int sections)
+{
+    const std::optional<DateTyping::Run> year = yearRun(text, yearSection, sections);
+    if (!year || year->length != 2)
+        return text;
+    QString out = text;
+    out.replace(year->start, 2, QString::number(fullYear(text.mid(year->start, 2).toInt())));
+    return out;
+}
+
+} // namespace
+
+void DateTyping::completeYear(const QDateTimeEdit &picker, QLineEdit &edit)
+{
+    const QString text = edit.text();
+    const QString full = withFullYear(text, yearSectionOf(picker), picker.sectionCount());
+    if (full != text)
+        edit.setText(full);  // the picker takes the value of an acceptable text at once
+}
+
+bool DateTyping::setYear(QLineEdit &edit, const Run &year, int value)
+{
+    QString text = edit.text();
+    const QString digits = QString::number(value);
+    text.replace(year.start, year.length, digits);
+    edit.setText(text);  // a whole year: the picker takes the value at once
+    edit.setCursorPosition(year.start + int(digits.size()));
+    return true;
+}
+
+bool DateTyping::typeZeroYear(const QDateTimeEdit &picker, QLineEdit &edit, QChar digit)
+{
+    const QString text = edit.text();
+    const std::optional<Run> year = yearRun(text, yearSectionOf(picker), picker.sectionCount());
+    if (!year)
+        return false;
+    const int end = year->start + year->length;
+    const bool first = edit.hasSelectedText() ? edit.selectionStart() <= year->start && edit.selectionEnd() >= end
+                                              : edit.cursorPosition() == year->start;
+    const bool second = m_zeroYear && !edit.hasSelectedText() && edit.cursorPosition() == end;
+    m_zeroYear = false;
+    if (second)
+        return setYear(edit, *year, fullYear(digit.digitValue()));
+    if (first && digit == QLatin1Char('0')) {
+        m_zeroYear = true;
+        return setYear(edit, *year, fullYear(0));
+    }
+    return false;
+}
+
+bool DateTyping::keyPress(QDateTimeEdit &picker, QLineEdit &edit, QKeyEvent *event)
+{
+    m_sectionBefore = picker.currentSection();
+    const QString typed = event->text();
+    m_digit = typed.size() == 1 && typed.at(0).isDigit();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_movedOn = m_zeroYear = false;
+        completeYear(picker, edit);
+        return false;
+    }
+    const bool separator = typed.size() == 1 && (typed.at(0).isPunct() || typed.at(0).isSpace());
+    const bool taken = (separator && m_movedOn)
+                       || (m_digit && m_sectionBefore == QDateTimeEdit::YearSection
+                           && typeZeroYear(picker, edit, typed.at(0)));
+    if (!taken)
+        m_zeroYear = false;
+    if (!m_digit || taken)
+        m_movedOn = false;
+    if (taken)
+        event->accept();
+    return taken;
+}
+
+void DateTyping::keyHandled(const QDateTimeEdit &picker)
+{
+    m_movedOn = m_digit && picker.currentSection() != m_sectionBefore;
+}
+
+void DateTyping::focusOut(const QDateTimeEdit &picker, QLineEdit &edit)
+{
+    m_movedOn = m_zeroYear = false;
+    completeYear(picker, edit);
+}

@@ -1,0 +1,44 @@
+// Typing a date into the date pickers, beyond what QDateTimeEdit does by itself:
+//  - a separator typed right after a section filled itself and moved on is taken as the
+//    end of that section, so "06.03.26" fills day, month and year, as "060326" does;
+//  - a two-digit year is read as 1941 to 2040 when the typing ends (Enter, or the picker
+//    loses the focus): 26 is 2026, 99 is 1999, 40 is 2040, 41 is 1941;
+//  - a year typed from "0" on is such a year: QDateTimeEdit would pad a lone "0" to "0000"
+//    at once (no year from 0 on lies in the pickers' range), so the "0" shows as 2000 and
+//    the digit after it makes 2001 to 2009.
+#pragma once
+
+#include <QDateTimeEdit>
+
+class QFocusEvent;
+class QKeyEvent;
+class QLineEdit;
+
+class DateTyping
+{
+public:
+    struct Run  // where a section's digits stand in the picker's text
+    {
+        int start = 0;
+        int length = 0;
+    };
+
+    // Before the picker handles a key press: true when the key is taken here.
+    bool keyPress(QDateTimeEdit &picker, QLineEdit &edit, QKeyEvent *event);
+    // After the picker has handled a key press that keyPress() let through.
+    void keyHandled(const QDateTimeEdit &picker);
+    // Before the picker handles the loss of the focus.
+    void focusOut(const QDateTimeEdit &picker, QLineEdit &edit);
+
+private:
+    static void completeYear(const QDateTimeEdit &picker, QLineEdit &edit);
+    // A digit typed into the year: true when it is taken as the "0" of a year from 00 to 09
+    // or as the digit after that "0".
+    bool typeZeroYear(const QDateTimeEdit &picker, QLineEdit &edit, QChar digit);
+    static bool setYear(QLineEdit &edit, const Run &year, int value);
+
+    QDateTimeEdit::Section m_sectionBefore = QDateTimeEdit::NoSection;
+    bool m_digit = false;
+    bool m_movedOn = false;   // the last digit filled its section and moved to the next
+    bool m_zeroYear = false;  // the last digit was the "0" that began the year
+};
