@@ -26,7 +26,7 @@ ProgramEnv ProgramEnv::system(const QString &programDir)
     ProgramEnv env;
     env.programDir = programDir;
     env.printerNames = [] { return printers::installedPrinters(); };
-    env.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    env.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     return env;
 }
 
@@ -188,8 +188,9 @@ void TPocetna::ShowVersionInfo()
 
 void TPocetna::SpeedButton5Click()
 {
-    if (m_env.openUrl)
-        m_env.openUrl(QUrl::fromLocalFile(programFile(QStringLiteral("help.pdf"))));
+    const QString uputstvo = programFile(QStringLiteral("help.pdf"));
+    if (!QFile::exists(uputstvo) || !m_env.openUrl || !m_env.openUrl(QUrl::fromLocalFile(uputstvo)))
+        dlg::greska(QStringLiteral("Uputstvo help.pdf nije moguće otvoriti."));
 }
 
 void TPocetna::Label2Click()

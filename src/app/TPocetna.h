@@ -32,7 +32,7 @@ struct ProgramEnv
     std::function<QStringList()> printerNames;   // installed printers, in the system's order
     VersionQuery versionQuery = queryOsVersion;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-    std::function<void(const QUrl &)> openUrl;   // the desktop's viewer / browser
+    std::function<bool(const QUrl &)> openUrl;   // the desktop's viewer / browser; false when none opened it
     QLocale locale = QLocale::system();           // regional separators of amounts
 
     static ProgramEnv system(const QString &programDir);

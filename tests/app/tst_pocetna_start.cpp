@@ -15,9 +15,10 @@ ProgramEnv testEnv(const TestProgramDir &dir, QStringList printers = {"Matricni"
     env.printerNames = [printers] { return printers; };
     env.versionQuery = [] { return std::optional<OsVersion>(); };
     env.now = [] { return QDateTime(QDate(2026, 12, 14), QTime(10, 30)); };
-    env.openUrl = [](const QUrl &) {};
+    env.openUrl = [](const QUrl &) { return true; };
     return env;
 }
+
 } // namespace
 
 class TestPocetnaStart : public QObject
@@ -276,20 +277,51 @@ private slots:
         QCOMPARE(w.windowTitle(), "TORVELA APP - v.1.0.0.8  [" + text + "]");
     }
 
+    void bannerLinksOpenManualAndPage_data()
+    {
+        QTest::addColumn<bool>("manualThere");
+        QTest::addColumn<bool>("viewerOpens");
+        QTest::addColumn<int>("helpOpened");  // how often the viewer was asked for help.pdf
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("viewer opens the manual") << true << true << 1 << false;
+        QTest::newRow("no viewer for it") << true << false << 1 << true;
+        QTest::newRow("manual missing") << false << true << 0 << true;
+    }
     void bannerLinksOpenManualAndPage()
     {
+        QFETCH(bool, manualThere);
+        QFETCH(bool, viewerOpens);
         ScriptedPrompts prompts;
         TestProgramDir dir;
+        if (manualThere)
+            dir.writeFile("help.pdf", "%PDF-1.4\n");
         QList<QUrl> opened;
         ProgramEnv env = testEnv(dir);
-        env.openUrl = [&opened](const QUrl &u) { opened << u; };
+        env.openUrl = [&opened, viewerOpens](const QUrl &u) {
+            opened << u;
+            return viewerOpens;
+        };
         TPocetna w(env);
         w.show();
         QTest::mouseClick(w.main.SpeedButton5, Qt::LeftButton);
+        QTEST(int(opened.count(QUrl::fromLocalFile(dir.file("help.pdf")))), "helpOpened");
+        QFETCH(bool, reported);
+        if (reported) {
+            QCOMPARE(prompts.asked.size(), 1);
+            QCOMPARE(prompts.asked[0].caption, QString::fromUtf8("Greška"));
+            QCOMPARE(prompts.asked[0].text, QString::fromUtf8("Uputstvo help.pdf nije moguće otvoriti."));
+            QCOMPARE(prompts.asked[0].icon, Prompts::Icon::Warning);
+        } else {
+            QVERIFY(prompts.asked.isEmpty());
+        }
+
+        // The web page: opened the same way, and nothing is said when it cannot be.
+        prompts.clear();
+        opened.clear();
         QTest::mouseClick(w.main.Label2, Qt::LeftButton);
-        QCOMPARE(opened.size(), 2);
-        QCOMPARE(opened[0], QUrl::fromLocalFile(dir.file("help.pdf")));
-        QCOMPARE(opened[1].scheme(), QString("https"));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened[0].scheme(), QString("https"));
+        QVERIFY(prompts.asked.isEmpty());
     }
 };
 
