@@ -5,11 +5,15 @@
 #include "platform/ErrorDispatch.h"
 #include "platform/SingleInstance.h"
 
+void setApplicationTitle()
+{
+    QApplication::setApplicationName(QStringLiteral("TORVELA APP"));
+}
+
 int runProgram(int argc, char **argv)
 {
     Aplikacija app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TORVELA APP"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TORVELA APP"));
+    setApplicationTitle();
 
     SingleInstance Mutex(QStringLiteral("Torvela"));
     if (Mutex.handOverTo(QApplication::arguments()))

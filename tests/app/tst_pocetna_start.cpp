@@ -1,5 +1,7 @@
 // Start-up, settings and shutdown of the main window against a program directory of its own.
+#include "app/Program.h"
 #include "app/TPocetna.h"
+#include "dialogs/TFindObj.h"
 #include "platform/IniFile.h"
 
 #include "ScriptedPrompts.h"
@@ -17,6 +19,23 @@ ProgramEnv testEnv(const TestProgramDir &dir, QStringList printers = {"Matricni"
     env.now = [] { return QDateTime(QDate(2026, 12, 14), QTime(10, 30)); };
     env.openUrl = [](const QUrl &) { return true; };
     return env;
+}
+
+// The caption the desktop shows for a window: once a program sets a display name, Qt's
+// platform windows append " — " and that name to every title that does not end with it.
+// Whether one is set shows in applicationDisplayName(), which otherwise follows the
+// application's name.
+QString shownCaption(const QWidget &w)
+{
+    const QString title = w.windowHandle()->title();
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(name + QStringLiteral(" (probe)"));
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    const bool displayNameSet = displayName != QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(name);
+    if (!displayNameSet || title.endsWith(displayName))
+        return title;
+    return (title.isEmpty() ? title : title + QString::fromUtf8(" \u2014 ")) + displayName;
 }
 
 } // namespace
@@ -144,6 +163,24 @@ private slots:
             w.show();
             QTRY_VERIFY(w.isMaximized());
         }
+    }
+
+    void captionsAsTheDesktopShowsThem()
+    {
+        setApplicationTitle();  // as the program's start sets it
+        QCOMPARE(QCoreApplication::applicationName(), QString("TORVELA APP"));
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        TPocetna w(testEnv(dir));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(shownCaption(w), QString("TORVELA APP - v.1.0.0.8  [Unknown Windows Version]"));
+
+        TFindObj find(w.Upit, w.Transakcije, &w);
+        find.setWindowTitle(QString::fromUtf8("PRETAGA ŠIFRE PLAĆANJA"));
+        find.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&find));
+        QCOMPARE(shownCaption(find), QString::fromUtf8("PRETAGA ŠIFRE PLAĆANJA"));
     }
 
     void settingsRoundTrip()
