@@ -6,6 +6,7 @@
 
 #include <QScreen>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 const QString kProgram = QStringLiteral("Program");
@@ -23,6 +24,14 @@ void setRadio(QRadioButton *button, bool on)
         button->setChecked(false);
         button->setAutoExclusive(true);
     }
+}
+
+// The largest restored size: the screen's free area, never below the window's minimum.
+QSize dozvoljenaVelicina(const QScreen *screen, QSize minimum)
+{
+    if (!screen)
+        return minimum;
+    return screen->availableGeometry().size().expandedTo(minimum);
 }
 } // namespace
 
@@ -62,10 +71,13 @@ void TPocetna::citajOpcije()
     applyPosition(opcije.OpcijeOnPrintStatus, ini.ReadInteger(kProgram, QStringLiteral("id_onprintstatus"), 1));
     applyPosition(opcije.OpcijeOnExportStatus, ini.ReadInteger(kProgram, QStringLiteral("id_onexportstatus"), 2));
     savedMaksimizovan = ini.ReadBool(kProgram, QStringLiteral("WS"), false);
+    // The restored size stays on the screen: a huge saved size would make a window
+    // (and its paint buffer) of that size.
+    const QSize najvise = dozvoljenaVelicina(screen(), minimumSize());
     const int height = ini.ReadInteger(kProgram, QStringLiteral("Height"), 600);
-    resize(width(), height);
+    resize(width(), std::clamp(height, minimumHeight(), najvise.height()));
     const int width = ini.ReadInteger(kProgram, QStringLiteral("Width"), 840);
-    resize(width, this->height());
+    resize(std::clamp(width, minimumWidth(), najvise.width()), this->height());
     if (QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(this->width() / 2, this->height() / 2));
 

@@ -4,6 +4,7 @@
 #include "dialogs/TFindObj.h"
 #include "platform/IniFile.h"
 
+#include "OffscreenScreen.h"
 #include "ScriptedPrompts.h"
 #include "TestDatabase.h"
 
@@ -163,6 +164,33 @@ private slots:
             w.show();
             QTRY_VERIFY(w.isMaximized());
         }
+    }
+
+    void restoredSizeStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("fits") << QByteArray("Width=900\nHeight=700\n") << QSize(900, 700);
+        QTest::newRow("wider than the screen") << QByteArray("Width=20000\nHeight=700\n") << QSize(1280, 700);
+        QTest::newRow("huge") << QByteArray("Width=99999999\nHeight=99999999\n") << QSize(1280, 1024);
+        QTest::newRow("below the minimum") << QByteArray("Width=100\nHeight=-5\n") << QSize(840, 600);
+    }
+    void restoredSizeStaysOnTheScreen()
+    {
+        QFETCH(QByteArray, saved);
+        QFETCH(QSize, size);
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        dir.writeFile("Opcije.ini", "[Program]\n" + saved);
+        {
+            TPocetna w(testEnv(dir));
+            QCOMPARE(w.screen()->availableGeometry(), QRect(0, 0, 1280, 1024));
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(w.size(), size);
+        }
+        const IniFile ini(dir.file("Opcije.ini"));
+        QCOMPARE(QSize(ini.ReadInteger("Program", "Width", 0), ini.ReadInteger("Program", "Height", 0)), size);
     }
 
     void captionsAsTheDesktopShowsThem()
@@ -362,5 +390,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPocetnaStart)
+int main(int argc, char **argv)
+{
+    useOffscreenScreen(1280, 1024);  // room for the saved sizes below
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestPocetnaStart test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_pocetna_start.moc"
