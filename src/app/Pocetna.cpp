@@ -137,7 +137,8 @@ void TPocetna::FormCreate()
 
     citajOpcije();
     StampacChange();
-    applyPosition(nalozi.NalogStatus, savedStatusPoz);
+    if (applyPosition(nalozi.NalogStatus, savedStatusPoz))
+        opcijaPrimenjena(QStringLiteral("id_statusa"));
 }
 
 void TPocetna::showEvent(QShowEvent *event)
@@ -147,19 +148,23 @@ void TPocetna::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     errors::guarded([this] { FormShow(); });
+    zapamtiOpcijePosleStarta();  // also when the start stopped part-way
 }
 
 void TPocetna::FormShow()
 {
     if (savedMaksimizovan)
         setWindowState(windowState() | Qt::WindowMaximized);
+    opcijaPrimenjena(QStringLiteral("WS"));
     repaint();
     FillVrsteNaloga();
     StraniceChange();
-    applyPosition(nalozi.NalogVrste, savedVrstaPoz);
+    if (applyPosition(nalozi.NalogVrste, savedVrstaPoz))
+        opcijaPrimenjena(QStringLiteral("id_vrste"));
     NalogVrsteChange();
     PapirTipChange();
     nalozi.BezDatuma->setChecked(savedBezDatuma);  // runs BezDatumaChange when it changes the box
+    opcijaPrimenjena(QStringLiteral("BezDatuma"));
 }
 
 void TPocetna::FormDestroy() { pisiOpcije(); }

@@ -18,7 +18,8 @@ void TPocetna::FillVrsteNaloga()
     }
     Upit.Close();
     nalozi.NalogVrste->setCurrentIndex(-1);
-    applyPosition(nalozi.NalogVrste, savedVrstaPoz);
+    if (applyPosition(nalozi.NalogVrste, savedVrstaPoz))
+        opcijaPrimenjena(QStringLiteral("id_vrste"));
 }
 
 void TPocetna::FillStatusi()

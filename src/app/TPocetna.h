@@ -7,10 +7,13 @@
 #include "platform/Database.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QMainWindow>
+#include <QSet>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/FilterNaloga.h"
 #include "app/MenijiNaloga.h"
@@ -166,6 +169,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // One key of "Opcije.ini" with the text the controls give it now.
+    struct VrednostOpcije
+    {
+        QString section, key, value;
+    };
+    // Every key written at exit, in the file's order, from the controls and kept values.
+    QList<VrednostOpcije> vrednostiOpcija() const;
+    // The key's control (or kept value) has been set up from the file.
+    void opcijaPrimenjena(const QString &key);
+    // The start has ended: the settings' values as it left them.
+    void zapamtiOpcijePosleStarta();
+
     void setupPages();
     void connectHandlers();
     void fillPaperSizes();
@@ -174,6 +189,13 @@ private:
     void setupStampaIIzvoz();  // wiring of the print and export commands
     void StatusNakonStampe(const QString &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
+
+    // At exit a key is written only when its control was set up from the file, or when
+    // its value changed after the start ended; every other key keeps what the file holds
+    // (a start that stopped part-way, a list position its list could not take).
+    bool m_opcijeProcitane = false;
+    QSet<QString> m_opcijePrimenjene;
+    std::optional<QHash<QString, QString>> m_opcijePosleStarta;
 
     ProgramEnv m_env;
     bool m_started = false;
@@ -184,5 +206,5 @@ private:
 extern TPocetna *Pocetna;
 
 // Sets a list position the way the settings are applied: a position beyond the list
-// (or below -1) is ignored and the list keeps its selection; -1 clears it.
-void applyPosition(class QComboBox *list, int position);
+// (or below -1) is ignored and the list keeps its selection (false); -1 clears it.
+bool applyPosition(class QComboBox *list, int position);

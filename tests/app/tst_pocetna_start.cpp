@@ -39,6 +39,24 @@ QString shownCaption(const QWidget &w)
     return (title.isEmpty() ? title : title + QString::fromUtf8(" \u2014 ")) + displayName;
 }
 
+// The key=value lines of both sections of a settings file, as "Section/key=value".
+QStringList settingsLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    QString section;
+    for (const QByteArray &raw : f.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith('['))
+            section = line.mid(1, line.size() - 2);
+        else if (line.contains('='))
+            lines << section + '/' + line;
+    }
+    lines.sort();
+    return lines;
+}
 } // namespace
 
 class TestPocetnaStart : public QObject
@@ -209,6 +227,63 @@ private slots:
         find.show();
         QVERIFY(QTest::qWaitForWindowExposed(&find));
         QCOMPARE(shownCaption(find), QString::fromUtf8("PRETAGA ŠIFRE PLAĆANJA"));
+    }
+
+    // What the start could not put into a control goes back into the file as it was read;
+    // what the user changed afterwards is written.
+    void settingsTheStartDidNotApplyStayAsRead_data()
+    {
+        QTest::addColumn<QString>("database");  // "zero bytes", "no kinds", "good"
+        QTest::addColumn<QStringList>("printers");
+        QTest::addColumn<QStringList>("changed");  // lines that differ from the file read
+
+        QTest::newRow("zero-byte database") << "zero bytes" << QStringList{"A", "B"}
+                                            << QStringList{"Opcije/valuta=USD", "Program/ActivePage=4"};
+        QTest::newRow("no kinds table") << "no kinds" << QStringList{"A", "B"}
+                                        << QStringList{"Opcije/valuta=USD", "Program/ActivePage=4"};
+        QTest::newRow("saved printer gone") << "good" << QStringList{"A"}
+                                            << QStringList{"Opcije/valuta=USD", "Program/ActivePage=4"};
+    }
+    void settingsTheStartDidNotApplyStayAsRead()
+    {
+        QFETCH(QString, database);
+        QFETCH(QStringList, printers);
+        QFETCH(QStringList, changed);
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        if (database == "zero bytes")
+            dir.writeFile("baza.db", QByteArray());
+        else if (database == "no kinds")
+            testdb::exec(dir.database(), "drop table nalozi_vrste");
+        const QByteArray saved = "[Program]\nActivePage=3\nIdFirmeDef=7\nIdJediniceDef=1\nidBankaPMDef=0\nBrKopija=2\n"
+                                 "AutoFil=1\nBezDatuma=1\nid_vrste=1\nid_statusa=2\nid_onprintstatus=0\n"
+                                 "id_onexportstatus=1\nWidth=900\nHeight=700\nWS=0\n"
+                                 "[Opcije]\nPrinterVir=1\nPrinterVirTip=0\nvaluta=EUR\nsifPlUplata=153\nsifPlPrenos=254\n"
+                                 "PapirTip=1\nPapirVel=9\nPapirOrent=1\nPlatilacPrimalac=1\nBlankoNalog=0\n"
+                                 "BrKopijaNaloga=0\nAutoKorekcijaRN=1\nVrstaPismaMatricniLatinica=0\n"
+                                 "VrstaPismaMatricniCirilica=1\n";
+        dir.writeFile("Opcije.ini", saved);
+        const QStringList before = settingsLines(dir.file("Opcije.ini"));
+        {
+            TPocetna w(testEnv(dir, printers));
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            if (database != "good")
+                QVERIFY(!prompts.errors().isEmpty());
+            // The user changes the currency and opens the information page.
+            w.opcije.Valuta->setText("USD");
+            w.main.Stranice->setCurrentIndex(StrInfo);
+        }
+        QStringList expected = before;
+        for (const QString &line : changed) {
+            const QString key = line.section('=', 0, 0);
+            expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                          [&key](const QString &l) { return l.startsWith(key + '='); }),
+                           expected.end());
+            expected << line;
+        }
+        expected.sort();
+        QCOMPARE(settingsLines(dir.file("Opcije.ini")), expected);
     }
 
     void settingsRoundTrip()
