@@ -158,13 +158,27 @@ void TPocetna::FormShow()
     opcijaPrimenjena(QStringLiteral("WS"));
     repaint();
     FillVrsteNaloga();
+    // The box takes its saved state before any fill, so the order list is filled once
+    // and agrees with it.
+    {
+        const QSignalBlocker block(nalozi.BezDatuma);
+        nalozi.BezDatuma->setChecked(savedBezDatuma);
+    }
+    OmoguciDatume();
+    opcijaPrimenjena(QStringLiteral("BezDatuma"));
+    const bool naloziPrikazani = main.Stranice->currentIndex() == StrNalozi;
     StraniceChange();
     if (applyPosition(nalozi.NalogVrste, savedVrstaPoz))
         opcijaPrimenjena(QStringLiteral("id_vrste"));
-    NalogVrsteChange();
+    if (naloziPrikazani) {
+        // The page change has just filled the order list: menus and buttons only.
+        NalogVrsteChange(false);
+        if (opcije.AutoFil->isChecked())
+            UpdateStatusNalozi();
+    } else {
+        NalogVrsteChange();
+    }
     PapirTipChange();
-    nalozi.BezDatuma->setChecked(savedBezDatuma);  // runs BezDatumaChange when it changes the box
-    opcijaPrimenjena(QStringLiteral("BezDatuma"));
 }
 
 void TPocetna::FormDestroy() { pisiOpcije(); }

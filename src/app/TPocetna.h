@@ -94,6 +94,8 @@ public:
     void FillSifrePlacanja();
     void FillNalozi();
     void NalogVrsteChange();
+    // The same with the refill and its summary only when `puni` is true.
+    void NalogVrsteChange(bool puni);
     void BezDatumaChange();
 
     // ==== Order list of the orders page (PocetnaNalozi.cpp, PocetnaBrisanje.cpp) ====
@@ -180,6 +182,8 @@ private:
     void opcijaPrimenjena(const QString &key);
     // The start has ended: the settings' values as it left them.
     void zapamtiOpcijePosleStarta();
+    // Enables the date pickers exactly while BezDatuma is not ticked.
+    void OmoguciDatume();
 
     void setupPages();
     void connectHandlers();
