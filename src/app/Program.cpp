@@ -24,7 +24,7 @@ int runProgram(int argc, char **argv)
         zavrsiti = true;
         if (Pocetna)
             Pocetna->close();
-        QCoreApplication::quit();  // also ends a modal dialog's loop
+        QCoreApplication::exit(0);  // every loop, a modal dialog's too, also before the main one runs
     });
 
     SingleInstance Mutex(QStringLiteral("Torvela"));

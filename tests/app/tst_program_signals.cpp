@@ -1,5 +1,6 @@
 // The built program ended by SIGTERM or SIGHUP (logout, shutdown, `kill`) ends as when
-// its window is closed: it exits normally and writes "Opcije.ini".
+// its window is closed: it exits normally and writes "Opcije.ini", also while a modal
+// dialog is open.
 #include "platform/IniFile.h"
 
 #include <QFile>
@@ -42,12 +43,15 @@ private slots:
     void signalEndsLikeClosingTheWindow_data()
     {
         QTest::addColumn<int>("signalNumber");
-        QTest::newRow("SIGTERM") << int(SIGTERM);
-        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::addColumn<bool>("brokenDatabase");  // a zero-byte baza.db: the start stops in an error dialog
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGTERM in the start's error dialog") << int(SIGTERM) << true;
     }
     void signalEndsLikeClosingTheWindow()
     {
         QFETCH(int, signalNumber);
+        QFETCH(bool, brokenDatabase);
         const QString built = QStringLiteral(TORVELA_PROGRAM_DIR);
         QVERIFY2(QFile::exists(built + "/torvela"), "build the program first");
 
@@ -58,8 +62,16 @@ private slots:
         QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString program = programDir.filePath("torvela");
         QVERIFY(QFile::copy(built + "/torvela", program));
-        QVERIFY(QFile::copy(built + "/baza.db", programDir.filePath("baza.db")));
-        QFile::setPermissions(programDir.filePath("baza.db"), QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray saved = "[Program]\nActivePage=2\nBezDatuma=1\nid_statusa=2\n[Opcije]\nvaluta=EUR\n";
+        if (brokenDatabase) {
+            QFile db(programDir.filePath("baza.db"));
+            QVERIFY(db.open(QIODevice::WriteOnly));
+            QFile ini(programDir.filePath("Opcije.ini"));
+            QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write(saved) == saved.size());
+        } else {
+            QVERIFY(QFile::copy(built + "/baza.db", programDir.filePath("baza.db")));
+            QFile::setPermissions(programDir.filePath("baza.db"), QFile::ReadOwner | QFile::WriteOwner);
+        }
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -81,6 +93,13 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
 
+        if (brokenDatabase) {
+            // Nothing of the file reached a control: it stays as it was.
+            QFile ini(programDir.filePath("Opcije.ini"));
+            QVERIFY(ini.open(QIODevice::ReadOnly));
+            QCOMPARE(ini.readAll(), saved);
+            return;
+        }
         QVERIFY(QFile::exists(programDir.filePath("Opcije.ini")));
         const IniFile ini(programDir.filePath("Opcije.ini"));
         QCOMPARE(ini.ReadString("Program", "ActivePage", ""), QString("4"));
