@@ -58,7 +58,7 @@ int main(int argc, char **argv)
 
     ProgramEnv env = ProgramEnv::system(dir.path());
     env.printerNames = [] { return QStringList(); };
-    env.openUrl = [](const QUrl &) {};
+    env.openUrl = [](const QUrl &) { return true; };
     TPocetna w(env);
     if (!w.started())
         qFatal("the window did not start");

@@ -26,7 +26,7 @@ ProgramEnv ProgramEnv::system(const QString &programDir)
     ProgramEnv env;
     env.programDir = programDir;
     env.printerNames = [] { return printers::installedPrinters(); };
-    env.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    env.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     return env;
 }
 
@@ -137,7 +137,8 @@ void TPocetna::FormCreate()
 
     citajOpcije();
     StampacChange();
-    applyPosition(nalozi.NalogStatus, savedStatusPoz);
+    if (applyPosition(nalozi.NalogStatus, savedStatusPoz))
+        opcijaPrimenjena(QStringLiteral("id_statusa"));
 }
 
 void TPocetna::showEvent(QShowEvent *event)
@@ -147,19 +148,37 @@ void TPocetna::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     errors::guarded([this] { FormShow(); });
+    zapamtiOpcijePosleStarta();  // also when the start stopped part-way
 }
 
 void TPocetna::FormShow()
 {
     if (savedMaksimizovan)
         setWindowState(windowState() | Qt::WindowMaximized);
+    opcijaPrimenjena(QStringLiteral("WS"));
     repaint();
     FillVrsteNaloga();
+    // The box takes its saved state before any fill, so the order list is filled once
+    // and agrees with it.
+    {
+        const QSignalBlocker block(nalozi.BezDatuma);
+        nalozi.BezDatuma->setChecked(savedBezDatuma);
+    }
+    OmoguciDatume();
+    opcijaPrimenjena(QStringLiteral("BezDatuma"));
+    const bool naloziPrikazani = main.Stranice->currentIndex() == StrNalozi;
     StraniceChange();
-    applyPosition(nalozi.NalogVrste, savedVrstaPoz);
-    NalogVrsteChange();
+    if (applyPosition(nalozi.NalogVrste, savedVrstaPoz))
+        opcijaPrimenjena(QStringLiteral("id_vrste"));
+    if (naloziPrikazani) {
+        // The page change has just filled the order list: menus and buttons only.
+        NalogVrsteChange(false);
+        if (opcije.AutoFil->isChecked())
+            UpdateStatusNalozi();
+    } else {
+        NalogVrsteChange();
+    }
     PapirTipChange();
-    nalozi.BezDatuma->setChecked(savedBezDatuma);  // runs BezDatumaChange when it changes the box
 }
 
 void TPocetna::FormDestroy() { pisiOpcije(); }
@@ -188,8 +207,9 @@ void TPocetna::ShowVersionInfo()
 
 void TPocetna::SpeedButton5Click()
 {
-    if (m_env.openUrl)
-        m_env.openUrl(QUrl::fromLocalFile(programFile(QStringLiteral("help.pdf"))));
+    const QString uputstvo = programFile(QStringLiteral("help.pdf"));
+    if (!QFile::exists(uputstvo) || !m_env.openUrl || !m_env.openUrl(QUrl::fromLocalFile(uputstvo)))
+        dlg::greska(QStringLiteral("Uputstvo help.pdf nije moguće otvoriti."));
 }
 
 void TPocetna::Label2Click()

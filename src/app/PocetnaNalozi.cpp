@@ -271,7 +271,9 @@ void TPocetna::MenuItem9Click()
     UpdateStatusNalozi();
 }
 
-void TPocetna::NalogVrsteChange()
+void TPocetna::NalogVrsteChange() { NalogVrsteChange(opcije.AutoFil->isChecked()); }
+
+void TPocetna::NalogVrsteChange(bool puni)
 {
     const int vrsta = nalozi.NalogVrste->currentIndex();
     if (vrsta == 0)
@@ -284,7 +286,7 @@ void TPocetna::NalogVrsteChange()
     if (status >= 0 && status <= 2)
         PopupMenuNaloga = popupi[status];
 
-    if (opcije.AutoFil->isChecked()) {
+    if (puni) {
         FillNalozi();
         UpdateStatusNalozi();
     }
@@ -298,11 +300,16 @@ void TPocetna::NalogVrsteChange()
     nalozi.BitBtn14->setEnabled(true);
 }
 
-void TPocetna::BezDatumaChange()
+void TPocetna::OmoguciDatume()
 {
     const bool saDatumom = !nalozi.BezDatuma->isChecked();
     nalozi.DatumOd->setEnabled(saDatumom);
     nalozi.DatumDo->setEnabled(saDatumom);
+}
+
+void TPocetna::BezDatumaChange()
+{
+    OmoguciDatume();
     NalogVrsteChange();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QScreen>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 const QString kProgram = QStringLiteral("Program");
@@ -24,14 +25,23 @@ void setRadio(QRadioButton *button, bool on)
         button->setAutoExclusive(true);
     }
 }
+
+// The largest restored size: the screen's free area, never below the window's minimum.
+QSize dozvoljenaVelicina(const QScreen *screen, QSize minimum)
+{
+    if (!screen)
+        return minimum;
+    return screen->availableGeometry().size().expandedTo(minimum);
+}
 } // namespace
 
-void applyPosition(QComboBox *list, int position)
+bool applyPosition(QComboBox *list, int position)
 {
     if (position < -1 || position >= list->count())
-        return;
+        return false;
     const QSignalBlocker block(list);
     list->setCurrentIndex(position);
+    return true;
 }
 
 void TPocetna::fillPaperSizes()
@@ -42,87 +52,149 @@ void TPocetna::fillPaperSizes()
         opcije.PapirVel->addItem(QString::fromUtf8(p.text), p.code);
 }
 
+void TPocetna::opcijaPrimenjena(const QString &key)
+{
+    if (m_opcijeProcitane)
+        m_opcijePrimenjene.insert(key);
+}
+
 void TPocetna::citajOpcije()
 {
     const IniFile ini(programFile(kIni));
+    m_opcijeProcitane = true;
+    // Each value goes to its control; the key counts as set up only when the control took it.
+    const auto primeni = [this](const QString &key, bool primenjena = true) {
+        if (primenjena)
+            opcijaPrimenjena(key);
+    };
+    const auto poziciju = [&](QComboBox *lista, const QString &section, const QString &key, int def) {
+        primeni(key, applyPosition(lista, ini.ReadInteger(section, key, def)));
+    };
 
     const int page = ini.ReadInteger(kProgram, QStringLiteral("ActivePage"), StrInfo);
     if (page >= -1 && page < main.Stranice->count()) {
         const QSignalBlocker block(main.Stranice);
         main.Stranice->setCurrentIndex(page);
+        primeni(QStringLiteral("ActivePage"));
     }
     IdFirmeDef = ini.ReadInteger(kProgram, QStringLiteral("IdFirmeDef"), 1);
+    primeni(QStringLiteral("IdFirmeDef"));
     IdJediniceDef = ini.ReadInteger(kProgram, QStringLiteral("IdJediniceDef"), 1);
+    primeni(QStringLiteral("IdJediniceDef"));
     idBankaPMDef = ini.ReadInteger(kProgram, QStringLiteral("idBankaPMDef"), 0);
+    primeni(QStringLiteral("idBankaPMDef"));
     opcije.BrKopijaVir->setValue(ini.ReadInteger(kProgram, QStringLiteral("BrKopija"), 1));
+    primeni(QStringLiteral("BrKopija"));
     opcije.AutoFil->setChecked(ini.ReadBool(kProgram, QStringLiteral("AutoFil"), true));
+    primeni(QStringLiteral("AutoFil"));
+    // Kept until the window is shown, the lists are filled, the creation ends.
     savedBezDatuma = ini.ReadBool(kProgram, QStringLiteral("BezDatuma"), true);
     savedVrstaPoz = ini.ReadInteger(kProgram, QStringLiteral("id_vrste"), 0);
     savedStatusPoz = ini.ReadInteger(kProgram, QStringLiteral("id_statusa"), 0);
-    applyPosition(opcije.OpcijeOnPrintStatus, ini.ReadInteger(kProgram, QStringLiteral("id_onprintstatus"), 1));
-    applyPosition(opcije.OpcijeOnExportStatus, ini.ReadInteger(kProgram, QStringLiteral("id_onexportstatus"), 2));
+    poziciju(opcije.OpcijeOnPrintStatus, kProgram, QStringLiteral("id_onprintstatus"), 1);
+    poziciju(opcije.OpcijeOnExportStatus, kProgram, QStringLiteral("id_onexportstatus"), 2);
     savedMaksimizovan = ini.ReadBool(kProgram, QStringLiteral("WS"), false);
+    // The restored size stays on the screen: a huge saved size would make a window
+    // (and its paint buffer) of that size.
+    const QSize najvise = dozvoljenaVelicina(screen(), minimumSize());
     const int height = ini.ReadInteger(kProgram, QStringLiteral("Height"), 600);
-    resize(width(), height);
+    resize(width(), std::clamp(height, minimumHeight(), najvise.height()));
+    primeni(QStringLiteral("Height"));
     const int width = ini.ReadInteger(kProgram, QStringLiteral("Width"), 840);
-    resize(width, this->height());
+    resize(std::clamp(width, minimumWidth(), najvise.width()), this->height());
+    primeni(QStringLiteral("Width"));
     if (QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(this->width() / 2, this->height() / 2));
 
-    applyPosition(opcije.StampacVir, ini.ReadInteger(kOpcije, QStringLiteral("PrinterVir"), 0));
-    applyPosition(opcije.StampacVirTip, ini.ReadInteger(kOpcije, QStringLiteral("PrinterVirTip"), 1));
+    poziciju(opcije.StampacVir, kOpcije, QStringLiteral("PrinterVir"), 0);
+    poziciju(opcije.StampacVirTip, kOpcije, QStringLiteral("PrinterVirTip"), 1);
     opcije.Valuta->setText(ini.ReadString(kOpcije, QStringLiteral("valuta"), QStringLiteral("RSD")));
+    primeni(QStringLiteral("valuta"));
     opcije.sifPlUplata->setText(ini.ReadString(kOpcije, QStringLiteral("sifPlUplata"), QStringLiteral("189")));
+    primeni(QStringLiteral("sifPlUplata"));
     opcije.sifPlPrenos->setText(ini.ReadString(kOpcije, QStringLiteral("sifPlPrenos"), QStringLiteral("221")));
-    applyPosition(opcije.PapirTip, ini.ReadInteger(kOpcije, QStringLiteral("PapirTip"), 0));
-    applyPosition(opcije.PapirVel, ini.ReadInteger(kOpcije, QStringLiteral("PapirVel"), 27));
-    applyPosition(opcije.PapirOrent, ini.ReadInteger(kOpcije, QStringLiteral("PapirOrent"), 0));
-    applyPosition(opcije.OpcijePlatilacPrimalac, ini.ReadInteger(kOpcije, QStringLiteral("PlatilacPrimalac"), 0));
+    primeni(QStringLiteral("sifPlPrenos"));
+    poziciju(opcije.PapirTip, kOpcije, QStringLiteral("PapirTip"), 0);
+    poziciju(opcije.PapirVel, kOpcije, QStringLiteral("PapirVel"), 27);
+    poziciju(opcije.PapirOrent, kOpcije, QStringLiteral("PapirOrent"), 0);
+    poziciju(opcije.OpcijePlatilacPrimalac, kOpcije, QStringLiteral("PlatilacPrimalac"), 0);
     opcije.BlankoNalog->setChecked(ini.ReadBool(kOpcije, QStringLiteral("BlankoNalog"), true));
+    primeni(QStringLiteral("BlankoNalog"));
     opcije.BrKopijaNaloga->setChecked(ini.ReadBool(kOpcije, QStringLiteral("BrKopijaNaloga"), true));
+    primeni(QStringLiteral("BrKopijaNaloga"));
     opcije.AutoKorekcijaRN->setChecked(ini.ReadBool(kOpcije, QStringLiteral("AutoKorekcijaRN"), false));
+    primeni(QStringLiteral("AutoKorekcijaRN"));
     setRadio(opcije.vrPismoMatricniLatinica, ini.ReadBool(kOpcije, QStringLiteral("VrstaPismaMatricniLatinica"), true));
+    primeni(QStringLiteral("VrstaPismaMatricniLatinica"));
     setRadio(opcije.vrPismoMatricniCirilica, ini.ReadBool(kOpcije, QStringLiteral("VrstaPismaMatricniCirilica"), false));
+    primeni(QStringLiteral("VrstaPismaMatricniCirilica"));
+}
+
+QList<TPocetna::VrednostOpcije> TPocetna::vrednostiOpcija() const
+{
+    const auto broj = [](int n) { return QString::number(n); };
+    const auto da = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    QList<VrednostOpcije> v{
+        {kProgram, QStringLiteral("ActivePage"), broj(main.Stranice->currentIndex())},
+        {kProgram, QStringLiteral("IdFirmeDef"), broj(IdFirmeDef)},
+        {kProgram, QStringLiteral("IdJediniceDef"), broj(IdJediniceDef)},
+        {kProgram, QStringLiteral("idBankaPMDef"), broj(idBankaPMDef)},
+        {kProgram, QStringLiteral("BrKopija"), broj(opcije.BrKopijaVir->value())},
+        {kProgram, QStringLiteral("AutoFil"), da(opcije.AutoFil->isChecked())},
+        {kProgram, QStringLiteral("BezDatuma"), da(nalozi.BezDatuma->isChecked())},
+        {kProgram, QStringLiteral("id_vrste"), broj(nalozi.NalogVrste->currentIndex())},
+        {kProgram, QStringLiteral("id_statusa"), broj(nalozi.NalogStatus->currentIndex())},
+        {kProgram, QStringLiteral("id_onprintstatus"), broj(opcije.OpcijeOnPrintStatus->currentIndex())},
+        {kProgram, QStringLiteral("id_onexportstatus"), broj(opcije.OpcijeOnExportStatus->currentIndex())},
+    };
+    if (isMaximized()) {
+        v.append({kProgram, QStringLiteral("WS"), da(true)});
+    } else {
+        v.append({kProgram, QStringLiteral("Width"), broj(width())});
+        v.append({kProgram, QStringLiteral("Height"), broj(height())});
+        v.append({kProgram, QStringLiteral("WS"), da(false)});
+    }
+    v.append({
+        {kOpcije, QStringLiteral("PrinterVir"), broj(opcije.StampacVir->currentIndex())},
+        {kOpcije, QStringLiteral("PrinterVirTip"), broj(opcije.StampacVirTip->currentIndex())},
+        {kOpcije, QStringLiteral("valuta"), opcije.Valuta->text()},
+        {kOpcije, QStringLiteral("sifPlUplata"), opcije.sifPlUplata->text()},
+        {kOpcije, QStringLiteral("sifPlPrenos"), opcije.sifPlPrenos->text()},
+        {kOpcije, QStringLiteral("PapirTip"), broj(opcije.PapirTip->currentIndex())},
+        {kOpcije, QStringLiteral("PapirVel"), broj(opcije.PapirVel->currentIndex())},
+        {kOpcije, QStringLiteral("PapirOrent"), broj(opcije.PapirOrent->currentIndex())},
+        {kOpcije, QStringLiteral("PlatilacPrimalac"), broj(opcije.OpcijePlatilacPrimalac->currentIndex())},
+        {kOpcije, QStringLiteral("BlankoNalog"), da(opcije.BlankoNalog->isChecked())},
+        {kOpcije, QStringLiteral("BrKopijaNaloga"), da(opcije.BrKopijaNaloga->isChecked())},
+        {kOpcije, QStringLiteral("AutoKorekcijaRN"), da(opcije.AutoKorekcijaRN->isChecked())},
+        {kOpcije, QStringLiteral("VrstaPismaMatricniLatinica"), da(opcije.vrPismoMatricniLatinica->isChecked())},
+        {kOpcije, QStringLiteral("VrstaPismaMatricniCirilica"), da(opcije.vrPismoMatricniCirilica->isChecked())},
+    });
+    return v;
+}
+
+void TPocetna::zapamtiOpcijePosleStarta()
+{
+    QHash<QString, QString> vrednosti;
+    for (const VrednostOpcije &v : vrednostiOpcija())
+        vrednosti.insert(v.key, v.value);
+    m_opcijePosleStarta = std::move(vrednosti);
 }
 
 void TPocetna::pisiOpcije()
 {
     IniFile ini(programFile(kIni));
-
-    ini.WriteInteger(kProgram, QStringLiteral("ActivePage"), main.Stranice->currentIndex());
-    ini.WriteInteger(kProgram, QStringLiteral("IdFirmeDef"), IdFirmeDef);
-    ini.WriteInteger(kProgram, QStringLiteral("IdJediniceDef"), IdJediniceDef);
-    ini.WriteInteger(kProgram, QStringLiteral("idBankaPMDef"), idBankaPMDef);
-    ini.WriteInteger(kProgram, QStringLiteral("BrKopija"), opcije.BrKopijaVir->value());
-    ini.WriteBool(kProgram, QStringLiteral("AutoFil"), opcije.AutoFil->isChecked());
-    ini.WriteBool(kProgram, QStringLiteral("BezDatuma"), nalozi.BezDatuma->isChecked());
-    ini.WriteInteger(kProgram, QStringLiteral("id_vrste"), nalozi.NalogVrste->currentIndex());
-    ini.WriteInteger(kProgram, QStringLiteral("id_statusa"), nalozi.NalogStatus->currentIndex());
-    ini.WriteInteger(kProgram, QStringLiteral("id_onprintstatus"), opcije.OpcijeOnPrintStatus->currentIndex());
-    ini.WriteInteger(kProgram, QStringLiteral("id_onexportstatus"), opcije.OpcijeOnExportStatus->currentIndex());
-    if (isMaximized()) {
-        ini.WriteBool(kProgram, QStringLiteral("WS"), true);
-    } else {
-        ini.WriteInteger(kProgram, QStringLiteral("Width"), width());
-        ini.WriteInteger(kProgram, QStringLiteral("Height"), height());
-        ini.WriteBool(kProgram, QStringLiteral("WS"), false);
+    bool upisano = false;
+    for (const VrednostOpcije &v : vrednostiOpcija()) {
+        const bool promenjena = m_opcijePosleStarta
+                                && (!m_opcijePosleStarta->contains(v.key) || m_opcijePosleStarta->value(v.key) != v.value);
+        if (m_opcijePrimenjene.contains(v.key) || promenjena) {
+            ini.WriteString(v.section, v.key, v.value);
+            upisano = true;
+        }
     }
-
-    ini.WriteInteger(kOpcije, QStringLiteral("PrinterVir"), opcije.StampacVir->currentIndex());
-    ini.WriteInteger(kOpcije, QStringLiteral("PrinterVirTip"), opcije.StampacVirTip->currentIndex());
-    ini.WriteString(kOpcije, QStringLiteral("valuta"), opcije.Valuta->text());
-    ini.WriteString(kOpcije, QStringLiteral("sifPlUplata"), opcije.sifPlUplata->text());
-    ini.WriteString(kOpcije, QStringLiteral("sifPlPrenos"), opcije.sifPlPrenos->text());
-    ini.WriteInteger(kOpcije, QStringLiteral("PapirTip"), opcije.PapirTip->currentIndex());
-    ini.WriteInteger(kOpcije, QStringLiteral("PapirVel"), opcije.PapirVel->currentIndex());
-    ini.WriteInteger(kOpcije, QStringLiteral("PapirOrent"), opcije.PapirOrent->currentIndex());
-    ini.WriteInteger(kOpcije, QStringLiteral("PlatilacPrimalac"), opcije.OpcijePlatilacPrimalac->currentIndex());
-    ini.WriteBool(kOpcije, QStringLiteral("BlankoNalog"), opcije.BlankoNalog->isChecked());
-    ini.WriteBool(kOpcije, QStringLiteral("BrKopijaNaloga"), opcije.BrKopijaNaloga->isChecked());
-    ini.WriteBool(kOpcije, QStringLiteral("AutoKorekcijaRN"), opcije.AutoKorekcijaRN->isChecked());
-    ini.WriteBool(kOpcije, QStringLiteral("VrstaPismaMatricniLatinica"), opcije.vrPismoMatricniLatinica->isChecked());
-    ini.WriteBool(kOpcije, QStringLiteral("VrstaPismaMatricniCirilica"), opcije.vrPismoMatricniCirilica->isChecked());
-    ini.UpdateFile();
+    if (upisano)
+        ini.UpdateFile();
 }
 
 void TPocetna::StampacChange()

@@ -11,7 +11,8 @@ void TPocetna::FillVrsteNaloga()
     for (const StavkaSifarnika &v : vrste)
         nalozi.NalogVrste->addItem(v.naziv.toUpper(), v.id);
     nalozi.NalogVrste->setCurrentIndex(-1);
-    applyPosition(nalozi.NalogVrste, savedVrstaPoz);
+    if (applyPosition(nalozi.NalogVrste, savedVrstaPoz))
+        opcijaPrimenjena(QStringLiteral("id_vrste"));
 }
 
 void TPocetna::FillStatusi()

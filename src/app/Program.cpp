@@ -3,13 +3,29 @@
 #include "app/TPocetna.h"
 #include "dialogs/Tucitavanje.h"
 #include "platform/ErrorDispatch.h"
+#include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
+
+void setApplicationTitle()
+{
+    QApplication::setApplicationName(QStringLiteral("TORVELA APP"));
+}
 
 int runProgram(int argc, char **argv)
 {
     Aplikacija app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TORVELA APP"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TORVELA APP"));
+    setApplicationTitle();
+
+    // Logout, shutdown or `kill` end the program as closing its window does, so the
+    // settings are written on the way out.
+    QuitSignals kraj;
+    bool zavrsiti = false;
+    QObject::connect(&kraj, &QuitSignals::received, [&zavrsiti](int) {
+        zavrsiti = true;
+        if (Pocetna)
+            Pocetna->close();
+        QCoreApplication::exit(0);  // every loop, a modal dialog's too, also before the main one runs
+    });
 
     SingleInstance Mutex(QStringLiteral("Torvela"));
     if (Mutex.handOverTo(QApplication::arguments()))
@@ -21,8 +37,12 @@ int runProgram(int argc, char **argv)
     if (!pocetna->started())
         return 0;  // no database: the program ends without a window and leaves Opcije.ini alone
     ucitavanje = new Tucitavanje(pocetna.get());
-    pocetna->show();
-    const int rc = QApplication::exec();
+    int rc = 0;
+    if (!zavrsiti) {  // a signal during start-up (inside an error dialog) ends it here
+        pocetna->show();
+        if (!zavrsiti)
+            rc = QApplication::exec();
+    }
     ucitavanje = nullptr;
     pocetna.reset();
     return rc;

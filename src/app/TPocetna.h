@@ -9,10 +9,13 @@
 #include "platform/Database.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QMainWindow>
+#include <QSet>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "data/FilterNaloga.h"
 #include "app/MenijiNaloga.h"
@@ -34,7 +37,7 @@ struct ProgramEnv
     std::function<QStringList()> printerNames;   // installed printers, in the system's order
     VersionQuery versionQuery = queryOsVersion;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-    std::function<void(const QUrl &)> openUrl;   // the desktop's viewer / browser
+    std::function<bool(const QUrl &)> openUrl;   // the desktop's viewer / browser; false when none opened it
     QLocale locale = QLocale::system();           // regional separators of amounts
 
     static ProgramEnv system(const QString &programDir);
@@ -96,6 +99,8 @@ public:
     void FillSifrePlacanja();
     void FillNalozi();
     void NalogVrsteChange();
+    // The same with the refill and its summary only when `puni` is true.
+    void NalogVrsteChange(bool puni);
     void BezDatumaChange();
 
     // ==== Order list of the orders page (PocetnaNalozi.cpp, PocetnaBrisanje.cpp) ====
@@ -171,6 +176,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // One key of "Opcije.ini" with the text the controls give it now.
+    struct VrednostOpcije
+    {
+        QString section, key, value;
+    };
+    // Every key written at exit, in the file's order, from the controls and kept values.
+    QList<VrednostOpcije> vrednostiOpcija() const;
+    // The key's control (or kept value) has been set up from the file.
+    void opcijaPrimenjena(const QString &key);
+    // The start has ended: the settings' values as it left them.
+    void zapamtiOpcijePosleStarta();
+    // Enables the date pickers exactly while BezDatuma is not ticked.
+    void OmoguciDatume();
+
     void setupPages();
     void connectHandlers();
     void fillPaperSizes();
@@ -179,6 +198,13 @@ private:
     void setupStampaIIzvoz();  // wiring of the print and export commands
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
+
+    // At exit a key is written only when its control was set up from the file, or when
+    // its value changed after the start ended; every other key keeps what the file holds
+    // (a start that stopped part-way, a list position its list could not take).
+    bool m_opcijeProcitane = false;
+    QSet<QString> m_opcijePrimenjene;
+    std::optional<QHash<QString, QString>> m_opcijePosleStarta;
 
     ProgramEnv m_env;
     bool m_started = false;
@@ -189,5 +215,5 @@ private:
 extern TPocetna *Pocetna;
 
 // Sets a list position the way the settings are applied: a position beyond the list
-// (or below -1) is ignored and the list keeps its selection; -1 clears it.
-void applyPosition(class QComboBox *list, int position);
+// (or below -1) is ignored and the list keeps its selection (false); -1 clears it.
+bool applyPosition(class QComboBox *list, int position);

@@ -84,7 +84,7 @@ inline ProgramEnv env(const TestProgramDir &dir)
     e.printerNames = [] { return QStringList{QStringLiteral("Laserski")}; };
     e.versionQuery = [] { return std::optional<OsVersion>(); };
     e.now = [] { return QDateTime(QDate(2026, 12, 14), QTime(10, 30)); };
-    e.openUrl = [](const QUrl &) {};
+    e.openUrl = [](const QUrl &) { return true; };
     e.locale = QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
     return e;
 }

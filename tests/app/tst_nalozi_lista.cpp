@@ -347,12 +347,58 @@ private slots:
         BrojanoCekanje cekanje(w);
         w.show();
         QCOMPARE(w.main.Stranice->currentIndex(), int(StrNalozi));
-        // Once through the page change, once more through NalogVrsteChange with AutoFil.
-        QCOMPARE(cekanje.prikazan(), 2);
+        QCOMPARE(cekanje.prikazan(), 1);  // one fill, summed
         QVERIFY(!ucitavanje->isVisible());
         QCOMPARE(idovi(w), (QList<int>{1, 2}));
         QCOMPARE(status(w), statusTekst(0, 2, "0,00", "1.750,25", "EUR"));
         QCOMPARE(w.PopupMenuNaloga, w.meniji.PopupMenu1);
+    }
+
+    // At start the order list is filled once, with "Prikaz naloga bez datuma" already in
+    // its saved state, and shows only rows that agree with the box.
+    void startFillsOnceWithTheSavedBox_data()
+    {
+        QTest::addColumn<int>("stranica");
+        QTest::addColumn<bool>("autoFil");
+        QTest::addColumn<bool>("bezDatuma");
+        QTest::addColumn<int>("punjenja");
+        QTest::addColumn<QList<int>>("redovi");
+        QTest::addColumn<bool>("zbir");  // the status bar shows the sums
+        // Order 1 carries a date in the range, order 2 none.
+        QTest::newRow("orders, AutoFil, box ticked") << 2 << true << true << 1 << QList<int>{2} << true;
+        QTest::newRow("orders, AutoFil, box unticked") << 2 << true << false << 1 << QList<int>{1} << true;
+        QTest::newRow("orders, no AutoFil, box ticked") << 2 << false << true << 1 << QList<int>{2} << false;
+        QTest::newRow("orders, no AutoFil, box unticked") << 2 << false << false << 1 << QList<int>{1} << false;
+        QTest::newRow("options, AutoFil, box ticked") << 3 << true << true << 1 << QList<int>{2} << true;
+        QTest::newRow("options, no AutoFil, box ticked") << 3 << false << true << 0 << QList<int>{} << false;
+    }
+    void startFillsOnceWithTheSavedBox()
+    {
+        QFETCH(int, stranica);
+        QFETCH(bool, autoFil);
+        QFETCH(bool, bezDatuma);
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        dodaj(dir.database(), Nalog());
+        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.datum = QVariant(); }));
+        dir.writeFile("Opcije.ini", QStringLiteral("[Program]\nActivePage=%1\nAutoFil=%2\nBezDatuma=%3\n")
+                                        .arg(stranica)
+                                        .arg(int(autoFil))
+                                        .arg(int(bezDatuma))
+                                        .toUtf8());
+        TPocetna w(env(dir));
+        BrojanoCekanje cekanje(w);
+        w.show();
+        QCOMPARE(w.nalozi.BezDatuma->isChecked(), bezDatuma);
+        QCOMPARE(w.nalozi.DatumOd->isEnabled(), !bezDatuma);
+        QCOMPARE(w.nalozi.DatumDo->isEnabled(), !bezDatuma);
+        QTEST(cekanje.prikazan(), "punjenja");
+        QTEST(idovi(w), "redovi");
+        QFETCH(bool, zbir);
+        QCOMPARE(status(w), zbir ? statusTekst(0, 1, "0,00", "100,00", "RSD") : QString());
+        QCOMPARE(w.PopupMenuNaloga, w.meniji.PopupMenu1);
+        QVERIFY(w.nalozi.BitBtn10->isEnabled());
+        QVERIFY(prompts.asked.isEmpty());
     }
 
     void sort_data()

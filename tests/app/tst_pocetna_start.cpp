@@ -1,7 +1,10 @@
 // Start-up, settings and shutdown of the main window against a program directory of its own.
+#include "app/Program.h"
 #include "app/TPocetna.h"
+#include "dialogs/TFindObj.h"
 #include "platform/IniFile.h"
 
+#include "OffscreenScreen.h"
 #include "ScriptedPrompts.h"
 #include "TestDatabase.h"
 
@@ -15,8 +18,44 @@ ProgramEnv testEnv(const TestProgramDir &dir, QStringList printers = {"Matricni"
     env.printerNames = [printers] { return printers; };
     env.versionQuery = [] { return std::optional<OsVersion>(); };
     env.now = [] { return QDateTime(QDate(2026, 12, 14), QTime(10, 30)); };
-    env.openUrl = [](const QUrl &) {};
+    env.openUrl = [](const QUrl &) { return true; };
     return env;
+}
+
+// The caption the desktop shows for a window: once a program sets a display name, Qt's
+// platform windows append " — " and that name to every title that does not end with it.
+// Whether one is set shows in applicationDisplayName(), which otherwise follows the
+// application's name.
+QString shownCaption(const QWidget &w)
+{
+    const QString title = w.windowHandle()->title();
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(name + QStringLiteral(" (probe)"));
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    const bool displayNameSet = displayName != QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(name);
+    if (!displayNameSet || title.endsWith(displayName))
+        return title;
+    return (title.isEmpty() ? title : title + QString::fromUtf8(" \u2014 ")) + displayName;
+}
+
+// The key=value lines of both sections of a settings file, as "Section/key=value".
+QStringList settingsLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    QString section;
+    for (const QByteArray &raw : f.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith('['))
+            section = line.mid(1, line.size() - 2);
+        else if (line.contains('='))
+            lines << section + '/' + line;
+    }
+    lines.sort();
+    return lines;
 }
 } // namespace
 
@@ -143,6 +182,108 @@ private slots:
             w.show();
             QTRY_VERIFY(w.isMaximized());
         }
+    }
+
+    void restoredSizeStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("fits") << QByteArray("Width=900\nHeight=700\n") << QSize(900, 700);
+        QTest::newRow("wider than the screen") << QByteArray("Width=20000\nHeight=700\n") << QSize(1280, 700);
+        QTest::newRow("huge") << QByteArray("Width=99999999\nHeight=99999999\n") << QSize(1280, 1024);
+        QTest::newRow("below the minimum") << QByteArray("Width=100\nHeight=-5\n") << QSize(840, 600);
+    }
+    void restoredSizeStaysOnTheScreen()
+    {
+        QFETCH(QByteArray, saved);
+        QFETCH(QSize, size);
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        dir.writeFile("Opcije.ini", "[Program]\n" + saved);
+        {
+            TPocetna w(testEnv(dir));
+            QCOMPARE(w.screen()->availableGeometry(), QRect(0, 0, 1280, 1024));
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(w.size(), size);
+        }
+        const IniFile ini(dir.file("Opcije.ini"));
+        QCOMPARE(QSize(ini.ReadInteger("Program", "Width", 0), ini.ReadInteger("Program", "Height", 0)), size);
+    }
+
+    void captionsAsTheDesktopShowsThem()
+    {
+        setApplicationTitle();  // as the program's start sets it
+        QCOMPARE(QCoreApplication::applicationName(), QString("TORVELA APP"));
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        TPocetna w(testEnv(dir));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(shownCaption(w), QString("TORVELA APP - v.1.0.0.8  [Unknown Windows Version]"));
+
+        TFindObj find(w.Upit, w.Transakcije, &w);
+        find.setWindowTitle(QString::fromUtf8("PRETAGA ŠIFRE PLAĆANJA"));
+        find.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&find));
+        QCOMPARE(shownCaption(find), QString::fromUtf8("PRETAGA ŠIFRE PLAĆANJA"));
+    }
+
+    // What the start could not put into a control goes back into the file as it was read;
+    // what the user changed afterwards is written.
+    void settingsTheStartDidNotApplyStayAsRead_data()
+    {
+        QTest::addColumn<QString>("database");  // "zero bytes", "no kinds", "good"
+        QTest::addColumn<QStringList>("printers");
+        QTest::addColumn<QStringList>("changed");  // lines that differ from the file read
+
+        QTest::newRow("zero-byte database") << "zero bytes" << QStringList{"A", "B"}
+                                            << QStringList{"Opcije/valuta=USD", "Program/ActivePage=4"};
+        QTest::newRow("no kinds table") << "no kinds" << QStringList{"A", "B"}
+                                        << QStringList{"Opcije/valuta=USD", "Program/ActivePage=4"};
+        QTest::newRow("saved printer gone") << "good" << QStringList{"A"}
+                                            << QStringList{"Opcije/valuta=USD", "Program/ActivePage=4"};
+    }
+    void settingsTheStartDidNotApplyStayAsRead()
+    {
+        QFETCH(QString, database);
+        QFETCH(QStringList, printers);
+        QFETCH(QStringList, changed);
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        if (database == "zero bytes")
+            dir.writeFile("baza.db", QByteArray());
+        else if (database == "no kinds")
+            testdb::exec(dir.database(), "drop table nalozi_vrste");
+        const QByteArray saved = "[Program]\nActivePage=3\nIdFirmeDef=7\nIdJediniceDef=1\nidBankaPMDef=0\nBrKopija=2\n"
+                                 "AutoFil=1\nBezDatuma=1\nid_vrste=1\nid_statusa=2\nid_onprintstatus=0\n"
+                                 "id_onexportstatus=1\nWidth=900\nHeight=700\nWS=0\n"
+                                 "[Opcije]\nPrinterVir=1\nPrinterVirTip=0\nvaluta=EUR\nsifPlUplata=153\nsifPlPrenos=254\n"
+                                 "PapirTip=1\nPapirVel=9\nPapirOrent=1\nPlatilacPrimalac=1\nBlankoNalog=0\n"
+                                 "BrKopijaNaloga=0\nAutoKorekcijaRN=1\nVrstaPismaMatricniLatinica=0\n"
+                                 "VrstaPismaMatricniCirilica=1\n";
+        dir.writeFile("Opcije.ini", saved);
+        const QStringList before = settingsLines(dir.file("Opcije.ini"));
+        {
+            TPocetna w(testEnv(dir, printers));
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            if (database != "good")
+                QVERIFY(!prompts.errors().isEmpty());
+            // The user changes the currency and opens the information page.
+            w.opcije.Valuta->setText("USD");
+            w.main.Stranice->setCurrentIndex(StrInfo);
+        }
+        QStringList expected = before;
+        for (const QString &line : changed) {
+            const QString key = line.section('=', 0, 0);
+            expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                          [&key](const QString &l) { return l.startsWith(key + '='); }),
+                           expected.end());
+            expected << line;
+        }
+        expected.sort();
+        QCOMPARE(settingsLines(dir.file("Opcije.ini")), expected);
     }
 
     void settingsRoundTrip()
@@ -276,22 +417,61 @@ private slots:
         QCOMPARE(w.windowTitle(), "TORVELA APP - v.1.0.0.8  [" + text + "]");
     }
 
+    void bannerLinksOpenManualAndPage_data()
+    {
+        QTest::addColumn<bool>("manualThere");
+        QTest::addColumn<bool>("viewerOpens");
+        QTest::addColumn<int>("helpOpened");  // how often the viewer was asked for help.pdf
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("viewer opens the manual") << true << true << 1 << false;
+        QTest::newRow("no viewer for it") << true << false << 1 << true;
+        QTest::newRow("manual missing") << false << true << 0 << true;
+    }
     void bannerLinksOpenManualAndPage()
     {
+        QFETCH(bool, manualThere);
+        QFETCH(bool, viewerOpens);
         ScriptedPrompts prompts;
         TestProgramDir dir;
+        if (manualThere)
+            dir.writeFile("help.pdf", "%PDF-1.4\n");
         QList<QUrl> opened;
         ProgramEnv env = testEnv(dir);
-        env.openUrl = [&opened](const QUrl &u) { opened << u; };
+        env.openUrl = [&opened, viewerOpens](const QUrl &u) {
+            opened << u;
+            return viewerOpens;
+        };
         TPocetna w(env);
         w.show();
         QTest::mouseClick(w.main.SpeedButton5, Qt::LeftButton);
+        QTEST(int(opened.count(QUrl::fromLocalFile(dir.file("help.pdf")))), "helpOpened");
+        QFETCH(bool, reported);
+        if (reported) {
+            QCOMPARE(prompts.asked.size(), 1);
+            QCOMPARE(prompts.asked[0].caption, QString::fromUtf8("Greška"));
+            QCOMPARE(prompts.asked[0].text, QString::fromUtf8("Uputstvo help.pdf nije moguće otvoriti."));
+            QCOMPARE(prompts.asked[0].icon, Prompts::Icon::Warning);
+        } else {
+            QVERIFY(prompts.asked.isEmpty());
+        }
+
+        // The web page: opened the same way, and nothing is said when it cannot be.
+        prompts.clear();
+        opened.clear();
         QTest::mouseClick(w.main.Label2, Qt::LeftButton);
-        QCOMPARE(opened.size(), 2);
-        QCOMPARE(opened[0], QUrl::fromLocalFile(dir.file("help.pdf")));
-        QCOMPARE(opened[1].scheme(), QString("https"));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened[0].scheme(), QString("https"));
+        QVERIFY(prompts.asked.isEmpty());
     }
 };
 
-QTEST_MAIN(TestPocetnaStart)
+int main(int argc, char **argv)
+{
+    useOffscreenScreen(1280, 1024);  // room for the saved sizes below
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestPocetnaStart test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_pocetna_start.moc"
