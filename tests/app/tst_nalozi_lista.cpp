@@ -379,8 +379,8 @@ private slots:
         QFETCH(bool, bezDatuma);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), Nalog());
-        dodaj(dir.database(), Nalog().sa([](Nalog &n) { n.datum = QVariant(); }));
+        dodaj(dir.database(), TestNalog());
+        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.datum = QVariant(); }));
         dir.writeFile("Opcije.ini", QStringLiteral("[Program]\nActivePage=%1\nAutoFil=%2\nBezDatuma=%3\n")
                                         .arg(stranica)
                                         .arg(int(autoFil))
