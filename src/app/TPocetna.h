@@ -162,6 +162,14 @@ public:
     void MenuItem44Click(int tag);
     // ==== end of printing and export ====
 
+    // ==== Address files of the selected orders (PocetnaAdrese.cpp) ====
+    void MenuItem36Click();                // "Samo selektovane stavke"
+    void MenuItem37Click();                // "Celu listu": selects all rows first
+    // The envelope address file of the selected rows, after the save dialog.
+    void ExportDatFile();
+    void MenuItem33Click();                // "Halkom": the payee text file
+    // ==== end of address files ====
+
     // Values kept between reading the settings and using them.
     int savedVrstaPoz = 0;
     int savedStatusPoz = 0;
@@ -196,6 +204,7 @@ private:
     void setupNalozi();  // the order list: model, header, menus, handlers
     void setupUnosIStatusi();  // wiring of the entry, correction and status commands
     void setupStampaIIzvoz();  // wiring of the print and export commands
+    void setupAdrese();  // wiring of the address files' entries
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
 
