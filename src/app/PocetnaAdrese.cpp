@@ -55,7 +55,7 @@ void TPocetna::ExportDatFile()
         redovi.append(ModelNaloga->nalog(red).Id);
     const StranaKoverte strana =
         opcije.OpcijePlatilacPrimalac->currentIndex() == 0 ? StranaKoverte::Platilac : StranaKoverte::Primalac;
-    SnimiAdrese(fileName, redovi, bazaNaloga.NaloziZaStampu(ids), strana);
+    SnimiAdrese(fileName, redovi, bazaNaloga.NaloziZaKoverte(ids), strana);
 }
 
 void TPocetna::MenuItem33Click()
@@ -65,5 +65,6 @@ void TPocetna::MenuItem33Click()
         return;
     const Cekanje cekanje;
     const QString fileName = PutanjaFajlaPrimalaca(env().programDir, env().now());
+    // All the selected orders in the database's order, as the print command reads them.
     SnimiPrimaoce(fileName, bazaNaloga.NaloziZaStampu(ids));
 }
