@@ -36,7 +36,7 @@ double nasaDatoteka(const QString &baza, const QList<qint32> &redovi, const QStr
     return t.nsecsElapsed() / 1e6;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -55,7 +55,8 @@ int main(int argc, char **argv)
     // comparison the whole rows ("select *"). The target counts against the first.
     const QByteArray lista = TekstListeId(redovi).toUtf8();
     const QByteArray sql = "select id, cast(platilac as blob) as platilac, cast(primalac as blob) as primalac\n"
-                           "from nalozi where id in (" + lista + ");\n";
+                           "from nalozi where id in ("
+        + lista + ");\n";
     const QByteArray sqlSve = "select * from nalozi where ID in (" + lista + ");\n";
 
     const QString nas = dir.filePath(QStringLiteral("koverte.dat"));

@@ -23,7 +23,7 @@ FileDialogRequest SaveDialog1(const QString &filter)
     return r;
 }
 
-} // namespace
+}  // namespace
 
 void TPocetna::setupAdrese()
 {

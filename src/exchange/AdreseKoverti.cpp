@@ -29,7 +29,7 @@ bool procitajCeoBroj(QByteArrayView t, qint32 &broj)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 qint32 PttFromMesto(QByteArrayView mesto)
 {
@@ -61,8 +61,7 @@ bool dodajAdresu(ListaLinija &lista, QByteArrayView strana)
     return true;
 }
 
-void PopuniAdrese(ListaLinija &lista, const QList<qint32> &redovi, const QList<Nalog> &nalozi,
-                  StranaKoverte strana)
+void PopuniAdrese(ListaLinija &lista, const QList<qint32> &redovi, const QList<Nalog> &nalozi, StranaKoverte strana)
 {
     QHash<qint32, const Nalog *> poId;
     poId.reserve(nalozi.size());
@@ -73,15 +72,14 @@ void PopuniAdrese(ListaLinija &lista, const QList<qint32> &redovi, const QList<N
         if (!n)
             continue;
         if (!dodajAdresu(lista, strana == StranaKoverte::Platilac ? n->platilac : n->primalac))
-            throw IzvozGreska(QStringLiteral("Nalog %1: %2 nema tri reda (naziv, adresa, mesto).")
-                                  .arg(id)
-                                  .arg(strana == StranaKoverte::Platilac ? QStringLiteral("platilac")
-                                                                         : QStringLiteral("primalac")));
+            throw IzvozGreska(
+                QStringLiteral("Nalog %1: %2 nema tri reda (naziv, adresa, mesto).")
+                    .arg(id)
+                    .arg(strana == StranaKoverte::Platilac ? QStringLiteral("platilac") : QStringLiteral("primalac")));
     }
 }
 
-void SnimiAdrese(const QString &fileName, const QList<qint32> &redovi, const QList<Nalog> &nalozi,
-                 StranaKoverte strana)
+void SnimiAdrese(const QString &fileName, const QList<qint32> &redovi, const QList<Nalog> &nalozi, StranaKoverte strana)
 {
     SnimiListu(fileName, [&](ListaLinija &lista) { PopuniAdrese(lista, redovi, nalozi, strana); });
 }

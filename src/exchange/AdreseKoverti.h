@@ -29,8 +29,7 @@ bool dodajAdresu(ListaLinija &lista, QByteArrayView strana);
 // The lines of the list rows `redovi` (the order id of every row, top to bottom): one for
 // each row whose order is among `nalozi` (the selected orders as read), in row order; the
 // other rows give none. A party text of fewer than three lines fails (IzvozGreska).
-void PopuniAdrese(ListaLinija &lista, const QList<qint32> &redovi, const QList<Nalog> &nalozi,
-                  StranaKoverte strana);
+void PopuniAdrese(ListaLinija &lista, const QList<qint32> &redovi, const QList<Nalog> &nalozi, StranaKoverte strana);
 // Those lines written to fileName, which is replaced whole, or left as it was on failure.
 void SnimiAdrese(const QString &fileName, const QList<qint32> &redovi, const QList<Nalog> &nalozi,
                  StranaKoverte strana);

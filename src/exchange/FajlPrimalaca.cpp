@@ -10,9 +10,12 @@ namespace {
 
 bool nastavakSlova(char c) { return (uchar(c) & 0xC0) == 0x80; }
 
-QByteArrayView red(const QList<QByteArrayView> &redovi, int i) { return i < redovi.size() ? redovi[i] : QByteArrayView(); }
+QByteArrayView red(const QList<QByteArrayView> &redovi, int i)
+{
+    return i < redovi.size() ? redovi[i] : QByteArrayView();
+}
 
-} // namespace
+}  // namespace
 
 void dodajPadRight(QByteArray &out, QByteArrayView tekst, int sirina)
 {

@@ -61,7 +61,7 @@ QList<int> sviRedovi(const TPocetna &w)
 
 const QString kPrimaoci = QStringLiteral("e-banking/halk/N 14.12.2026  10-30-00.txt");
 
-} // namespace
+}  // namespace
 
 class TestAdreseNaloga : public QObject
 {
@@ -96,8 +96,9 @@ private slots:
         QVERIFY(pitanje.request.proposedName.isEmpty());
         QVERIFY(pitanje.request.defaultSuffix.isEmpty());
         QVERIFY(!pitanje.request.overwritePrompt);
-        QCOMPARE(dir.readFile("koverte.dat"), QByteArray("C firma|Trg 3||1100 Bor||0\r\n"
-                                                         "A firma|Ulica 1|11000|Beograd||0\r\n"));
+        QCOMPARE(dir.readFile("koverte.dat"),
+                 QByteArray("C firma|Trg 3||1100 Bor||0\r\n"
+                            "A firma|Ulica 1|11000|Beograd||0\r\n"));
         QCOMPARE(SelektovaniRedovi(*w), (QList<int>{0, 2}));
     }
 
@@ -133,8 +134,9 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), saStranama(strana("Platilac"), strana(QString::fromUtf8("Primalac Đurić"), "Njegoševa 5",
-                                                                     QString::fromUtf8("32000 Čačak"))));
+        dodaj(dir.database(),
+              saStranama(strana("Platilac"),
+                         strana(QString::fromUtf8("Primalac Đurić"), "Njegoševa 5", QString::fromUtf8("32000 Čačak"))));
         auto w = prozor(dir, true, "[Opcije]\nPlatilacPrimalac=1\n");
         selektuj(*w, {0});
         prompts.files.enqueue(dir.file("k.dat"));
@@ -157,8 +159,8 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         for (int i = 1; i <= 200; ++i)
-            dodaj(dir.database(), saStranama(strana(QStringLiteral("Firma %1").arg(i, 3, 10, QLatin1Char('0'))),
-                                             strana("X")));
+            dodaj(dir.database(),
+                  saStranama(strana(QStringLiteral("Firma %1").arg(i, 3, 10, QLatin1Char('0'))), strana("X")));
         auto w = prozor(dir);
         w->ListaNalogPrenosColumnClick(1);
         w->ListaNalogPrenosColumnClick(1);  // "Firma 200" first
@@ -172,7 +174,9 @@ private slots:
         QCOMPARE(linije.size(), 201);
         QVERIFY(linije.last().isEmpty());
         for (int i = 0; i < 200; ++i)
-            QCOMPARE(linije[i], QStringLiteral("Firma %1|Ulica 1|11000|Beograd||0\r").arg(200 - i, 3, 10, QLatin1Char('0')).toUtf8());
+            QCOMPARE(
+                linije[i],
+                QStringLiteral("Firma %1|Ulica 1|11000|Beograd||0\r").arg(200 - i, 3, 10, QLatin1Char('0')).toUtf8());
     }
 
     // "Halkom": an entry of the hidden "Priprema naloga za e-banking".
@@ -203,10 +207,12 @@ private slots:
         const QList<QByteArray> linije = b.split('\n');
         QCOMPARE(linije.size(), 3);
         // The database's order: ascending ids.
-        QCOMPARE(linije[0], QByteArray("160000000000000101") + PadDo("Vodovod Šabac", 35) + PadDo("Šabac", 10) + "0  "
-                                + QByteArray(23, ' ') + "\r");
-        QCOMPARE(linije[1], QByteArray("160000000000000101") + PadDo("Treci", 35) + PadDo("11000 Beog", 10) + "0  "
-                                + QByteArray(23, ' ') + "\r");
+        QCOMPARE(linije[0],
+                 QByteArray("160000000000000101") + PadDo("Vodovod Šabac", 35) + PadDo("Šabac", 10) + "0  "
+                     + QByteArray(23, ' ') + "\r");
+        QCOMPARE(linije[1],
+                 QByteArray("160000000000000101") + PadDo("Treci", 35) + PadDo("11000 Beog", 10) + "0  "
+                     + QByteArray(23, ' ') + "\r");
     }
 
     void payeeFileNothingSelected()

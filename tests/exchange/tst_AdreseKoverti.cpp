@@ -24,7 +24,7 @@ QByteArray strana(const QByteArray &ime, const QByteArray &mesto = "11000 Beogra
     return ime + "\r\nUlica 1\r\n" + mesto + "\r\n";
 }
 
-} // namespace
+}  // namespace
 
 class TestAdreseKoverti : public QObject
 {
@@ -62,12 +62,15 @@ private slots:
         QTest::newRow("four-digit code") << strana("Firma", "1100 Bor") << QByteArray("Firma|Ulica 1||1100 Bor||0");
         QTest::newRow("five zeros") << strana("Firma", "00000 Niš") << QByteArray("Firma|Ulica 1||00000 Niš||0");
         QTest::newRow("empty third line") << strana("Firma", "") << QByteArray("Firma|Ulica 1||||0");
-        QTest::newRow("untrimmed name and address")
-            << QByteArray("  Firma  \r\n Ulica 1 \r\n11000 Beograd\r\n") << QByteArray("  Firma  | Ulica 1 |11000|Beograd||0");
-        QTest::newRow("place line trimmed twice") << strana("F", " \t21000   Novi Sad  ") << QByteArray("F|Ulica 1|21000|Novi Sad||0");
-        QTest::newRow("place joined to the code") << strana("F", "34000Kragujevac") << QByteArray("F|Ulica 1|34000|Kragujevac||0");
+        QTest::newRow("untrimmed name and address") << QByteArray("  Firma  \r\n Ulica 1 \r\n11000 Beograd\r\n")
+                                                    << QByteArray("  Firma  | Ulica 1 |11000|Beograd||0");
+        QTest::newRow("place line trimmed twice")
+            << strana("F", " \t21000   Novi Sad  ") << QByteArray("F|Ulica 1|21000|Novi Sad||0");
+        QTest::newRow("place joined to the code")
+            << strana("F", "34000Kragujevac") << QByteArray("F|Ulica 1|34000|Kragujevac||0");
         QTest::newRow("a short number is all code") << strana("F", "123") << QByteArray("F|Ulica 1|123|||0");
-        QTest::newRow("a letter of two bytes in the first five") << strana("F", "Čačak") << QByteArray("F|Ulica 1||Čačak||0");
+        QTest::newRow("a letter of two bytes in the first five")
+            << strana("F", "Čačak") << QByteArray("F|Ulica 1||Čačak||0");
         QTest::newRow("a vertical bar stays") << strana("A|B") << QByteArray("A|B|Ulica 1|11000|Beograd||0");
         QTest::newRow("lines after the third are left out")
             << QByteArray("F\r\nU\r\n11000 Beograd\r\nviška\r\n") << QByteArray("F|U|11000|Beograd||0");
@@ -128,8 +131,9 @@ private slots:
                                   nalog(5, strana("P5"), strana("R5", "Beograd"))};
         ListaLinija platioci;
         PopuniAdrese(platioci, {5, 4, 1, 3, 2}, nalozi, StranaKoverte::Platilac);
-        QCOMPARE(platioci.linije(), (QByteArrayList{"P5|Ulica 1|11000|Beograd||0", "P1|Ulica 1|11000|Beograd||0",
-                                                   "P2|Ulica 1|11000|Beograd||0"}));
+        QCOMPARE(platioci.linije(),
+                 (QByteArrayList{"P5|Ulica 1|11000|Beograd||0", "P1|Ulica 1|11000|Beograd||0",
+                                 "P2|Ulica 1|11000|Beograd||0"}));
         ListaLinija primaoci;
         PopuniAdrese(primaoci, {2, 5}, nalozi, StranaKoverte::Primalac);
         QCOMPARE(primaoci.linije(), (QByteArrayList{"R2|Ulica 1|11000|Beograd||0", "R5|Ulica 1||Beograd||0"}));
@@ -161,8 +165,9 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("staro\r\n");
         }
-        QVERIFY_THROWS_EXCEPTION(IzvozGreska, SnimiAdrese(ime, {1, 2}, {nalog(1, strana("A"), {}), nalog(2, "B", {})},
-                                                          StranaKoverte::Platilac));
+        QVERIFY_THROWS_EXCEPTION(
+            IzvozGreska,
+            SnimiAdrese(ime, {1, 2}, {nalog(1, strana("A"), {}), nalog(2, "B", {})}, StranaKoverte::Platilac));
         QFile f(ime);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("staro\r\n"));

@@ -10,7 +10,8 @@
 
 namespace {
 
-Nalog primalac(const QByteArray &tekst, const QByteArray &racun = "160-0000000012345-67", const QByteArray &poziv = "97-123")
+Nalog primalac(const QByteArray &tekst, const QByteArray &racun = "160-0000000012345-67",
+               const QByteArray &poziv = "97-123")
 {
     Nalog n;
     n.primalac = tekst;
@@ -26,7 +27,7 @@ QByteArray linija(const Nalog &n)
     return lista.linije().value(0);
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Nalog)
 
@@ -70,8 +71,7 @@ private slots:
             << primalac("Firma d.o.o." + ulica + "Beograd\r\n")
             << QByteArrayList{"160000000001234567", "Firma d.o.o.", "Beograd", "0", "97-123"};
         QTest::newRow("empty account and reference")
-            << primalac("Firma" + ulica + "Niš\r\n", "", "")
-            << QByteArrayList{"", "Firma", "Niš", "0", ""};
+            << primalac("Firma" + ulica + "Niš\r\n", "", "") << QByteArrayList{"", "Firma", "Niš", "0", ""};
         QTest::newRow("name longer than 35 bytes is cut")
             << primalac("Preduzeće za proizvodnju i promet robe" + ulica + "Beograd\r\n")
             << QByteArrayList{"160000000001234567", "Preduzeće za proizvodnju i promet ", "Beograd", "0", "97-123"};
@@ -85,12 +85,13 @@ private slots:
         QTest::newRow("Serbian letters, one ending on byte 35")
             << primalac("Auto servis Šumadija iz Čačka Ćuprija" + ulica + "Kruševac\r\n")
             << QByteArrayList{"160000000001234567", "Auto servis Šumadija iz Čačka Ć", "Kruševac", "0", "97-123"};
-        QTest::newRow("place cut at 10 bytes") << primalac("F" + ulica + "11000 Beograd\r\n")
-                                               << QByteArrayList{"160000000001234567", "F", "11000 Beog", "0", "97-123"};
-        QTest::newRow("reference not trimmed") << primalac("F" + ulica + "X\r\n", "1-2-3", " 12 ")
-                                               << QByteArrayList{"123", "F", "X", "0", " 12 "};
-        QTest::newRow("payee text of one line") << primalac("Samo naziv")
-                                                << QByteArrayList{"160000000001234567", "Samo naziv", "", "0", "97-123"};
+        QTest::newRow("place cut at 10 bytes")
+            << primalac("F" + ulica + "11000 Beograd\r\n")
+            << QByteArrayList{"160000000001234567", "F", "11000 Beog", "0", "97-123"};
+        QTest::newRow("reference not trimmed")
+            << primalac("F" + ulica + "X\r\n", "1-2-3", " 12 ") << QByteArrayList{"123", "F", "X", "0", " 12 "};
+        QTest::newRow("payee text of one line")
+            << primalac("Samo naziv") << QByteArrayList{"160000000001234567", "Samo naziv", "", "0", "97-123"};
     }
     void line()
     {
@@ -110,8 +111,8 @@ private slots:
         QTest::addColumn<QDateTime>("sada");
         QTest::addColumn<QString>("ime");
         QTest::newRow("morning") << QDateTime(QDate(2026, 3, 5), QTime(9, 7, 3)) << "N 05.03.2026  09-07-03.txt";
-        QTest::newRow("afternoon, 24-hour clock") << QDateTime(QDate(2026, 12, 14), QTime(21, 45, 59))
-                                                  << "N 14.12.2026  21-45-59.txt";
+        QTest::newRow("afternoon, 24-hour clock")
+            << QDateTime(QDate(2026, 12, 14), QTime(21, 45, 59)) << "N 14.12.2026  21-45-59.txt";
     }
     void fileName()
     {
