@@ -3,6 +3,7 @@
 #include "data/KoloneNaloga.h"
 #include "data/NaloziModel.h"
 #include "app/TPocetna.h"
+#include "ui_StranicaOpcije.h"
 
 #include "dialogs/TAddNalogPrenos.h"
 #include "platform/TextLines.h"
