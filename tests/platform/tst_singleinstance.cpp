@@ -122,7 +122,7 @@ private slots:
             for (auto &p : procesi)
                 p->write("\n");
             // Every copy but the running one ends by itself.
-            QTest::qWaitFor([&] {
+            (void)QTest::qWaitFor([&] {
                 return std::count_if(procesi.begin(), procesi.end(),
                                      [](const auto &p) { return p->state() == QProcess::NotRunning; })
                        >= kopije - 1;
