@@ -24,9 +24,13 @@ void fieldLines(const DbField &f, QString &l1, QString &l2, QString &l3)
     l3 = std::move(c);
 }
 
+// A number column as text; NULL, and the empty text the spreadsheet import stores for an
+// empty cell, give an empty text.
 QString integerText(const DbField &f)
 {
-    return f.isNull() ? QString() : QString::number(f.asLargeInt());
+    if (f.isNull() || (f.value().typeId() == QMetaType::QString && f.value().toString().trimmed().isEmpty()))
+        return QString();
+    return QString::number(f.asLargeInt());
 }
 
 double dateValue(const DbField &f)
