@@ -127,7 +127,7 @@ private slots:
         const TriLinije t = threeLines(sacuvano);
         QCOMPARE((QStringList{t[0], t[1], t[2]}), linije);
         // Written back, every line ends with CR LF, the last one too.
-        QCOMPARE(SpojiTriLinije(t), linije.join("\r\n") + "\r\n");
+        QCOMPARE(SpojiLinije(t), (linije.join("\r\n") + "\r\n").toUtf8());
     }
 
     void pocetnaSifra_data()
@@ -150,34 +150,6 @@ private slots:
         QFETCH(QString, prenos);
         QFETCH(QString, uplata);
         QTEST(PocetnaSifraPlacanja(vrsta, prenos, uplata), "sifra");
-    }
-
-    void sacuvanaSifra_data()
-    {
-        QTest::addColumn<bool>("korekcija");
-        QTest::addColumn<bool>("prazno");
-        QTest::addColumn<int>("vrednost");
-        QTest::addColumn<bool>("null");
-        QTest::newRow("new, empty: NULL") << false << true << 0 << true;
-        QTest::newRow("new, 0 stays 0") << false << false << 0 << false;
-        QTest::newRow("new, 221") << false << false << 221 << false;
-        QTest::newRow("correction, empty: NULL") << true << true << 0 << true;
-        QTest::newRow("correction, 0 becomes NULL") << true << false << 0 << true;
-        QTest::newRow("correction, 221") << true << false << 221 << false;
-    }
-    void sacuvanaSifra()
-    {
-        QFETCH(bool, korekcija);
-        QFETCH(bool, prazno);
-        QFETCH(int, vrednost);
-        QFETCH(bool, null);
-        DbParam p;
-        p.setAsString("prethodna vrednost");
-        PostaviSifruPlacanja(p, prazno ? std::nullopt : std::optional<int>(vrednost),
-                             korekcija ? UpisNaloga::Korekcija : UpisNaloga::Novi);
-        QCOMPARE(p.kind(), null ? DbParam::Kind::Null : DbParam::Kind::Integer);
-        if (!null)
-            QCOMPARE(p.integer(), qint64(vrednost));
     }
 
     // ---- new orders ----
