@@ -1,6 +1,7 @@
 // Start-up, settings and shutdown of the main window against a program directory of its own.
 #include "app/Program.h"
 #include "app/TPocetna.h"
+#include "ui_StranicaOpcije.h"
 #include "dialogs/TFindObj.h"
 #include "platform/IniFile.h"
 
@@ -222,7 +223,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(shownCaption(w), QString("TORVELA APP - v.1.0.0.8  [Unknown Windows Version]"));
 
-        TFindObj find(w.Upit, w.Transakcije, &w);
+        TFindObj find(nullptr, &w);
         find.setWindowTitle(QString::fromUtf8("PRETAGA ŠIFRE PLAĆANJA"));
         find.show();
         QVERIFY(QTest::qWaitForWindowExposed(&find));
