@@ -1,6 +1,7 @@
 // The address files of the selected orders: the envelope address file ("Izvoz u datoteku
 // (*.dat) - (koverte)") and the payee text file of the hidden entry "Halkom".
 #include "app/TPocetna.h"
+#include "ui_StranicaOpcije.h"
 
 #include "data/NaloziModel.h"
 #include "dialogs/Tucitavanje.h"
