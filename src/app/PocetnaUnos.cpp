@@ -1,26 +1,24 @@
 // Entering a new order and correcting the order of the list's selected row, through the
 // order dialog; the list is kept in step without a refill once the order is stored.
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 #include "data/KoloneNaloga.h"
 #include "data/NaloziModel.h"
 #include "dialogs/TAddNalogPrenos.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
 #include "platform/widgets/TLabeledEdit.h"
-#include "ui_StranicaOpcije.h"
 
-namespace {
+
 
 // The dialog searches the registers and reads two of the options.
-NalogDialogContext kontekst(TPocetna &w)
+NalogDialogContext TPocetna::kontekstDijalogaNaloga()
 {
     NalogDialogContext c;
-    c.Registri = &w.bazaRegistara;
-    c.BlankoNalog = w.opcije.BlankoNalog->isChecked();
-    c.AutoKorekcijaRN = w.opcije.AutoKorekcijaRN->isChecked();
+    c.Registri = &bazaRegistara;
+    c.BlankoNalog = opcije.BlankoNalog->isChecked();
+    c.AutoKorekcijaRN = opcije.AutoKorekcijaRN->isChecked();
     return c;
 }
-
-} // namespace
 
 void TPocetna::setupUnosIStatusi()
 {
@@ -43,7 +41,7 @@ void TPocetna::BitBtn10Click()
 
     Nalog sacuvan;
     const TAddNalogPrenos *dijalog = nullptr;
-    NalogDialogContext uDijalog = kontekst(*this);
+    NalogDialogContext uDijalog = kontekstDijalogaNaloga();
     uDijalog.Sacuvaj = [&](const Nalog &n) {
         sacuvan = n;
         sacuvan.id = bazaNaloga.UnesiNalog(idVrste, n, dijalog->odobrenjePrikazano());
@@ -73,7 +71,7 @@ void TPocetna::BitBtn12Click()
     const int idVrste = nalozi.NalogVrste->currentData().toInt();
 
     Nalog sacuvan;
-    NalogDialogContext uDijalog = kontekst(*this);
+    NalogDialogContext uDijalog = kontekstDijalogaNaloga();
     uDijalog.Sacuvaj = [&](const Nalog &n) {
         bazaNaloga.IspraviNalog(id, n);
         sacuvan = n;
