@@ -1,4 +1,4 @@
-#include "app/FilterNaloga.h"
+#include "data/FilterNaloga.h"
 
 #include "platform/Database.h"
 
