@@ -279,6 +279,95 @@ bool DbField::asBoolean() const
     return m_value->toDouble() != 0;
 }
 
+// ---- rows read straight from the statement -------------------------------------
+
+namespace {
+
+QByteArrayView columnText(sqlite3_stmt *stmt, int c)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
+    return QByteArrayView(text, text ? sqlite3_column_bytes(stmt, c) : 0);
+}
+
+} // namespace
+
+int DbRow::columnCount() const { return sqlite3_column_count(m_stmt); }
+
+int DbRow::column(const QString &name) const
+{
+    const QByteArray utf8 = name.toUtf8();
+    const int count = columnCount();
+    for (int c = 0; c < count; ++c)
+        if (utf8 == sqlite3_column_name(m_stmt, c))
+            return c;
+    for (int c = 0; c < count; ++c)
+        if (QString::fromUtf8(sqlite3_column_name(m_stmt, c)).compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    throw DbError(QStringLiteral("Polje \"%1\" ne postoji.").arg(name));
+}
+
+bool DbRow::isNull(int c) const { return sqlite3_column_type(m_stmt, c) == SQLITE_NULL; }
+
+QByteArrayView DbRow::text(int c) const { return columnText(m_stmt, c); }
+
+qint64 DbRow::asInt64(int c) const
+{
+    switch (sqlite3_column_type(m_stmt, c)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(m_stmt, c);
+    case SQLITE_FLOAT:
+        return qint64(sqlite3_column_double(m_stmt, c));
+    default: {
+        const QByteArrayView text = columnText(m_stmt, c);
+        bool ok = false;
+        const qint64 v = text.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw DbError(QStringLiteral("\"%1\" nije ispravna celobrojna vrednost").arg(QString::fromUtf8(text)));
+        return v;
+    }
+    }
+}
+
+double DbRow::asDouble(int c) const
+{
+    switch (sqlite3_column_type(m_stmt, c)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_stmt, c);
+    default: {
+        const QByteArrayView text = columnText(m_stmt, c);
+        bool ok = false;
+        const double v = text.trimmed().toDouble(&ok);
+        if (!ok)
+            throw DbError(QStringLiteral("\"%1\" nije ispravna brojna vrednost").arg(QString::fromUtf8(text)));
+        return v;
+    }
+    }
+}
+
+QDate DbRow::asDate(int c) const
+{
+    switch (sqlite3_column_type(m_stmt, c)) {
+    case SQLITE_NULL:
+        return QDate();
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return dbdate::dateFromStored(sqlite3_column_double(m_stmt, c));
+    default: {
+        // An ISO date-time text, else its number (0 when it is none), as DbField reads it.
+        const QByteArrayView text = columnText(m_stmt, c);
+        const QDateTime dt = QDateTime::fromString(QString::fromUtf8(text), Qt::ISODate);
+        if (dt.isValid())
+            return dt.date();
+        return dbdate::dateFromStored(text.toDouble());
+    }
+    }
+}
+
 // ---- query -------------------------------------------------------------------
 
 DbQuery::DbQuery(DbConnection &connection, DbTransaction &transaction)
@@ -381,6 +470,25 @@ void DbQuery::Open()
     }
     m_row = 0;
     m_active = true;
+}
+
+void DbQuery::ForEachRow(const std::function<void(const DbRow &)> &onStart,
+                         const std::function<void(const DbRow &)> &onRow)
+{
+    // Started as Open starts a select.
+    Close();
+    m_transaction.startIfNeeded();
+    StatementGuard guard{prepareAndBind()};
+    const DbRow row(guard.stmt);
+    int rc = sqlite3_step(guard.stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        m_connection.fail(QString());
+    if (onStart)
+        onStart(row);
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(guard.stmt))
+        onRow(row);
+    if (rc != SQLITE_DONE)
+        m_connection.fail(QString());
 }
 
 void DbQuery::ExecSQL()
