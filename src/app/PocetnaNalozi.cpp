@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -49,16 +51,27 @@ private:
     TPocetna *m_w;
 };
 
-// The selected rows of a view as one flag per row.
-std::vector<char> oznakeSelekcije(const QItemSelectionModel *selekcija, int brojRedova)
+// The selected rows of a view as runs of rows (first, last), in order, apart from each
+// other: the selection's ranges may overlap.
+std::vector<std::pair<int, int>> selektovaniOpsezi(const QItemSelectionModel *selekcija, int brojRedova)
 {
-    std::vector<char> oznake(size_t(brojRedova), 0);
+    std::vector<std::pair<int, int>> opsezi;
     if (!selekcija)
-        return oznake;
-    for (const QItemSelectionRange &r : selekcija->selection())
-        for (int red = std::max(r.top(), 0); red <= r.bottom() && red < brojRedova; ++red)
-            oznake[size_t(red)] = 1;
-    return oznake;
+        return opsezi;
+    for (const QItemSelectionRange &r : selekcija->selection()) {
+        const int od = std::max(r.top(), 0), doReda = std::min(r.bottom(), brojRedova - 1);
+        if (od <= doReda)
+            opsezi.emplace_back(od, doReda);
+    }
+    std::sort(opsezi.begin(), opsezi.end());
+    std::vector<std::pair<int, int>> spojeni;
+    for (const auto &o : opsezi) {
+        if (!spojeni.empty() && o.first <= spojeni.back().second + 1)
+            spojeni.back().second = std::max(spojeni.back().second, o.second);
+        else
+            spojeni.push_back(o);
+    }
+    return spojeni;
 }
 
 } // namespace
@@ -66,7 +79,7 @@ std::vector<char> oznakeSelekcije(const QItemSelectionModel *selekcija, int broj
 void TPocetna::setupNalozi()
 {
     QTreeView *lista = nalozi.ListaNalogPrenos;
-    ModelNaloga = new NaloziModel(this);
+    ModelNaloga = new NaloziModel(m_env.locale, this);
     lista->setModel(ModelNaloga);
     QHeaderView *zaglavlje = lista->header();
     zaglavlje->setSectionsClickable(true);
@@ -134,43 +147,43 @@ void TPocetna::FillNalozi()
     } zatvori{Upit};
 
     PripremiFilterNaloga(Upit, VrednostiFilteraNaloga());
-    Upit.Open();
-
-    const QString id = QStringLiteral("id"), idVrste = QStringLiteral("id_vrste"), iznos = QStringLiteral("iznos"),
-                  platilac = QStringLiteral("platilac"), primalac = QStringLiteral("primalac"),
-                  sifPl = QStringLiteral("sif_pl"), datum = QStringLiteral("datum"), valuta = QStringLiteral("valuta");
-    std::vector<RedNaloga> redovi;
-    redovi.reserve(size_t(Upit.recordCount()));
-    for (; !Upit.eof(); Upit.Next()) {
-        RedNaloga r;
-        r.nalog.Id = Upit.fieldByName(id).asInteger();
-        r.nalog.IdVrste = Upit.fieldByName(idVrste).asInteger();
-        r.nalog.Iznos = Upit.fieldByName(iznos).asFloat();
-        r.kolone[KolonaBr] = TekstRednogBroja(qsizetype(redovi.size()));
-        r.kolone[KolonaPlatilac] = TekstStrane(Upit.fieldByName(platilac).asString());
-        r.kolone[KolonaPrimalac] = TekstStrane(Upit.fieldByName(primalac).asString());
-        r.kolone[KolonaSifra] = TekstSifre(Upit.fieldByName(sifPl).asLargeInt());
-        r.kolone[KolonaIznos] = TekstIznosa(r.nalog.Iznos);
-        r.kolone[KolonaDatum] = TekstDatuma(Upit.fieldByName(datum).asDate());  // NULL: empty
-        r.kolone[KolonaValuta] = Upit.fieldByName(valuta).asString();
-        redovi.push_back(std::move(r));
-    }
-    ModelNaloga->postaviRedove(std::move(redovi));
+    // The rows go from the statement straight into the list; the list is touched only
+    // once the statement has run to its first row.
+    struct
+    {
+        int id, idVrste, iznos, platilac, primalac, sifPl, datum, valuta;
+    } k{};
+    std::optional<NaloziModel::Punjenje> punjenje;
+    Upit.ForEachRow(
+        [&](const DbRow &r) {
+            k = {r.column(QStringLiteral("id")),       r.column(QStringLiteral("id_vrste")),
+                 r.column(QStringLiteral("iznos")),    r.column(QStringLiteral("platilac")),
+                 r.column(QStringLiteral("primalac")), r.column(QStringLiteral("sif_pl")),
+                 r.column(QStringLiteral("datum")),    r.column(QStringLiteral("valuta"))};
+            punjenje.emplace(*ModelNaloga);
+        },
+        [&](const DbRow &r) {
+            TNalozi n;
+            n.Id = qint32(r.asInt64(k.id));
+            n.IdVrste = qint32(r.asInt64(k.idVrste));
+            n.Iznos = r.asDouble(k.iznos);  // NULL: 0
+            punjenje->dodaj(n, r.text(k.platilac), r.text(k.primalac), r.asInt64(k.sifPl), r.asDate(k.datum),
+                            r.text(k.valuta));
+        });
+    punjenje->zavrsi();
 }
 
 void TPocetna::UpdateStatusNalozi()
 {
     const int n = ModelNaloga->rowCount();
-    const std::vector<char> oznake = oznakeSelekcije(nalozi.ListaNalogPrenos->selectionModel(), n);
     double sve = 0, selektovane = 0;
+    for (int red = 0; red < n; ++red)
+        sve += ModelNaloga->nalog(red).Iznos;
     qsizetype brojSelektovanih = 0;
-    for (int red = 0; red < n; ++red) {
-        const double iznos = ModelNaloga->nalog(red).Iznos;
-        sve += iznos;
-        if (oznake[size_t(red)]) {
-            selektovane += iznos;
-            ++brojSelektovanih;
-        }
+    for (const auto &[od, doReda] : selektovaniOpsezi(nalozi.ListaNalogPrenos->selectionModel(), n)) {
+        for (int red = od; red <= doReda; ++red)
+            selektovane += ModelNaloga->nalog(red).Iznos;
+        brojSelektovanih += doReda - od + 1;
     }
     StatusNaloziPanel->setText(
         TekstStatusaNaloga(brojSelektovanih, n, selektovane, sve, opcije.Valuta->text(), m_env.locale));
@@ -178,11 +191,10 @@ void TPocetna::UpdateStatusNalozi()
 
 QList<int> TPocetna::SelektovaniRedoviNaloga() const
 {
-    const int n = ModelNaloga->rowCount();
-    const std::vector<char> oznake = oznakeSelekcije(nalozi.ListaNalogPrenos->selectionModel(), n);
     QList<int> redovi;
-    for (int red = 0; red < n; ++red)
-        if (oznake[size_t(red)])
+    for (const auto &[od, doReda] :
+         selektovaniOpsezi(nalozi.ListaNalogPrenos->selectionModel(), ModelNaloga->rowCount()))
+        for (int red = od; red <= doReda; ++red)
             redovi.append(red);
     return redovi;
 }
@@ -212,8 +224,8 @@ int TPocetna::SelektovaniRedNaloga() const
     const QModelIndex tekuci = selekcija->currentIndex();
     if (tekuci.isValid() && selekcija->isRowSelected(tekuci.row(), QModelIndex()))
         return tekuci.row();
-    const QList<int> redovi = SelektovaniRedoviNaloga();
-    return redovi.isEmpty() ? -1 : redovi.first();
+    const auto opsezi = selektovaniOpsezi(selekcija, ModelNaloga->rowCount());
+    return opsezi.empty() ? -1 : opsezi.front().first;
 }
 
 void TPocetna::UkloniSelektovaneNaloge() { ModelNaloga->ukloniRedove(SelektovaniRedoviNaloga()); }

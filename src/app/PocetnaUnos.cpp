@@ -127,7 +127,7 @@ void TPocetna::BitBtn10Click()
     nalog.Iznos = polja.iznos;
     Upit.Close();
 
-    ModelNaloga->dodajRed(nalog, PodstavkeNaloga(polja, m_env.locale));
+    ModelNaloga->dodajRed(nalog, StavkaIzPolja(polja));
 }
 
 void TPocetna::BitBtn12Click()
@@ -163,8 +163,6 @@ void TPocetna::BitBtn12Click()
     const int sada = ModelNaloga->redNaloga(id);
     if (sada < 0)
         return;
-    const auto podstavke = PodstavkeNaloga(polja, m_env.locale);
-    for (int k = KolonaPlatilac; k < BrojKolonaNaloga; ++k)
-        ModelNaloga->postaviCeliju(sada, k, podstavke[size_t(k - 1)]);
-    ModelNaloga->postaviIznos(sada, polja.iznos, podstavke[KolonaIznos - 1]);
+    ModelNaloga->postaviStavku(sada, StavkaIzPolja(polja));
+    ModelNaloga->postaviIznos(sada, polja.iznos);
 }

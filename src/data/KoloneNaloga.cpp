@@ -1,7 +1,6 @@
 #include "data/KoloneNaloga.h"
 
 #include "platform/Database.h"
-#include "platform/NumberForms.h"
 
 namespace {
 
@@ -70,14 +69,15 @@ void PostaviKoloneNaloga(DbQuery &upit, const PoljaNaloga &p, UpisNaloga upis)
     upit.paramByName(QStringLiteral("hitno")).setAsBoolean(p.hitno);
 }
 
-std::array<QString, BrojKolonaNaloga - 1> PodstavkeNaloga(const PoljaNaloga &p, const QLocale &lokal)
+StavkaNaloga StavkaIzPolja(const PoljaNaloga &p)
 {
-    return {TekstStrane(p.platilac[0], p.platilac[1], p.platilac[2]),
-            TekstStrane(p.primalac[0], p.primalac[1], p.primalac[2]),
-            TekstSifre(p.sifra.value_or(0)),
-            amountText(p.iznos, lokal),
-            TekstDatuma(p.datum),
-            p.valuta};
+    StavkaNaloga s;
+    s.platilac = TekstStrane(p.platilac[0], p.platilac[1], p.platilac[2]);
+    s.primalac = TekstStrane(p.primalac[0], p.primalac[1], p.primalac[2]);
+    s.sifra = p.sifra.value_or(0);
+    s.datum = p.datum;
+    s.valuta = p.valuta;
+    return s;
 }
 
 int PocetnaSifraPlacanja(int pozicijaVrste, const QString &sifPlPrenos, const QString &sifPlUplata)

@@ -6,7 +6,6 @@
 #include "data/NaloziTekstovi.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -56,8 +55,8 @@ QStringList SqlKorekcijeNaloga();  // the sixteen columns and :ID
 // Binds the sixteen column parameters shared by both statements.
 void PostaviKoloneNaloga(DbQuery &upit, const PoljaNaloga &polja, UpisNaloga upis);
 
-// The six cells after "Br." of the list row of these fields.
-std::array<QString, BrojKolonaNaloga - 1> PodstavkeNaloga(const PoljaNaloga &polja, const QLocale &lokal);
+// What the list row of these fields shows after "Br." (the amount goes in its TNalozi).
+StavkaNaloga StavkaIzPolja(const PoljaNaloga &polja);
 
 // The payment code a new order starts with: the option of the transfer order at kind
 // position 0, that of the deposit order at position 1, read as a decimal integer (0 when

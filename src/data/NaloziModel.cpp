@@ -1,13 +1,30 @@
 #include "data/NaloziModel.h"
 
+#include "platform/NumberForms.h"
+
 #include <QSet>
 #include <algorithm>
-#include <numeric>
+#include <bit>
+#include <charconv>
+#include <limits>
 #include <string_view>
 
 namespace {
 
 const char *const kNaslovi[BrojKolonaNaloga] = {"Br.", "PLATILAC", "PRIMALAC", "ŠIF.PL.", "IZNOS", "DATUM", "VAL"};
+
+constexpr qint32 kBezDatuma = std::numeric_limits<qint32>::min();
+// The text cells; a row's texts are stored in this order, then the cells that show a
+// text of their own, by column.
+constexpr int kTekstualne[] = {KolonaPlatilac, KolonaPrimalac, KolonaValuta};
+// Unused texts are dropped once they pass this size and the size of the used ones.
+constexpr qsizetype kNajviseOtpada = 64 * 1024;
+
+constexpr quint8 bit(int kolona) { return quint8(1u << kolona); }
+constexpr bool tekstualna(int kolona)
+{
+    return kolona == KolonaPlatilac || kolona == KolonaPrimalac || kolona == KolonaValuta;
+}
 
 Qt::Alignment poravnanje(int kolona)
 {
@@ -19,10 +36,69 @@ Qt::Alignment poravnanje(int kolona)
     }
 }
 
-std::string_view pogled(const QByteArray &b) { return std::string_view(b.constData(), size_t(b.size())); }
+// A text's length before its bytes: seven bits a byte, the high bit set on all but the last.
+void dodajDuzinu(QByteArray &b, quint64 n)
+{
+    while (n >= 0x80) {
+        b.append(char((n & 0x7f) | 0x80));
+        n >>= 7;
+    }
+    b.append(char(n));
+}
+
+const char *procitajDuzinu(const char *p, qsizetype &n)
+{
+    quint64 v = 0;
+    int pomak = 0;
+    uchar c;
+    do {
+        c = uchar(*p++);
+        v |= quint64(c & 0x7f) << pomak;
+        pomak += 7;
+    } while (c & 0x80);
+    n = qsizetype(v);
+    return p;
+}
+
+// Appends a text of unknown length: its length, then what `pisi` appends (returning how much).
+template <typename F>
+void dodajTekst(QByteArray &b, F pisi)
+{
+    const qsizetype mesto = b.size();
+    b.append('\0');
+    const qsizetype n = pisi();
+    if (n < 0x80) {
+        b.data()[mesto] = char(n);
+        return;
+    }
+    QByteArray duzina;
+    dodajDuzinu(duzina, quint64(n));
+    b.data()[mesto] = duzina[0];
+    b.insert(mesto + 1, QByteArrayView(duzina).sliced(1));
+}
+
+qsizetype dodajValutu(QByteArray &b, QByteArrayView valuta)
+{
+    if (valuta.isValidUtf8()) {
+        b.append(valuta);
+        return valuta.size();
+    }
+    const QByteArray tekst = QString::fromUtf8(valuta).toUtf8();
+    b.append(tekst);
+    return tekst.size();
+}
+
+void dodajBroj(QByteArray &b, qint64 broj)
+{
+    char znaci[24];
+    const auto kraj = std::to_chars(znaci, znaci + sizeof znaci, broj).ptr;
+    b.append(znaci, kraj - znaci);
+}
+
+std::string_view pogled(QByteArrayView b) { return std::string_view(b.data(), size_t(b.size())); }
 
 // a before b in this direction; equal texts are not before each other in either direction.
-bool pre(const QByteArray &a, const QByteArray &b, bool opadajuce)
+bool pre(QByteArrayView a, QByteArrayView b, bool opadajuce)
 {
     const int c = pogled(a).compare(pogled(b));
     return opadajuce ? c > 0 : c < 0;
@@ -30,7 +106,7 @@ bool pre(const QByteArray &a, const QByteArray &b, bool opadajuce)
 
 } // namespace
 
-NaloziModel::NaloziModel(QObject *parent) : QAbstractTableModel(parent) {}
+NaloziModel::NaloziModel(const QLocale &lokal, QObject *parent) : QAbstractTableModel(parent), m_lokal(lokal) {}
 
 int NaloziModel::rowCount(const QModelIndex &parent) const
 {
@@ -47,7 +123,7 @@ QVariant NaloziModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     if (role == Qt::DisplayRole)
-        return m_redovi[size_t(index.row())].kolone[size_t(index.column())];
+        return tekst(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(poravnanje(index.column()));
     return {};
@@ -64,79 +140,264 @@ QVariant NaloziModel::headerData(int section, Qt::Orientation orientation, int r
     return {};
 }
 
+// ---- a row's texts -------------------------------------------------------------------
+
+QByteArrayView NaloziModel::celija(const Red &r, int kolona) const
+{
+    const char *p = m_tekstovi.constData() + r.tekstovi;
+    qsizetype n = 0;
+    for (int k : kTekstualne) {
+        p = procitajDuzinu(p, n);
+        if (k == kolona)
+            return QByteArrayView(p, n);
+        p += n;
+    }
+    for (int k = 0; k < BrojKolonaNaloga; ++k) {
+        if (!(r.zamene & bit(k)))
+            continue;
+        p = procitajDuzinu(p, n);
+        if (k == kolona)
+            return QByteArrayView(p, n);
+        p += n;
+    }
+    return {};
+}
+
+qsizetype NaloziModel::velicinaTekstova(const Red &r) const
+{
+    const char *const pocetak = m_tekstovi.constData() + r.tekstovi;
+    const char *p = pocetak;
+    const int broj = 3 + std::popcount(unsigned(r.zamene));
+    for (int i = 0; i < broj; ++i) {
+        qsizetype n = 0;
+        p = procitajDuzinu(p, n) + n;
+    }
+    return p - pocetak;
+}
+
+NaloziModel::Celije NaloziModel::kopijaTekstova(const Red &r) const
+{
+    Celije c;
+    for (int k = 0; k < BrojKolonaNaloga; ++k)
+        if (tekstualna(k) || (r.zamene & bit(k)))
+            c[size_t(k)] = celija(r, k).toByteArray();
+    return c;
+}
+
+void NaloziModel::upisiTekstove(Red &r, const Celije &c)
+{
+    r.tekstovi = m_tekstovi.size();
+    for (int k : kTekstualne) {
+        dodajDuzinu(m_tekstovi, quint64(c[size_t(k)].size()));
+        m_tekstovi.append(c[size_t(k)]);
+    }
+    for (int k = 0; k < BrojKolonaNaloga; ++k) {
+        if (!(r.zamene & bit(k)))
+            continue;
+        dodajDuzinu(m_tekstovi, quint64(c[size_t(k)].size()));
+        m_tekstovi.append(c[size_t(k)]);
+    }
+}
+
+template <typename F>
+void NaloziModel::prepisi(Red &r, F promeni)
+{
+    Celije c = kopijaTekstova(r);
+    m_otpad += velicinaTekstova(r);
+    promeni(c);
+    upisiTekstove(r, c);
+    sazmiTekstove();
+}
+
+void NaloziModel::postaviSifruIDatum(Red &r, Celije &c, qint64 sifra, const QDate &datum)
+{
+    r.zamene &= quint8(~(bit(KolonaSifra) | bit(KolonaDatum)));
+    if (sifra >= std::numeric_limits<qint32>::min() && sifra <= std::numeric_limits<qint32>::max()) {
+        r.sifra = qint32(sifra);
+    } else {
+        r.sifra = 0;
+        r.zamene |= bit(KolonaSifra);
+        c[KolonaSifra] = TekstSifre(sifra).toUtf8();
+    }
+    const qint64 dan = datum.isValid() ? datum.toJulianDay() : qint64(kBezDatuma);
+    if (dan > kBezDatuma && dan <= std::numeric_limits<qint32>::max()) {
+        r.dan = qint32(dan);
+    } else {
+        r.dan = kBezDatuma;
+        if (datum.isValid()) {
+            r.zamene |= bit(KolonaDatum);
+            c[KolonaDatum] = TekstDatuma(datum).toUtf8();
+        }
+    }
+}
+
+void NaloziModel::sazmiTekstove()
+{
+    if (m_otpad < kNajviseOtpada || m_otpad < m_tekstovi.size() - m_otpad)
+        return;
+    QByteArray novi;
+    novi.reserve(m_tekstovi.size() - m_otpad);
+    for (Red &r : m_redovi) {
+        const qsizetype n = velicinaTekstova(r);
+        const qint64 mesto = novi.size();
+        novi.append(m_tekstovi.constData() + r.tekstovi, n);
+        r.tekstovi = mesto;
+    }
+    m_tekstovi = std::move(novi);
+    m_otpad = 0;
+}
+
+QString NaloziModel::tekst(int red, int kolona) const
+{
+    const Red &r = m_redovi[red];
+    if (tekstualna(kolona) || (r.zamene & bit(kolona)))
+        return QString::fromUtf8(celija(r, kolona));
+    switch (kolona) {
+    case KolonaBr: return TekstRednogBroja(r.broj - 1);
+    case KolonaSifra: return TekstSifre(r.sifra);
+    case KolonaIznos: return amountText(r.iznos, m_lokal);
+    case KolonaDatum: return r.dan == kBezDatuma ? QString() : TekstDatuma(QDate::fromJulianDay(r.dan));
+    default: return QString();
+    }
+}
+
 int NaloziModel::redNaloga(qint32 id) const
 {
-    for (size_t i = 0; i < m_redovi.size(); ++i)
-        if (m_redovi[i].nalog.Id == id)
+    for (qsizetype i = 0; i < m_redovi.size(); ++i)
+        if (m_redovi[i].id == id)
             return int(i);
     return -1;
 }
 
-std::vector<int> NaloziModel::redosled(const std::vector<RedNaloga> &redovi, const Sort &s) const
+// ---- fill ----------------------------------------------------------------------------
+
+NaloziModel::Punjenje::Punjenje(NaloziModel &model) : m_model(model)
 {
-    std::vector<QByteArray> kljucevi;
-    kljucevi.reserve(redovi.size());
-    for (const RedNaloga &r : redovi)
-        kljucevi.push_back(KljucSortiranja(r.kolone[size_t(s.kolona)]));
-    std::vector<int> poredak(redovi.size());
-    std::iota(poredak.begin(), poredak.end(), 0);
-    std::stable_sort(poredak.begin(), poredak.end(),
-                     [&](int a, int b) { return pre(kljucevi[size_t(a)], kljucevi[size_t(b)], s.opadajuce); });
-    return poredak;
+    m_model.beginResetModel();
+    // The room of the previous rows is used again.
+    m_model.m_redovi.resize(0);
+    m_model.m_tekstovi.resize(0);
+    m_model.m_otpad = 0;
 }
 
-void NaloziModel::postaviRedove(std::vector<RedNaloga> redovi)
+NaloziModel::Punjenje::~Punjenje()
 {
-    beginResetModel();
-    if (m_sort) {
-        const std::vector<int> poredak = redosled(redovi, *m_sort);
-        std::vector<RedNaloga> sortirani;
-        sortirani.reserve(redovi.size());
-        for (int i : poredak)
-            sortirani.push_back(std::move(redovi[size_t(i)]));
-        m_redovi = std::move(sortirani);
-    } else {
-        m_redovi = std::move(redovi);
+    if (!m_zavrseno) {
+        m_model.m_redovi.clear();
+        m_model.m_tekstovi.clear();
     }
-    endResetModel();
+    m_model.endResetModel();
 }
 
-int NaloziModel::dodajRed(const TNalozi &nalog, const std::array<QString, BrojKolonaNaloga - 1> &podstavke)
+void NaloziModel::Punjenje::dodaj(const TNalozi &nalog, QByteArrayView platilac, QByteArrayView primalac,
+                                  qint64 sifra, const QDate &datum, QByteArrayView valuta)
 {
-    RedNaloga r;
-    r.nalog = nalog;
-    r.kolone[KolonaBr] = TekstRednogBroja(rowCount());
-    std::copy(podstavke.begin(), podstavke.end(), r.kolone.begin() + 1);
+    QByteArray &b = m_model.m_tekstovi;
+    Red r;
+    r.iznos = nalog.Iznos;
+    r.id = nalog.Id;
+    r.idVrste = nalog.IdVrste;
+    r.broj = qint32(m_model.m_redovi.size() + 1);
+    r.zamene = 0;
+    r.tekstovi = b.size();
+    dodajTekst(b, [&] { return DodajTekstStrane(b, platilac); });
+    dodajTekst(b, [&] { return DodajTekstStrane(b, primalac); });
+    dodajTekst(b, [&] { return dodajValutu(b, valuta); });
+    Celije c;
+    postaviSifruIDatum(r, c, sifra, datum);
+    for (int k : {int(KolonaSifra), int(KolonaDatum)}) {
+        if (r.zamene & bit(k)) {
+            dodajDuzinu(b, quint64(c[size_t(k)].size()));
+            b.append(c[size_t(k)]);
+        }
+    }
+    m_model.m_redovi.append(r);
+}
 
-    int mesto = rowCount();
+void NaloziModel::Punjenje::zavrsi()
+{
+    if (m_model.m_sort)
+        m_model.premesti(m_model.redosled(*m_model.m_sort));
+    // After a much longer list the room it took goes back.
+    if (m_model.m_redovi.capacity() > 2 * m_model.m_redovi.size() + 4096)
+        m_model.m_redovi.squeeze();
+    if (m_model.m_tekstovi.capacity() > 2 * m_model.m_tekstovi.size() + 65536)
+        m_model.m_tekstovi.squeeze();
+    m_zavrseno = true;
+}
+
+// ---- commands ------------------------------------------------------------------------
+
+int NaloziModel::dodajRed(const TNalozi &nalog, const StavkaNaloga &stavka)
+{
+    Red r;
+    r.iznos = nalog.Iznos;
+    r.id = nalog.Id;
+    r.idVrste = nalog.IdVrste;
+    r.broj = qint32(m_redovi.size() + 1);
+    r.zamene = 0;
+    Celije c;
+    c[KolonaPlatilac] = stavka.platilac.toUtf8();
+    c[KolonaPrimalac] = stavka.primalac.toUtf8();
+    c[KolonaValuta] = stavka.valuta.toUtf8();
+    postaviSifruIDatum(r, c, stavka.sifra, stavka.datum);
+    upisiTekstove(r, c);
+
+    qsizetype mesto = m_redovi.size();
     if (m_sort) {
         // After the rows it does not sort before, as a stable sort would place it.
-        const QByteArray kljuc = KljucSortiranja(r.kolone[size_t(m_sort->kolona)]);
-        const bool opadajuce = m_sort->opadajuce;
-        const int kolona = m_sort->kolona;
-        const auto it = std::upper_bound(m_redovi.begin(), m_redovi.end(), kljuc,
-                                         [&](const QByteArray &k, const RedNaloga &red) {
-                                             return pre(k, KljucSortiranja(red.kolone[size_t(kolona)]), opadajuce);
-                                         });
-        mesto = int(it - m_redovi.begin());
+        QByteArray kljuc, drugi;
+        dodajKljuc(kljuc, r, m_sort->kolona);
+        qsizetype od = 0, doReda = m_redovi.size();
+        while (od < doReda) {
+            const qsizetype sredina = od + (doReda - od) / 2;
+            drugi.resize(0);
+            dodajKljuc(drugi, m_redovi[sredina], m_sort->kolona);
+            if (pre(kljuc, drugi, m_sort->opadajuce))
+                doReda = sredina;
+            else
+                od = sredina + 1;
+        }
+        mesto = od;
     }
-    beginInsertRows(QModelIndex(), mesto, mesto);
-    m_redovi.insert(m_redovi.begin() + mesto, std::move(r));
+    beginInsertRows(QModelIndex(), int(mesto), int(mesto));
+    m_redovi.insert(mesto, r);
     endInsertRows();
-    return mesto;
+    return int(mesto);
+}
+
+void NaloziModel::postaviStavku(int red, const StavkaNaloga &stavka)
+{
+    Red &r = m_redovi[red];
+    prepisi(r, [&](Celije &c) {
+        c[KolonaPlatilac] = stavka.platilac.toUtf8();
+        c[KolonaPrimalac] = stavka.primalac.toUtf8();
+        c[KolonaValuta] = stavka.valuta.toUtf8();
+        postaviSifruIDatum(r, c, stavka.sifra, stavka.datum);
+    });
+    emit dataChanged(index(red, KolonaPlatilac), index(red, KolonaValuta), {Qt::DisplayRole});
 }
 
 void NaloziModel::postaviCeliju(int red, int kolona, const QString &tekst)
 {
-    m_redovi[size_t(red)].kolone[size_t(kolona)] = tekst;
+    Red &r = m_redovi[red];
+    prepisi(r, [&](Celije &c) {
+        c[size_t(kolona)] = tekst.toUtf8();
+        if (!tekstualna(kolona))
+            r.zamene |= bit(kolona);
+    });
     const QModelIndex i = index(red, kolona);
     emit dataChanged(i, i, {Qt::DisplayRole});
 }
 
-void NaloziModel::postaviIznos(int red, double iznos, const QString &tekst)
+void NaloziModel::postaviIznos(int red, double iznos)
 {
-    m_redovi[size_t(red)].nalog.Iznos = iznos;
-    postaviCeliju(red, KolonaIznos, tekst);
+    Red &r = m_redovi[red];
+    r.iznos = iznos;
+    if (r.zamene & bit(KolonaIznos))
+        prepisi(r, [&](Celije &) { r.zamene &= quint8(~bit(KolonaIznos)); });
+    const QModelIndex i = index(red, KolonaIznos);
+    emit dataChanged(i, i, {Qt::DisplayRole});
 }
 
 void NaloziModel::ukloniRedove(QList<int> redovi)
@@ -145,6 +406,8 @@ void NaloziModel::ukloniRedove(QList<int> redovi)
     redovi.erase(std::unique(redovi.begin(), redovi.end()), redovi.end());
     if (redovi.isEmpty())
         return;
+    for (int r : redovi)
+        m_otpad += velicinaTekstova(m_redovi[r]);
 
     // Runs of neighbouring rows, each removed as one block from the last to the first;
     // very many scattered rows are taken out in one pass instead.
@@ -158,23 +421,22 @@ void NaloziModel::ukloniRedove(QList<int> redovi)
     if (blokovi.size() <= 64) {
         for (auto it = blokovi.crbegin(); it != blokovi.crend(); ++it) {
             beginRemoveRows(QModelIndex(), it->first, it->second);
-            m_redovi.erase(m_redovi.begin() + it->first, m_redovi.begin() + it->second + 1);
+            m_redovi.remove(it->first, it->second - it->first + 1);
             endRemoveRows();
         }
-        return;
+    } else {
+        beginResetModel();
+        qsizetype k = 0, upisano = 0;
+        for (qsizetype i = 0; i < m_redovi.size(); ++i) {
+            if (k < redovi.size() && redovi[k] == int(i))
+                ++k;
+            else
+                m_redovi[upisano++] = m_redovi[i];
+        }
+        m_redovi.resize(upisano);
+        endResetModel();
     }
-    beginResetModel();
-    std::vector<RedNaloga> ostali;
-    ostali.reserve(m_redovi.size() - size_t(redovi.size()));
-    qsizetype k = 0;
-    for (size_t i = 0; i < m_redovi.size(); ++i) {
-        if (k < redovi.size() && redovi[k] == int(i))
-            ++k;
-        else
-            ostali.push_back(std::move(m_redovi[i]));
-    }
-    m_redovi = std::move(ostali);
-    endResetModel();
+    sazmiTekstove();
 }
 
 void NaloziModel::ukloniNaloge(const QList<qint32> &idovi)
@@ -183,27 +445,120 @@ void NaloziModel::ukloniNaloge(const QList<qint32> &idovi)
         return;
     const QSet<qint32> skup(idovi.begin(), idovi.end());
     QList<int> redovi;
-    for (size_t i = 0; i < m_redovi.size(); ++i)
-        if (skup.contains(m_redovi[i].nalog.Id))
+    for (qsizetype i = 0; i < m_redovi.size(); ++i)
+        if (skup.contains(m_redovi[i].id))
             redovi.append(int(i));
     ukloniRedove(redovi);
+}
+
+// ---- sorting -------------------------------------------------------------------------
+
+void NaloziModel::dodajKljuc(QByteArray &kljucevi, const Red &r, int kolona) const
+{
+    if (tekstualna(kolona) || (r.zamene & bit(kolona))) {
+        DodajKljucSortiranja(kljucevi, celija(r, kolona));
+        return;
+    }
+    switch (kolona) {
+    case KolonaBr:
+        dodajBroj(kljucevi, r.broj);
+        kljucevi.append('.');
+        break;
+    case KolonaSifra:
+        if (r.sifra != 0)
+            dodajBroj(kljucevi, r.sifra);
+        break;
+    case KolonaIznos:
+        DodajKljucSortiranja(kljucevi, amountText(r.iznos, m_lokal).toUtf8());
+        break;
+    case KolonaDatum:
+        if (r.dan != kBezDatuma)
+            DodajTekstDatuma(kljucevi, QDate::fromJulianDay(r.dan));
+        break;
+    default:
+        break;
+    }
+}
+
+std::vector<int> NaloziModel::redosled(const Sort &s) const
+{
+    const size_t n = size_t(m_redovi.size());
+    QByteArray kljucevi;
+    std::vector<qsizetype> granice(n + 1);
+    for (size_t i = 0; i < n; ++i) {
+        granice[i] = kljucevi.size();
+        dodajKljuc(kljucevi, m_redovi[qsizetype(i)], s.kolona);
+    }
+    granice[n] = kljucevi.size();
+
+    // The first eight bytes of a key as one number decide most comparisons.
+    struct Element
+    {
+        quint64 pocetak;
+        int red;
+    };
+    std::vector<Element> elementi(n);
+    const auto *bajtovi = reinterpret_cast<const uchar *>(kljucevi.constData());
+    for (size_t i = 0; i < n; ++i) {
+        const qsizetype duzina = granice[i + 1] - granice[i];
+        quint64 p = 0;
+        for (qsizetype j = 0; j < 8; ++j)
+            p = (p << 8) | (j < duzina ? bajtovi[granice[i] + j] : 0u);
+        elementi[i] = {p, int(i)};
+    }
+    const auto kljuc = [&](int red) {
+        return std::string_view(kljucevi.constData() + granice[size_t(red)],
+                                size_t(granice[size_t(red) + 1] - granice[size_t(red)]));
+    };
+    const bool opadajuce = s.opadajuce;
+    std::sort(elementi.begin(), elementi.end(), [&](const Element &a, const Element &b) {
+        if (a.pocetak != b.pocetak)
+            return opadajuce ? a.pocetak > b.pocetak : a.pocetak < b.pocetak;
+        const int c = kljuc(a.red).compare(kljuc(b.red));
+        if (c != 0)
+            return opadajuce ? c > 0 : c < 0;
+        return a.red < b.red;  // equal texts keep their order
+    });
+    std::vector<int> poredak(n);
+    for (size_t i = 0; i < n; ++i)
+        poredak[i] = elementi[i].red;
+    return poredak;
+}
+
+void NaloziModel::premesti(const std::vector<int> &poredak)
+{
+    // In place, cycle by cycle: position j takes the row that stood at poredak[j].
+    Red *redovi = m_redovi.data();
+    std::vector<char> gotov(poredak.size(), 0);
+    for (size_t i = 0; i < poredak.size(); ++i) {
+        if (gotov[i])
+            continue;
+        const Red prvi = redovi[i];
+        size_t j = i;
+        for (;;) {
+            gotov[j] = 1;
+            const size_t k = size_t(poredak[j]);
+            if (k == i) {
+                redovi[j] = prvi;
+                break;
+            }
+            redovi[j] = redovi[k];
+            j = k;
+        }
+    }
 }
 
 void NaloziModel::sortiraj(int kolona, bool opadajuce)
 {
     m_sort = Sort{kolona, opadajuce};
-    if (m_redovi.empty())
+    if (m_redovi.isEmpty())
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const std::vector<int> poredak = redosled(m_redovi, *m_sort);
+    const std::vector<int> poredak = redosled(*m_sort);
     std::vector<int> novoMesto(poredak.size());
-    std::vector<RedNaloga> sortirani;
-    sortirani.reserve(m_redovi.size());
-    for (size_t i = 0; i < poredak.size(); ++i) {
+    for (size_t i = 0; i < poredak.size(); ++i)
         novoMesto[size_t(poredak[i])] = int(i);
-        sortirani.push_back(std::move(m_redovi[size_t(poredak[i])]));
-    }
-    m_redovi = std::move(sortirani);
+    premesti(poredak);
 
     // Selection and current row follow their rows.
     const QModelIndexList stari = persistentIndexList();

@@ -15,6 +15,18 @@ QString TekstStrane(const QString &tekst)
     return out;
 }
 
+qsizetype DodajTekstStrane(QByteArray &out, QByteArrayView sacuvano)
+{
+    if (!sacuvano.isValidUtf8()) {
+        const QByteArray tekst = TekstStrane(QString::fromUtf8(sacuvano)).toUtf8();
+        out.append(tekst);
+        return tekst.size();
+    }
+    const auto [l1, l2, l3] = threeLineViews(sacuvano);
+    out.append(l1).append(" - ", 3).append(l2).append(", ", 2).append(l3);
+    return l1.size() + l2.size() + l3.size() + 5;
+}
+
 QString TekstStrane(const QString &linija1, const QString &linija2, const QString &linija3)
 {
     return linija1 + QStringLiteral(" - ") + linija2 + QStringLiteral(", ") + linija3;
@@ -25,19 +37,28 @@ QString TekstSifre(qint64 sifra)
     return sifra == 0 ? QString() : QString::number(sifra);
 }
 
-QString TekstDatuma(const QDate &datum)
+void DodajTekstDatuma(QByteArray &out, const QDate &datum)
 {
     if (!datum.isValid())
-        return QString();
+        return;
     const int godina = datum.year();
-    if (godina < 1 || godina > 9999)
-        return datum.toString(QStringLiteral("dd.MM.yyyy."));
-    // Built by hand: the list formats a date for every row of a fill.
-    const char16_t znaci[] = {char16_t(u'0' + datum.day() / 10), char16_t(u'0' + datum.day() % 10), u'.',
-                              char16_t(u'0' + datum.month() / 10), char16_t(u'0' + datum.month() % 10), u'.',
-                              char16_t(u'0' + godina / 1000), char16_t(u'0' + godina / 100 % 10),
-                              char16_t(u'0' + godina / 10 % 10), char16_t(u'0' + godina % 10), u'.'};
-    return QString(reinterpret_cast<const QChar *>(znaci), qsizetype(std::size(znaci)));
+    if (godina < 1 || godina > 9999) {
+        out.append(datum.toString(QStringLiteral("dd.MM.yyyy.")).toUtf8());
+        return;
+    }
+    // Built by hand: the list formats a date for every row it sorts by date.
+    const char znaci[] = {char('0' + datum.day() / 10), char('0' + datum.day() % 10), '.',
+                          char('0' + datum.month() / 10), char('0' + datum.month() % 10), '.',
+                          char('0' + godina / 1000), char('0' + godina / 100 % 10),
+                          char('0' + godina / 10 % 10), char('0' + godina % 10), '.'};
+    out.append(znaci, qsizetype(std::size(znaci)));
+}
+
+QString TekstDatuma(const QDate &datum)
+{
+    QByteArray tekst;
+    DodajTekstDatuma(tekst, datum);
+    return QString::fromUtf8(tekst);
 }
 
 QString TekstRednogBroja(qsizetype brojRedova)
@@ -45,12 +66,19 @@ QString TekstRednogBroja(qsizetype brojRedova)
     return QString::number(brojRedova + 1) + QLatin1Char('.');
 }
 
+void DodajKljucSortiranja(QByteArray &out, QByteArrayView utf8)
+{
+    const qsizetype pocetak = out.size();
+    out.append(utf8);
+    for (char *c = out.data() + pocetak, *kraj = out.data() + out.size(); c != kraj; ++c)
+        if (*c >= 'a' && *c <= 'z')
+            *c = char(*c - 'a' + 'A');
+}
+
 QByteArray KljucSortiranja(const QString &tekst)
 {
-    QByteArray kljuc = tekst.toUtf8();
-    for (char &c : kljuc)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
+    QByteArray kljuc;
+    DodajKljucSortiranja(kljuc, tekst.toUtf8());
     return kljuc;
 }
 

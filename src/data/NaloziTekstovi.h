@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -23,10 +24,15 @@ enum KolonaNaloga {
 // Lines end at CR LF, LF or CR; missing lines are empty (NULL gives " - , ").
 QString TekstStrane(const QString &tekst);
 QString TekstStrane(const QString &linija1, const QString &linija2, const QString &linija3);
+// TekstStrane of a stored text given as UTF-8 bytes, appended to `out` as UTF-8; returns
+// the cell's length in bytes. Bytes that are no valid UTF-8 read as QString::fromUtf8 reads them.
+qsizetype DodajTekstStrane(QByteArray &out, QByteArrayView sacuvano);
 // The payment code as decimal text; empty for 0 (and so for NULL).
 QString TekstSifre(qint64 sifra);
 // "dd.mm.yyyy." (with the final point); empty for an invalid (NULL) date.
 QString TekstDatuma(const QDate &datum);
+// TekstDatuma as UTF-8, appended to `out`.
+void DodajTekstDatuma(QByteArray &out, const QDate &datum);
 // The running number of a row appended after `brojRedova` rows: "1.", "2.", ...
 QString TekstRednogBroja(qsizetype brojRedova);
 
@@ -36,6 +42,20 @@ int PorediTekstoveNaloga(const QString &a, const QString &b);
 // The bytes that comparison looks at: comparing two keys as unsigned byte strings
 // gives the sign of PorediTekstoveNaloga.
 QByteArray KljucSortiranja(const QString &tekst);
+// The key of a text given as UTF-8, appended to `out`.
+void DodajKljucSortiranja(QByteArray &out, QByteArrayView utf8);
+
+// What a row of the list shows after "Br.": the party cells as shown ("line 1 - line 2,
+// line 3"), the payment code, the issue date (invalid: none) and the currency. The
+// "IZNOS" cell shows the amount of the row's TNalozi.
+struct StavkaNaloga
+{
+    QString platilac;
+    QString primalac;
+    qint64 sifra = 0;
+    QDate datum;
+    QString valuta;
+};
 
 // The selection summary of the status bar under the list.
 QString TekstStatusaNaloga(qsizetype selektovano, qsizetype ukupno, double iznosSelektovanih, double iznosSvih,

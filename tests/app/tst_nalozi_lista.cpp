@@ -226,15 +226,15 @@ private slots:
         auto w = prozor(dir, true, "BezDatuma=1\n");
         QVERIFY(w->nalozi.BezDatuma->isChecked());
         QCOMPARE(idovi(*w), (QList<int>{2, 3}));
-        QCOMPARE(w->ModelNaloga->red(0).kolone,
+        QCOMPARE(tekstoviReda(*w, 0),
                  (std::array<QString, 7>{"1.", " - , ", "Primalac - Ulica 1, 11000 Beograd", "", "0,00", "", ""}));
-        QCOMPARE(w->ModelNaloga->red(1).kolone,
+        QCOMPARE(tekstoviReda(*w, 1),
                  (std::array<QString, 7>{"2.", "Platilac - Ulica 1, 11000 Beograd",
                                          "Primalac - Ulica 1, 11000 Beograd", "", "100,00", "", "EUR"}));
 
         w->nalozi.BezDatuma->click();
         QCOMPARE(idovi(*w), (QList<int>{1}));
-        QCOMPARE(w->ModelNaloga->red(0).kolone,
+        QCOMPARE(tekstoviReda(*w, 0),
                  (std::array<QString, 7>{"1.", "Petar Petrović - Kneza Miloša 5, 11000 Beograd", "Samo naziv - , ",
                                          "221", "1.234.567,80", "01.03.2026.", "RSD"}));
         const TNalozi n = w->ModelNaloga->nalog(0);
@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(w->SelektovaniRedNaloga(), 0);  // the current row
 
         // A command's change shows at the list's next event, not before.
-        w->ModelNaloga->postaviIznos(0, 10.0, w->TekstIznosa(10.0));
+        w->ModelNaloga->postaviIznos(0, 10.0);
         QCOMPARE(status(*w), statusTekst(2, 3, "3.000,50", "3.000,50", "DIN"));
         QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, centarReda(*w, 2));
         QCOMPARE(status(*w), statusTekst(3, 3, "2.010,00", "2.010,00", "DIN"));
