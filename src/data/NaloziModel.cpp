@@ -7,7 +7,6 @@
 #include <bit>
 #include <charconv>
 #include <limits>
-#include <string_view>
 
 namespace {
 
@@ -95,18 +94,12 @@ void dodajBroj(QByteArray &b, qint64 broj)
     b.append(znaci, kraj - znaci);
 }
 
-std::string_view pogled(QByteArrayView b) { return std::string_view(b.data(), size_t(b.size())); }
-
-// a before b in this direction; equal texts are not before each other in either direction.
-bool pre(QByteArrayView a, QByteArrayView b, bool opadajuce)
-{
-    const int c = pogled(a).compare(pogled(b));
-    return opadajuce ? c > 0 : c < 0;
-}
-
 } // namespace
 
-NaloziModel::NaloziModel(const QLocale &lokal, QObject *parent) : QAbstractTableModel(parent), m_lokal(lokal) {}
+NaloziModel::NaloziModel(const QLocale &lokal, QObject *parent)
+    : QAbstractTableModel(parent), m_grupa(lokal.groupSeparator().toUtf8()), m_tacka(lokal.decimalPoint().toUtf8())
+{
+}
 
 int NaloziModel::rowCount(const QModelIndex &parent) const
 {
@@ -255,7 +248,11 @@ QString NaloziModel::tekst(int red, int kolona) const
     switch (kolona) {
     case KolonaBr: return TekstRednogBroja(r.broj - 1);
     case KolonaSifra: return TekstSifre(r.sifra);
-    case KolonaIznos: return amountText(r.iznos, m_lokal);
+    case KolonaIznos: {
+        QByteArray iznos;
+        appendAmountUtf8(iznos, r.iznos, m_grupa, m_tacka);
+        return QString::fromUtf8(iznos);
+    }
     case KolonaDatum: return r.dan == kBezDatuma ? QString() : TekstDatuma(QDate::fromJulianDay(r.dan));
     default: return QString();
     }
@@ -346,14 +343,13 @@ int NaloziModel::dodajRed(const TNalozi &nalog, const StavkaNaloga &stavka)
     qsizetype mesto = m_redovi.size();
     if (m_sort) {
         // After the rows it does not sort before, as a stable sort would place it.
-        QByteArray kljuc, drugi;
-        dodajKljuc(kljuc, r, m_sort->kolona);
+        QByteArray bafer, drugi;
+        const QByteArrayView kljuc = tekstCelije(r, m_sort->kolona, bafer);
         qsizetype od = 0, doReda = m_redovi.size();
         while (od < doReda) {
             const qsizetype sredina = od + (doReda - od) / 2;
-            drugi.resize(0);
-            dodajKljuc(drugi, m_redovi[sredina], m_sort->kolona);
-            if (pre(kljuc, drugi, m_sort->opadajuce))
+            const int c = PorediTekstoveNaloga(kljuc, tekstCelije(m_redovi[sredina], m_sort->kolona, drugi));
+            if (m_sort->opadajuce ? c > 0 : c < 0)
                 doReda = sredina;
             else
                 od = sredina + 1;
@@ -453,72 +449,100 @@ void NaloziModel::ukloniNaloge(const QList<qint32> &idovi)
 
 // ---- sorting -------------------------------------------------------------------------
 
-void NaloziModel::dodajKljuc(QByteArray &kljucevi, const Red &r, int kolona) const
+void NaloziModel::dodajTekstVrednosti(QByteArray &out, const Red &r, int kolona) const
 {
-    if (tekstualna(kolona) || (r.zamene & bit(kolona))) {
-        DodajKljucSortiranja(kljucevi, celija(r, kolona));
-        return;
-    }
     switch (kolona) {
     case KolonaBr:
-        dodajBroj(kljucevi, r.broj);
-        kljucevi.append('.');
+        dodajBroj(out, r.broj);
+        out.append('.');
         break;
     case KolonaSifra:
         if (r.sifra != 0)
-            dodajBroj(kljucevi, r.sifra);
+            dodajBroj(out, r.sifra);
         break;
     case KolonaIznos:
-        DodajKljucSortiranja(kljucevi, amountText(r.iznos, m_lokal).toUtf8());
+        appendAmountUtf8(out, r.iznos, m_grupa, m_tacka);
         break;
     case KolonaDatum:
         if (r.dan != kBezDatuma)
-            DodajTekstDatuma(kljucevi, QDate::fromJulianDay(r.dan));
+            DodajTekstDatuma(out, QDate::fromJulianDay(r.dan));
         break;
     default:
         break;
     }
 }
 
+QByteArrayView NaloziModel::tekstCelije(const Red &r, int kolona, QByteArray &bafer) const
+{
+    if (tekstualna(kolona) || (r.zamene & bit(kolona)))
+        return celija(r, kolona);
+    bafer.resize(0);
+    dodajTekstVrednosti(bafer, r, kolona);
+    return bafer;
+}
+
 std::vector<int> NaloziModel::redosled(const Sort &s) const
 {
     const size_t n = size_t(m_redovi.size());
-    QByteArray kljucevi;
-    std::vector<qsizetype> granice(n + 1);
-    for (size_t i = 0; i < n; ++i) {
-        granice[i] = kljucevi.size();
-        dodajKljuc(kljucevi, m_redovi[qsizetype(i)], s.kolona);
-    }
-    granice[n] = kljucevi.size();
-
-    // The first eight bytes of a key as one number decide most comparisons.
+    // A row's text: the cell's own bytes in m_tekstovi, or its value's text written into
+    // `vrednosti` (its place there held in `pocetak` until all are written).
     struct Element
     {
-        quint64 pocetak;
-        int red;
+        quint64 pocetak;  // then: the first eight bytes, ASCII letters folded, as one number
+        const char *tekst;
+        qint32 duzina;
+        qint32 red;
     };
     std::vector<Element> elementi(n);
-    const auto *bajtovi = reinterpret_cast<const uchar *>(kljucevi.constData());
+    QByteArray vrednosti;
     for (size_t i = 0; i < n; ++i) {
-        const qsizetype duzina = granice[i + 1] - granice[i];
-        quint64 p = 0;
-        for (qsizetype j = 0; j < 8; ++j)
-            p = (p << 8) | (j < duzina ? bajtovi[granice[i] + j] : 0u);
-        elementi[i] = {p, int(i)};
+        const Red &r = m_redovi[qsizetype(i)];
+        if (tekstualna(s.kolona) || (r.zamene & bit(s.kolona))) {
+            const QByteArrayView c = celija(r, s.kolona);
+            elementi[i] = {0, c.data(), qint32(c.size()), qint32(i)};
+        } else {
+            const qsizetype mesto = vrednosti.size();
+            dodajTekstVrednosti(vrednosti, r, s.kolona);
+            elementi[i] = {quint64(mesto), nullptr, qint32(vrednosti.size() - mesto), qint32(i)};
+        }
     }
-    const auto kljuc = [&](int red) {
-        return std::string_view(kljucevi.constData() + granice[size_t(red)],
-                                size_t(granice[size_t(red) + 1] - granice[size_t(red)]));
-    };
+    for (Element &e : elementi) {
+        if (!e.tekst)
+            e.tekst = vrednosti.constData() + e.pocetak;
+        quint64 p = 0;
+        for (int j = 0; j < 8; ++j) {
+            uchar c = j < e.duzina ? uchar(e.tekst[j]) : 0;
+            if (c >= 'a' && c <= 'z')
+                c = uchar(c - 'a' + 'A');
+            p = (p << 8) | c;
+        }
+        e.pocetak = p;
+    }
+
+    // First by the eight bytes alone; then the runs that share them by their whole texts,
+    // unless (as with a column of one payer) all texts of the run are the same.
     const bool opadajuce = s.opadajuce;
-    std::sort(elementi.begin(), elementi.end(), [&](const Element &a, const Element &b) {
+    std::sort(elementi.begin(), elementi.end(), [opadajuce](const Element &a, const Element &b) {
         if (a.pocetak != b.pocetak)
             return opadajuce ? a.pocetak > b.pocetak : a.pocetak < b.pocetak;
-        const int c = kljuc(a.red).compare(kljuc(b.red));
-        if (c != 0)
-            return opadajuce ? c > 0 : c < 0;
-        return a.red < b.red;  // equal texts keep their order
+        return a.red < b.red;
     });
+    const auto tekst = [](const Element &e) { return QByteArrayView(e.tekst, e.duzina); };
+    for (auto od = elementi.begin(); od != elementi.end();) {
+        auto doKraja = od + 1;
+        bool isti = true;
+        for (; doKraja != elementi.end() && doKraja->pocetak == od->pocetak; ++doKraja)
+            isti = isti && tekst(*doKraja) == tekst(*od);
+        if (!isti) {
+            std::sort(od, doKraja, [&](const Element &a, const Element &b) {
+                const int c = PorediTekstoveNaloga(tekst(a), tekst(b));
+                if (c != 0)
+                    return opadajuce ? c > 0 : c < 0;
+                return a.red < b.red;  // equal texts keep their order
+            });
+        }
+        od = doKraja;
+    }
     std::vector<int> poredak(n);
     for (size_t i = 0; i < n; ++i)
         poredak[i] = elementi[i].red;

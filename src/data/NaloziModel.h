@@ -123,7 +123,10 @@ private:
     static void postaviSifruIDatum(Red &r, Celije &c, qint64 sifra, const QDate &datum);
     // The texts no row uses go when they are more than the rest.
     void sazmiTekstove();
-    void dodajKljuc(QByteArray &kljucevi, const Red &r, int kolona) const;
+    // The text of a value cell (not a text cell), appended.
+    void dodajTekstVrednosti(QByteArray &out, const Red &r, int kolona) const;
+    // The text a cell shows, in UTF-8: its own bytes, or its value's text written into `bafer`.
+    QByteArrayView tekstCelije(const Red &r, int kolona, QByteArray &bafer) const;
     // Row positions in sorted order.
     std::vector<int> redosled(const Sort &s) const;
     // Puts the rows into the order of `poredak` (new position -> old row).
@@ -132,7 +135,7 @@ private:
     QList<Red> m_redovi;
     QByteArray m_tekstovi;
     qsizetype m_otpad = 0;  // bytes of m_tekstovi that no row uses
-    QLocale m_lokal;
+    QByteArray m_grupa, m_tacka;  // the amounts' separators
     std::optional<Sort> m_sort;
 };
 

@@ -66,33 +66,33 @@ QString TekstRednogBroja(qsizetype brojRedova)
     return QString::number(brojRedova + 1) + QLatin1Char('.');
 }
 
-void DodajKljucSortiranja(QByteArray &out, QByteArrayView utf8)
-{
-    const qsizetype pocetak = out.size();
-    out.append(utf8);
-    for (char *c = out.data() + pocetak, *kraj = out.data() + out.size(); c != kraj; ++c)
-        if (*c >= 'a' && *c <= 'z')
-            *c = char(*c - 'a' + 'A');
-}
-
 QByteArray KljucSortiranja(const QString &tekst)
 {
-    QByteArray kljuc;
-    DodajKljucSortiranja(kljuc, tekst.toUtf8());
+    QByteArray kljuc = tekst.toUtf8();
+    for (char &c : kljuc)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
     return kljuc;
+}
+
+int PorediTekstoveNaloga(QByteArrayView a, QByteArrayView b)
+{
+    const auto slozi = [](uchar c) { return c >= 'a' && c <= 'z' ? int(c) - 'a' + 'A' : int(c); };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (a[i] == b[i])
+            continue;
+        const int razlika = slozi(uchar(a[i])) - slozi(uchar(b[i]));
+        if (razlika != 0)
+            return razlika;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 int PorediTekstoveNaloga(const QString &a, const QString &b)
 {
-    const QByteArray ka = KljucSortiranja(a);
-    const QByteArray kb = KljucSortiranja(b);
-    const qsizetype n = std::min(ka.size(), kb.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const int razlika = int(uchar(ka[i])) - int(uchar(kb[i]));
-        if (razlika != 0)
-            return razlika;
-    }
-    return ka.size() < kb.size() ? -1 : (ka.size() > kb.size() ? 1 : 0);
+    const QByteArray ua = a.toUtf8(), ub = b.toUtf8();
+    return PorediTekstoveNaloga(QByteArrayView(ua), QByteArrayView(ub));
 }
 
 QString TekstStatusaNaloga(qsizetype selektovano, qsizetype ukupno, double iznosSelektovanih, double iznosSvih,

@@ -39,11 +39,10 @@ QString TekstRednogBroja(qsizetype brojRedova);
 // The list's text comparison: UTF-8 bytes, ASCII a-z folded to A-Z and nothing else,
 // the difference of the first differing bytes, a prefix before the longer text.
 int PorediTekstoveNaloga(const QString &a, const QString &b);
+int PorediTekstoveNaloga(QByteArrayView a, QByteArrayView b);  // the texts as UTF-8
 // The bytes that comparison looks at: comparing two keys as unsigned byte strings
 // gives the sign of PorediTekstoveNaloga.
 QByteArray KljucSortiranja(const QString &tekst);
-// The key of a text given as UTF-8, appended to `out`.
-void DodajKljucSortiranja(QByteArray &out, QByteArrayView utf8);
 
 // What a row of the list shows after "Br.": the party cells as shown ("line 1 - line 2,
 // line 3"), the payment code, the issue date (invalid: none) and the currency. The
