@@ -76,6 +76,14 @@ void dodajTekst(QByteArray &b, F pisi)
     b.insert(mesto + 1, QByteArrayView(duzina).sliced(1));
 }
 
+// Room for `jos` more bytes, the buffer doubling as it grows. QByteArray's own growth on
+// append copies the whole buffer into a new block each time; reserve reallocates it.
+void obezbediMesto(QByteArray &b, qsizetype jos)
+{
+    if (b.capacity() - b.size() < jos)
+        b.reserve(std::max(b.size() + jos, 2 * b.capacity()));
+}
+
 qsizetype dodajValutu(QByteArray &b, QByteArrayView valuta)
 {
     if (valuta.isValidUtf8()) {
@@ -179,6 +187,10 @@ NaloziModel::Celije NaloziModel::kopijaTekstova(const Red &r) const
 
 void NaloziModel::upisiTekstove(Red &r, const Celije &c)
 {
+    qsizetype ukupno = 0;
+    for (const QByteArray &t : c)
+        ukupno += t.size() + 10;
+    obezbediMesto(m_tekstovi, ukupno);
     r.tekstovi = m_tekstovi.size();
     for (int k : kTekstualne) {
         dodajDuzinu(m_tekstovi, quint64(c[size_t(k)].size()));
@@ -290,6 +302,8 @@ void NaloziModel::Punjenje::dodaj(const TNalozi &nalog, QByteArrayView platilac,
                                   qint64 sifra, const QDate &datum, QByteArrayView valuta)
 {
     QByteArray &b = m_model.m_tekstovi;
+    // Each text's length and the cells' joints; a text that is no UTF-8 grows as it is read.
+    obezbediMesto(b, platilac.size() + primalac.size() + valuta.size() + 32);
     Red r;
     r.iznos = nalog.Iznos;
     r.id = nalog.Id;
@@ -495,6 +509,8 @@ std::vector<int> NaloziModel::redosled(const Sort &s) const
     };
     std::vector<Element> elementi(n);
     QByteArray vrednosti;
+    if (!tekstualna(s.kolona))
+        vrednosti.reserve(qsizetype(n) * 16);
     for (size_t i = 0; i < n; ++i) {
         const Red &r = m_redovi[qsizetype(i)];
         if (tekstualna(s.kolona) || (r.zamene & bit(s.kolona))) {

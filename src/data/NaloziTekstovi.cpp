@@ -4,6 +4,7 @@
 #include "platform/TextLines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 QString TekstStrane(const QString &tekst)
@@ -23,8 +24,22 @@ qsizetype DodajTekstStrane(QByteArray &out, QByteArrayView sacuvano)
         return tekst.size();
     }
     const auto [l1, l2, l3] = threeLineViews(sacuvano);
-    out.append(l1).append(" - ", 3).append(l2).append(", ", 2).append(l3);
-    return l1.size() + l2.size() + l3.size() + 5;
+    const qsizetype duzina = l1.size() + l2.size() + l3.size() + 5;
+    // One resize and plain copies: a list fill writes two of these for every row.
+    const qsizetype pocetak = out.size();
+    out.resize(pocetak + duzina);
+    char *p = out.data() + pocetak;
+    const auto kopiraj = [&p](const char *od, qsizetype n) {
+        if (n > 0)
+            std::memcpy(p, od, size_t(n));
+        p += n;
+    };
+    kopiraj(l1.data(), l1.size());
+    kopiraj(" - ", 3);
+    kopiraj(l2.data(), l2.size());
+    kopiraj(", ", 2);
+    kopiraj(l3.data(), l3.size());
+    return duzina;
 }
 
 QString TekstStrane(const QString &linija1, const QString &linija2, const QString &linija3)
