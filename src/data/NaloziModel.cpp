@@ -36,13 +36,28 @@ Qt::Alignment poravnanje(int kolona)
 }
 
 // A text's length before its bytes: seven bits a byte, the high bit set on all but the last.
-void dodajDuzinu(QByteArray &b, quint64 n)
+qsizetype duzinaDuzine(quint64 n)
 {
-    while (n >= 0x80) {
-        b.append(char((n & 0x7f) | 0x80));
-        n >>= 7;
-    }
-    b.append(char(n));
+    qsizetype bajtova = 1;
+    for (; n >= 0x80; n >>= 7)
+        ++bajtova;
+    return bajtova;
+}
+
+char *pisiDuzinu(char *p, quint64 n)
+{
+    for (; n >= 0x80; n >>= 7)
+        *p++ = char((n & 0x7f) | 0x80);
+    *p++ = char(n);
+    return p;
+}
+
+char *pisiTekst(char *p, QByteArrayView tekst)
+{
+    p = pisiDuzinu(p, quint64(tekst.size()));
+    if (!tekst.isEmpty())
+        std::memcpy(p, tekst.data(), size_t(tekst.size()));
+    return p + tekst.size();
 }
 
 const char *procitajDuzinu(const char *p, qsizetype &n)
@@ -57,42 +72,6 @@ const char *procitajDuzinu(const char *p, qsizetype &n)
     } while (c & 0x80);
     n = qsizetype(v);
     return p;
-}
-
-// Appends a text of unknown length: its length, then what `pisi` appends (returning how much).
-template <typename F>
-void dodajTekst(QByteArray &b, F pisi)
-{
-    const qsizetype mesto = b.size();
-    b.append('\0');
-    const qsizetype n = pisi();
-    if (n < 0x80) {
-        b.data()[mesto] = char(n);
-        return;
-    }
-    QByteArray duzina;
-    dodajDuzinu(duzina, quint64(n));
-    b.data()[mesto] = duzina[0];
-    b.insert(mesto + 1, QByteArrayView(duzina).sliced(1));
-}
-
-// Room for `jos` more bytes, the buffer doubling as it grows. QByteArray's own growth on
-// append copies the whole buffer into a new block each time; reserve reallocates it.
-void obezbediMesto(QByteArray &b, qsizetype jos)
-{
-    if (b.capacity() - b.size() < jos)
-        b.reserve(std::max(b.size() + jos, 2 * b.capacity()));
-}
-
-qsizetype dodajValutu(QByteArray &b, QByteArrayView valuta)
-{
-    if (valuta.isValidUtf8()) {
-        b.append(valuta);
-        return valuta.size();
-    }
-    const QByteArray tekst = QString::fromUtf8(valuta).toUtf8();
-    b.append(tekst);
-    return tekst.size();
 }
 
 void dodajBroj(QByteArray &b, qint64 broj)
@@ -145,7 +124,7 @@ QVariant NaloziModel::headerData(int section, Qt::Orientation orientation, int r
 
 QByteArrayView NaloziModel::celija(const Red &r, int kolona) const
 {
-    const char *p = m_tekstovi.constData() + r.tekstovi;
+    const char *p = m_tekstovi.data() + r.tekstovi;
     qsizetype n = 0;
     for (int k : kTekstualne) {
         p = procitajDuzinu(p, n);
@@ -166,7 +145,7 @@ QByteArrayView NaloziModel::celija(const Red &r, int kolona) const
 
 qsizetype NaloziModel::velicinaTekstova(const Red &r) const
 {
-    const char *const pocetak = m_tekstovi.constData() + r.tekstovi;
+    const char *const pocetak = m_tekstovi.data() + r.tekstovi;
     const char *p = pocetak;
     const int broj = 3 + std::popcount(unsigned(r.zamene));
     for (int i = 0; i < broj; ++i) {
@@ -187,21 +166,18 @@ NaloziModel::Celije NaloziModel::kopijaTekstova(const Red &r) const
 
 void NaloziModel::upisiTekstove(Red &r, const Celije &c)
 {
+    const auto ima = [&r](int k) { return tekstualna(k) || (r.zamene & bit(k)); };
     qsizetype ukupno = 0;
-    for (const QByteArray &t : c)
-        ukupno += t.size() + 10;
-    obezbediMesto(m_tekstovi, ukupno);
+    for (int k = 0; k < BrojKolonaNaloga; ++k)
+        if (ima(k))
+            ukupno += duzinaDuzine(quint64(c[size_t(k)].size())) + c[size_t(k)].size();
     r.tekstovi = m_tekstovi.size();
-    for (int k : kTekstualne) {
-        dodajDuzinu(m_tekstovi, quint64(c[size_t(k)].size()));
-        m_tekstovi.append(c[size_t(k)]);
-    }
-    for (int k = 0; k < BrojKolonaNaloga; ++k) {
-        if (!(r.zamene & bit(k)))
-            continue;
-        dodajDuzinu(m_tekstovi, quint64(c[size_t(k)].size()));
-        m_tekstovi.append(c[size_t(k)]);
-    }
+    char *p = m_tekstovi.grow(ukupno);
+    for (int k : kTekstualne)
+        p = pisiTekst(p, c[size_t(k)]);
+    for (int k = 0; k < BrojKolonaNaloga; ++k)
+        if (r.zamene & bit(k))
+            p = pisiTekst(p, c[size_t(k)]);
 }
 
 template <typename F>
@@ -240,12 +216,11 @@ void NaloziModel::sazmiTekstove()
 {
     if (m_otpad < kNajviseOtpada || m_otpad < m_tekstovi.size() - m_otpad)
         return;
-    QByteArray novi;
-    novi.reserve(m_tekstovi.size() - m_otpad);
+    BigBuffer novi;
     for (Red &r : m_redovi) {
         const qsizetype n = velicinaTekstova(r);
         const qint64 mesto = novi.size();
-        novi.append(m_tekstovi.constData() + r.tekstovi, n);
+        std::memcpy(novi.grow(n), m_tekstovi.data() + r.tekstovi, size_t(n));
         r.tekstovi = mesto;
     }
     m_tekstovi = std::move(novi);
@@ -283,9 +258,9 @@ int NaloziModel::redNaloga(qint32 id) const
 NaloziModel::Punjenje::Punjenje(NaloziModel &model) : m_model(model)
 {
     m_model.beginResetModel();
-    // The room of the previous rows is used again.
-    m_model.m_redovi.resize(0);
-    m_model.m_tekstovi.resize(0);
+    // The memory of the previous rows is used again.
+    m_model.m_redovi.clear();
+    m_model.m_tekstovi.clear();
     m_model.m_otpad = 0;
 }
 
@@ -301,27 +276,37 @@ NaloziModel::Punjenje::~Punjenje()
 void NaloziModel::Punjenje::dodaj(const TNalozi &nalog, QByteArrayView platilac, QByteArrayView primalac,
                                   qint64 sifra, const QDate &datum, QByteArrayView valuta)
 {
-    QByteArray &b = m_model.m_tekstovi;
-    // Each text's length and the cells' joints; a text that is no UTF-8 grows as it is read.
-    obezbediMesto(b, platilac.size() + primalac.size() + valuta.size() + 32);
     Red r;
     r.iznos = nalog.Iznos;
     r.id = nalog.Id;
     r.idVrste = nalog.IdVrste;
     r.broj = qint32(m_model.m_redovi.size() + 1);
     r.zamene = 0;
-    r.tekstovi = b.size();
-    dodajTekst(b, [&] { return DodajTekstStrane(b, platilac); });
-    dodajTekst(b, [&] { return DodajTekstStrane(b, primalac); });
-    dodajTekst(b, [&] { return dodajValutu(b, valuta); });
-    Celije c;
+    Celije c;  // only for values wider than the record
     postaviSifruIDatum(r, c, sifra, datum);
-    for (int k : {int(KolonaSifra), int(KolonaDatum)}) {
-        if (r.zamene & bit(k)) {
-            dodajDuzinu(b, quint64(c[size_t(k)].size()));
-            b.append(c[size_t(k)]);
-        }
+
+    const TekstStraneUtf8 celijaPlatioca(platilac), celijaPrimaoca(primalac);
+    QByteArray ispravljenaValuta;
+    if (!valuta.isValidUtf8()) {
+        ispravljenaValuta = QString::fromUtf8(valuta).toUtf8();
+        valuta = ispravljenaValuta;
     }
+    qsizetype ukupno = duzinaDuzine(quint64(celijaPlatioca.duzina())) + celijaPlatioca.duzina()
+                       + duzinaDuzine(quint64(celijaPrimaoca.duzina())) + celijaPrimaoca.duzina()
+                       + duzinaDuzine(quint64(valuta.size())) + valuta.size();
+    for (int k : {int(KolonaSifra), int(KolonaDatum)})
+        if (r.zamene & bit(k))
+            ukupno += duzinaDuzine(quint64(c[size_t(k)].size())) + c[size_t(k)].size();
+
+    BigBuffer &b = m_model.m_tekstovi;
+    r.tekstovi = b.size();
+    char *p = b.grow(ukupno);
+    p = celijaPlatioca.upisi(pisiDuzinu(p, quint64(celijaPlatioca.duzina())));
+    p = celijaPrimaoca.upisi(pisiDuzinu(p, quint64(celijaPrimaoca.duzina())));
+    p = pisiTekst(p, valuta);
+    for (int k : {int(KolonaSifra), int(KolonaDatum)})
+        if (r.zamene & bit(k))
+            p = pisiTekst(p, c[size_t(k)]);
     m_model.m_redovi.append(r);
 }
 
@@ -329,7 +314,7 @@ void NaloziModel::Punjenje::zavrsi()
 {
     if (m_model.m_sort)
         m_model.premesti(m_model.redosled(*m_model.m_sort));
-    // After a much longer list the room it took goes back.
+    // After a much longer list the memory it took goes back.
     if (m_model.m_redovi.capacity() > 2 * m_model.m_redovi.size() + 4096)
         m_model.m_redovi.squeeze();
     if (m_model.m_tekstovi.capacity() > 2 * m_model.m_tekstovi.size() + 65536)

@@ -18,6 +18,7 @@
 
 #include "data/NaloziTekstovi.h"
 #include "data/TNalozi.h"
+#include "platform/BigBuffer.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>
@@ -90,7 +91,6 @@ public:
     bool sortiran() const { return m_sort.has_value(); }
 
 private:
-    // Trivial, so that the list grows by reallocation.
     struct Red
     {
         double iznos;
@@ -132,8 +132,8 @@ private:
     // Puts the rows into the order of `poredak` (new position -> old row).
     void premesti(const std::vector<int> &poredak);
 
-    QList<Red> m_redovi;
-    QByteArray m_tekstovi;
+    BigArray<Red> m_redovi;
+    BigBuffer m_tekstovi;
     qsizetype m_otpad = 0;  // bytes of m_tekstovi that no row uses
     QByteArray m_grupa, m_tacka;  // the amounts' separators
     std::optional<Sort> m_sort;

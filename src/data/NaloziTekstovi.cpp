@@ -16,30 +16,34 @@ QString TekstStrane(const QString &tekst)
     return out;
 }
 
-qsizetype DodajTekstStrane(QByteArray &out, QByteArrayView sacuvano)
+TekstStraneUtf8::TekstStraneUtf8(QByteArrayView sacuvano)
 {
-    if (!sacuvano.isValidUtf8()) {
-        const QByteArray tekst = TekstStrane(QString::fromUtf8(sacuvano)).toUtf8();
-        out.append(tekst);
-        return tekst.size();
+    if (sacuvano.isValidUtf8()) {
+        m_linije = threeLineViews(sacuvano);
+        m_duzina = m_linije[0].size() + m_linije[1].size() + m_linije[2].size() + 5;
+    } else {
+        m_ispravljen = TekstStrane(QString::fromUtf8(sacuvano)).toUtf8();
+        m_duzina = m_ispravljen.size();
     }
-    const auto [l1, l2, l3] = threeLineViews(sacuvano);
-    const qsizetype duzina = l1.size() + l2.size() + l3.size() + 5;
-    // One resize and plain copies: a list fill writes two of these for every row.
-    const qsizetype pocetak = out.size();
-    out.resize(pocetak + duzina);
-    char *p = out.data() + pocetak;
-    const auto kopiraj = [&p](const char *od, qsizetype n) {
+}
+
+char *TekstStraneUtf8::upisi(char *gde) const
+{
+    const auto kopiraj = [&gde](const char *od, qsizetype n) {
         if (n > 0)
-            std::memcpy(p, od, size_t(n));
-        p += n;
+            std::memcpy(gde, od, size_t(n));
+        gde += n;
     };
-    kopiraj(l1.data(), l1.size());
+    if (!m_ispravljen.isEmpty()) {
+        kopiraj(m_ispravljen.constData(), m_ispravljen.size());
+        return gde;
+    }
+    kopiraj(m_linije[0].data(), m_linije[0].size());
     kopiraj(" - ", 3);
-    kopiraj(l2.data(), l2.size());
+    kopiraj(m_linije[1].data(), m_linije[1].size());
     kopiraj(", ", 2);
-    kopiraj(l3.data(), l3.size());
-    return duzina;
+    kopiraj(m_linije[2].data(), m_linije[2].size());
+    return gde;
 }
 
 QString TekstStrane(const QString &linija1, const QString &linija2, const QString &linija3)

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <array>
 
 // Columns of the order list.
 enum KolonaNaloga {
@@ -24,9 +25,22 @@ enum KolonaNaloga {
 // Lines end at CR LF, LF or CR; missing lines are empty (NULL gives " - , ").
 QString TekstStrane(const QString &tekst);
 QString TekstStrane(const QString &linija1, const QString &linija2, const QString &linija3);
-// TekstStrane of a stored text given as UTF-8 bytes, appended to `out` as UTF-8; returns
-// the cell's length in bytes. Bytes that are no valid UTF-8 read as QString::fromUtf8 reads them.
-qsizetype DodajTekstStrane(QByteArray &out, QByteArrayView sacuvano);
+// TekstStrane of a stored text given as UTF-8 bytes, as UTF-8: its length first, then
+// written where the caller has made room. Bytes that are no valid UTF-8 read as
+// QString::fromUtf8 reads them. The stored bytes must outlive it.
+class TekstStraneUtf8
+{
+public:
+    explicit TekstStraneUtf8(QByteArrayView sacuvano);
+    qsizetype duzina() const { return m_duzina; }
+    // Writes the cell at `gde` and returns the end of what it wrote.
+    char *upisi(char *gde) const;
+
+private:
+    std::array<QByteArrayView, 3> m_linije;
+    QByteArray m_ispravljen;  // the whole cell, when the bytes were no UTF-8
+    qsizetype m_duzina = 0;
+};
 // The payment code as decimal text; empty for 0 (and so for NULL).
 QString TekstSifre(qint64 sifra);
 // "dd.mm.yyyy." (with the final point); empty for an invalid (NULL) date.

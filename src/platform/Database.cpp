@@ -283,10 +283,14 @@ bool DbField::asBoolean() const
 
 namespace {
 
-QByteArrayView columnText(sqlite3_stmt *stmt, int c)
+// A column's value read through one call on the statement: the value functions that
+// follow take no lock, which a fill of a million rows feels.
+sqlite3_value *rowValue(sqlite3_stmt *stmt, int c) { return sqlite3_column_value(stmt, c); }
+
+QByteArrayView valueText(sqlite3_value *v)
 {
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
-    return QByteArrayView(text, text ? sqlite3_column_bytes(stmt, c) : 0);
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return QByteArrayView(text, text ? sqlite3_value_bytes(v) : 0);
 }
 
 } // namespace
@@ -306,60 +310,63 @@ int DbRow::column(const QString &name) const
     throw DbError(QStringLiteral("Polje \"%1\" ne postoji.").arg(name));
 }
 
-bool DbRow::isNull(int c) const { return sqlite3_column_type(m_stmt, c) == SQLITE_NULL; }
+bool DbRow::isNull(int c) const { return sqlite3_value_type(rowValue(m_stmt, c)) == SQLITE_NULL; }
 
-QByteArrayView DbRow::text(int c) const { return columnText(m_stmt, c); }
+QByteArrayView DbRow::text(int c) const { return valueText(rowValue(m_stmt, c)); }
 
 qint64 DbRow::asInt64(int c) const
 {
-    switch (sqlite3_column_type(m_stmt, c)) {
+    sqlite3_value *v = rowValue(m_stmt, c);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
         return 0;
     case SQLITE_INTEGER:
-        return sqlite3_column_int64(m_stmt, c);
+        return sqlite3_value_int64(v);
     case SQLITE_FLOAT:
-        return qint64(sqlite3_column_double(m_stmt, c));
+        return qint64(sqlite3_value_double(v));
     default: {
-        const QByteArrayView text = columnText(m_stmt, c);
+        const QByteArrayView text = valueText(v);
         bool ok = false;
-        const qint64 v = text.trimmed().toLongLong(&ok);
+        const qint64 n = text.trimmed().toLongLong(&ok);
         if (!ok)
             throw DbError(QStringLiteral("\"%1\" nije ispravna celobrojna vrednost").arg(QString::fromUtf8(text)));
-        return v;
+        return n;
     }
     }
 }
 
 double DbRow::asDouble(int c) const
 {
-    switch (sqlite3_column_type(m_stmt, c)) {
+    sqlite3_value *v = rowValue(m_stmt, c);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
         return 0;
     case SQLITE_INTEGER:
     case SQLITE_FLOAT:
-        return sqlite3_column_double(m_stmt, c);
+        return sqlite3_value_double(v);
     default: {
-        const QByteArrayView text = columnText(m_stmt, c);
+        const QByteArrayView text = valueText(v);
         bool ok = false;
-        const double v = text.trimmed().toDouble(&ok);
+        const double d = text.trimmed().toDouble(&ok);
         if (!ok)
             throw DbError(QStringLiteral("\"%1\" nije ispravna brojna vrednost").arg(QString::fromUtf8(text)));
-        return v;
+        return d;
     }
     }
 }
 
 QDate DbRow::asDate(int c) const
 {
-    switch (sqlite3_column_type(m_stmt, c)) {
+    sqlite3_value *v = rowValue(m_stmt, c);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
         return QDate();
     case SQLITE_INTEGER:
     case SQLITE_FLOAT:
-        return dbdate::dateFromStored(sqlite3_column_double(m_stmt, c));
+        return dbdate::dateFromStored(sqlite3_value_double(v));
     default: {
         // An ISO date-time text, else its number (0 when it is none), as DbField reads it.
-        const QByteArrayView text = columnText(m_stmt, c);
+        const QByteArrayView text = valueText(v);
         const QDateTime dt = QDateTime::fromString(QString::fromUtf8(text), Qt::ISODate);
         if (dt.isValid())
             return dt.date();
