@@ -1,8 +1,9 @@
-// Growable memory for lists of a million rows. The block is one mapping of its own that
-// grows in place or moves without copying (mremap), and its pages are made resident a
-// few megabytes ahead of use in one call each instead of one page fault per page: on a
-// virtual machine a page fault can cost tens of microseconds, more than the row it holds.
-// Only what has been written (and one step ahead of it) is resident.
+// Growable memory for lists of a million rows. The block is one mapping of its own, on
+// huge pages where the system gives them, that grows in place or moves without copying
+// (mremap); its pages are made resident a few megabytes ahead of use in one call each
+// instead of one page fault per page: on a virtual machine a page fault can cost tens of
+// microseconds, more than the row it holds. Only what has been written (and one step
+// ahead of it) is resident.
 #pragma once
 
 #include <QtGlobal>
