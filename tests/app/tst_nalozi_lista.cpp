@@ -274,6 +274,35 @@ private slots:
         QVERIFY(!w->Upit.active());
     }
 
+    // Rows go from the statement straight into the list: a row that cannot be read ends
+    // the fill with the error and an empty list, not a part of the rows.
+    void fillFailingPartWayLeavesNoRows()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        for (int i = 0; i < 3; ++i)
+            dodaj(dir.database(), Nalog());
+        auto w = prozor(dir, false);
+        BrojanoCekanje cekanje(*w);
+        QCOMPARE(idovi(*w), (QList<int>{1, 2, 3}));
+        w->Transakcije.CommitRetaining();  // the window's open read would lock out the change
+        testdb::exec(dir.database(), "update nalozi set sif_pl='x2' where id=2");
+
+        errors::guarded([&] { w->nalozi.SpeedButton4->click(); });
+
+        QCOMPARE(prompts.errors().size(), 1);
+        QVERIFY2(prompts.errors().first().contains("\"x2\" nije ispravna celobrojna vrednost"),
+                 qPrintable(prompts.errors().first()));
+        QCOMPARE(w->ModelNaloga->rowCount(), 0);
+        QVERIFY(!ucitavanje->isVisible());
+        // The next fill works with the list as before.
+        w->Transakcije.CommitRetaining();
+        testdb::exec(dir.database(), "update nalozi set sif_pl=253 where id=2");
+        w->nalozi.SpeedButton4->click();
+        QCOMPARE(idovi(*w), (QList<int>{1, 2, 3}));
+        QCOMPARE(w->ModelNaloga->tekst(1, KolonaSifra), QString("253"));
+    }
+
     void bezDatumaToggles()
     {
         ScriptedPrompts prompts;
