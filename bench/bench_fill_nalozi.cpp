@@ -1,6 +1,7 @@
 // FillNalozi over N orders (100000 unless given) with the row limit -1, in a real main
 // window (offscreen), against the sqlite3 shell selecting the same rows to /dev/null in
-// the same run; then one sort of the filled list by a column. Targets: the fill at most
+// the same run; then one sort of the filled list by a column, "Selektuj sve" with the
+// summary and the id list of all rows. Targets: the fill at most
 // 1.5 times the shell's time, the slower sort at most 1 second, and from a million orders
 // on the peak resident memory at most 1.5 times the size of the database file (below
 // that the program's fixed memory outweighs a small file). Prints the figures and the
@@ -124,6 +125,17 @@ int main(int argc, char **argv)
     }
     const double najSort = std::max(sortPlatilac, sortIznos);
 
+    // "Selektuj sve" with its summary, then the id list every command builds from it.
+    t.restart();
+    w.MenuItem9Click();
+    QApplication::processEvents();
+    const double selektujSve = t.nsecsElapsed() / 1e6;
+    t.restart();
+    const qsizetype duzinaListe = w.ListaIdNaloga().size();
+    const double listaId = t.nsecsElapsed() / 1e6;
+    if (duzinaListe == 0)
+        qFatal("nothing selected");
+
     const double memorija = vrhMemorije();
 
     const double odnos = najNas / najShell;
@@ -138,6 +150,8 @@ int main(int argc, char **argv)
     std::printf("sort by IZNOS     %9.1f ms\n", sortIznos);
     std::printf("slower sort       %9.1f ms (target at most 1000 ms)%s\n", najSort,
                 najSort <= 1000.0 ? "" : "  MISSED");
+    std::printf("select all, sum   %9.1f ms\n", selektujSve);
+    std::printf("ListaIdNaloga     %9.1f ms (all rows)\n", listaId);
     std::printf("baza.db           %9.1f MB\n", velicinaBaze);
     std::printf("peak RSS, fills   %9.1f MB\n", memorijaPunjenja);
     std::printf("peak RSS, sorts   %9.1f MB\n", memorija);

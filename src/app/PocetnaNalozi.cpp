@@ -74,6 +74,16 @@ std::vector<std::pair<int, int>> selektovaniOpsezi(const QItemSelectionModel *se
     return spojeni;
 }
 
+// Selects all rows as one range (QTreeView::selectAll walks every row).
+void selektujSve(QAbstractItemView *lista)
+{
+    const QAbstractItemModel *m = lista->model();
+    if (m->rowCount() == 0)
+        return;
+    lista->selectionModel()->select(QItemSelection(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1)),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 } // namespace
 
 void TPocetna::setupNalozi()
@@ -265,7 +275,7 @@ bool TPocetna::ListaNalogPrenosKeyDown(int key, Qt::KeyboardModifiers modifiers)
             return false;
         {
             const Cekanje cekanje;
-            nalozi.ListaNalogPrenos->selectAll();
+            selektujSve(nalozi.ListaNalogPrenos);
             nalozi.ListaNalogPrenos->setFocus();
         }
         return true;
@@ -276,7 +286,7 @@ bool TPocetna::ListaNalogPrenosKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void TPocetna::MenuItem9Click()
 {
-    nalozi.ListaNalogPrenos->selectAll();
+    selektujSve(nalozi.ListaNalogPrenos);
     nalozi.ListaNalogPrenos->setFocus();
     UpdateStatusNalozi();
 }
