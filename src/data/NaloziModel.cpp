@@ -492,24 +492,27 @@ std::vector<int> NaloziModel::redosled(const Sort &s) const
         qint32 duzina;
         qint32 red;
     };
-    std::vector<Element> elementi(n);
-    QByteArray vrednosti;
-    if (!tekstualna(s.kolona))
-        vrednosti.reserve(qsizetype(n) * 16);
+    BigArray<Element> elementi;
+    elementi.resize(qsizetype(n));
+    BigBuffer vrednosti;
+    QByteArray vrednost;
     for (size_t i = 0; i < n; ++i) {
         const Red &r = m_redovi[qsizetype(i)];
         if (tekstualna(s.kolona) || (r.zamene & bit(s.kolona))) {
             const QByteArrayView c = celija(r, s.kolona);
-            elementi[i] = {0, c.data(), qint32(c.size()), qint32(i)};
+            elementi[qsizetype(i)] = {0, c.data(), qint32(c.size()), qint32(i)};
         } else {
+            vrednost.resize(0);
+            dodajTekstVrednosti(vrednost, r, s.kolona);
             const qsizetype mesto = vrednosti.size();
-            dodajTekstVrednosti(vrednosti, r, s.kolona);
-            elementi[i] = {quint64(mesto), nullptr, qint32(vrednosti.size() - mesto), qint32(i)};
+            if (!vrednost.isEmpty())
+                std::memcpy(vrednosti.grow(vrednost.size()), vrednost.constData(), size_t(vrednost.size()));
+            elementi[qsizetype(i)] = {quint64(mesto), nullptr, qint32(vrednost.size()), qint32(i)};
         }
     }
     for (Element &e : elementi) {
         if (!e.tekst)
-            e.tekst = vrednosti.constData() + e.pocetak;
+            e.tekst = vrednosti.data() + e.pocetak;
         quint64 p = 0;
         for (int j = 0; j < 8; ++j) {
             uchar c = j < e.duzina ? uchar(e.tekst[j]) : 0;
@@ -546,7 +549,7 @@ std::vector<int> NaloziModel::redosled(const Sort &s) const
     }
     std::vector<int> poredak(n);
     for (size_t i = 0; i < n; ++i)
-        poredak[i] = elementi[i].red;
+        poredak[i] = elementi[qsizetype(i)].red;
     return poredak;
 }
 
