@@ -144,6 +144,31 @@ private slots:
         QCOMPARE(m.tekst(0, KolonaBr), QString("3."));
     }
 
+    void sortByLongTexts_data()
+    {
+        QTest::addColumn<bool>("opadajuce");
+        QTest::addColumn<QList<int>>("ocekivano");
+        // Texts that share their first bytes, differ in ASCII case only, or end early;
+        // equal texts (1, 2, 4) keep their order in both directions.
+        QTest::newRow("ascending") << false << QList<int>{5, 3, 1, 2, 4, 6};
+        QTest::newRow("descending") << true << QList<int>{6, 1, 2, 4, 3, 5};
+    }
+    void sortByLongTexts()
+    {
+        QFETCH(bool, opadajuce);
+        const char *const platioci[] = {"Petrović Marko", "petrović marko", "Petrović Ana",
+                                        "Petrović Marko", "Petrovi", "Petrović Marko1"};
+        NaloziModel m(srpski);
+        {
+            NaloziModel::Punjenje p(m);
+            for (int i = 0; i < 6; ++i)
+                p.dodaj(nalog(i + 1), platioci[i], {}, 0, QDate(), "RSD");
+            p.zavrsi();
+        }
+        m.sortiraj(KolonaPlatilac, opadajuce);
+        QTEST(idovi(m), "ocekivano");
+    }
+
     void appendNumbersRows()
     {
         NaloziModel m(srpski);
