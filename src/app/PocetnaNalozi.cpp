@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -219,13 +220,18 @@ QList<qint32> TPocetna::SelektovaniIdNaloga() const
 
 QString TPocetna::ListaIdNaloga() const
 {
-    QString lista;
+    // Digits straight into one buffer: with every row of a long list selected this is
+    // a million numbers.
+    QByteArray lista;
     for (qint32 id : SelektovaniIdNaloga()) {
+        char broj[16];
+        char *kraj = broj;
         if (!lista.isEmpty())
-            lista += QLatin1Char(',');
-        lista += QString::number(id);
+            *kraj++ = ',';
+        kraj = std::to_chars(kraj, broj + sizeof broj, id).ptr;
+        lista.append(broj, kraj - broj);
     }
-    return lista;
+    return QString::fromLatin1(lista);
 }
 
 int TPocetna::SelektovaniRedNaloga() const
