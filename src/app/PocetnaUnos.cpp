@@ -1,26 +1,24 @@
 // Entering a new order and correcting the order of the list's selected row, through the
 // order dialog; the list is kept in step without a refill once the order is stored.
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 #include "data/KoloneNaloga.h"
 #include "data/NaloziModel.h"
 #include "dialogs/TAddNalogPrenos.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
 #include "platform/widgets/TLabeledEdit.h"
-#include "ui_StranicaOpcije.h"
 
-namespace {
+
 
 // The dialog searches the registers and reads two of the options.
-NalogDialogContext kontekst(TPocetna &w)
+NalogDialogContext TPocetna::kontekstDijalogaNaloga()
 {
     NalogDialogContext c;
-    c.Registri = &w.bazaRegistara;
-    c.BlankoNalog = w.opcije.BlankoNalog->isChecked();
-    c.AutoKorekcijaRN = w.opcije.AutoKorekcijaRN->isChecked();
+    c.Registri = &bazaRegistara;
+    c.BlankoNalog = opcije.BlankoNalog->isChecked();
+    c.AutoKorekcijaRN = opcije.AutoKorekcijaRN->isChecked();
     return c;
 }
-
-} // namespace
 
 void TPocetna::setupUnosIStatusi()
 {
@@ -43,7 +41,7 @@ void TPocetna::BitBtn10Click()
 
     Nalog sacuvan;
     const TAddNalogPrenos *dijalog = nullptr;
-    NalogDialogContext uDijalog = kontekst(*this);
+    NalogDialogContext uDijalog = kontekstDijalogaNaloga();
     uDijalog.Sacuvaj = [&](const Nalog &n) {
         sacuvan = n;
         sacuvan.id = bazaNaloga.UnesiNalog(idVrste, n, dijalog->odobrenjePrikazano());
@@ -59,7 +57,7 @@ void TPocetna::BitBtn10Click()
     TNalozi red;
     red.Id = sacuvan.id;
     red.Iznos = sacuvan.iznos;
-    ModelNaloga->dodajRed(red, PodstavkeNaloga(sacuvan, m_env.locale));
+    modelNaloga()->dodajRed(red, StavkaIzNaloga(sacuvan));
 }
 
 void TPocetna::BitBtn12Click()
@@ -67,13 +65,13 @@ void TPocetna::BitBtn12Click()
     const int red = SelektovaniRedNaloga();
     if (red < 0)
         return;
-    const qint32 id = ModelNaloga->nalog(red).Id;
+    const qint32 id = modelNaloga()->nalog(red).Id;
     if (nalozi.NalogVrste->currentIndex() < 0)
         return;
     const int idVrste = nalozi.NalogVrste->currentData().toInt();
 
     Nalog sacuvan;
-    NalogDialogContext uDijalog = kontekst(*this);
+    NalogDialogContext uDijalog = kontekstDijalogaNaloga();
     uDijalog.Sacuvaj = [&](const Nalog &n) {
         bazaNaloga.IspraviNalog(id, n);
         sacuvan = n;
@@ -84,11 +82,9 @@ void TPocetna::BitBtn12Click()
     if (d.exec() != QDialog::Accepted)
         return;
 
-    const int sada = ModelNaloga->redNaloga(id);
+    const int sada = modelNaloga()->redNaloga(id);
     if (sada < 0)
         return;
-    const auto podstavke = PodstavkeNaloga(sacuvan, m_env.locale);
-    for (int k = KolonaPlatilac; k < BrojKolonaNaloga; ++k)
-        ModelNaloga->postaviCeliju(sada, k, podstavke[size_t(k - 1)]);
-    ModelNaloga->postaviIznos(sada, sacuvan.iznos, podstavke[KolonaIznos - 1]);
+    modelNaloga()->postaviStavku(sada, StavkaIzNaloga(sacuvan));
+    modelNaloga()->postaviIznos(sada, sacuvan.iznos);
 }

@@ -21,15 +21,17 @@
 #include "data/Opcije.h"
 #include "app/MenijiNaloga.h"
 
-#include "ui_Pocetna.h"
-#include "ui_StranicaKomitenti.h"
-#include "ui_StranicaNalozi.h"
-#include "ui_StranicaSifre.h"
 
 class IniFile;
+class NaloziStranica;
 class OpcijeStranica;
+class QMenu;
 namespace Ui {
+class Pocetna;
+class StranicaKomitenti;
+class StranicaNalozi;
 class StranicaOpcije;
+class StranicaSifre;
 }
 class NaloziModel;
 class QLabel;
@@ -53,8 +55,22 @@ enum StranicaPozicija { StrKomitenti = 0, StrSifre = 1, StrNalozi = 2, StrOpcije
 class TPocetna : public QMainWindow
 {
     Q_OBJECT
-    // The page objects, made before the references to their controls below.
+    friend struct PocetnaProbe;  // the tests' one way to the controls
+
+    // The forms and page objects, made before the references to their controls below.
+    std::unique_ptr<Ui::Pocetna> m_uiPocetna;
+    std::unique_ptr<Ui::StranicaKomitenti> m_uiKomitenti;
+    std::unique_ptr<Ui::StranicaSifre> m_uiSifre;
+    std::unique_ptr<NaloziStranica> m_stranicaNaloga;
     std::unique_ptr<OpcijeStranica> m_stranicaOpcija;
+
+    // The pages' controls, under their own names.
+    Ui::Pocetna &main;
+    Ui::StranicaKomitenti &komitenti;
+    Ui::StranicaSifre &sifre;
+    Ui::StranicaNalozi &nalozi;
+    Ui::StranicaOpcije &opcije;
+    MenijiNaloga &meniji;  // the order list's popup menus PopupMenu1..3 with their entries MenuItemN
 
 public:
     explicit TPocetna(ProgramEnv env, QWidget *parent = nullptr);
@@ -64,13 +80,6 @@ public:
     bool started() const { return m_started; }
     const ProgramEnv &env() const { return m_env; }
     QString programFile(const QString &name) const;
-
-    // The pages' controls, under their own names.
-    Ui::Pocetna main;
-    Ui::StranicaKomitenti komitenti;
-    Ui::StranicaSifre sifre;
-    Ui::StranicaNalozi nalozi;
-    Ui::StranicaOpcije &opcije;  // the options page's controls (m_stranicaOpcija)
 
     // Database components.
     DbConnection Konekcija;
@@ -111,15 +120,6 @@ public:
     void BezDatumaChange();
 
     // ==== Order list of the orders page (PocetnaNalozi.cpp, PocetnaBrisanje.cpp) ====
-    // The rows of nalozi.ListaNalogPrenos: append / rewrite / remove them through this
-    // model (see NaloziModel.h); row i of the model is row i of the list.
-    NaloziModel *ModelNaloga = nullptr;
-    MenijiNaloga meniji;                   // PopupMenu1..3 with their entries MenuItemN
-    QMenu *PopupMenuNaloga = nullptr;      // the list's popup menu, chosen by NalogVrsteChange
-    QLabel *StatusNaloziPanel = nullptr;   // the one panel of nalozi.StatusNalozi
-    qint32 SortColumn = 0;                 // column of the last header click
-    bool SortDescending = false;
-
     void UpdateStatusNalozi();
     void SpeedButton4Click();
     void ListaNalogPrenosColumnClick(int kolona);
@@ -130,8 +130,7 @@ public:
     void BitBtn11Click();                  // deletion of the selected orders
     void MenuItem40Click();                // removal of duplicate orders
 
-    // The filter controls' values; PripremiFilterNaloga(Upit, VrednostiFilteraNaloga())
-    // sets up the list's statement.
+    // The filter controls' values, for the list's statement.
     FilterNalogaVrednosti VrednostiFilteraNaloga() const;
     // Selected rows of the list, first to last in the list's order.
     QList<int> SelektovaniRedoviNaloga() const;
@@ -186,6 +185,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The rows of the order list (the orders page's model).
+    NaloziModel *modelNaloga() const;
+
     // The settings as the controls hold them now (kept values as read).
     Opcije trenutneOpcije() const;
     // The key's control (or kept value) has been set up from the file.
@@ -203,6 +205,7 @@ private:
     void setupAdrese();  // wiring of the address files' entries
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
+    struct NalogDialogContext kontekstDijalogaNaloga();
 
     // At exit a key is written only when its control was set up from the file, or when
     // its value changed after the start ended; every other key keeps what the file holds
