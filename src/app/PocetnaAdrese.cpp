@@ -1,7 +1,8 @@
 // The address files of the selected orders: the envelope address file ("Izvoz u datoteku
 // (*.dat) - (koverte)") and the payee text file of the hidden entry "Halkom".
+#include "app/NaloziStranica.h"
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
-#include "ui_StranicaOpcije.h"
 
 #include "data/NaloziModel.h"
 #include "dialogs/Tucitavanje.h"
@@ -37,7 +38,7 @@ void TPocetna::MenuItem36Click() { ExportDatFile(); }
 
 void TPocetna::MenuItem37Click()
 {
-    nalozi.ListaNalogPrenos->selectAll();
+    m_stranicaNaloga->selektujSve();
     ExportDatFile();
 }
 
@@ -51,9 +52,9 @@ void TPocetna::ExportDatFile()
     if (fileName.isEmpty())
         return;
     QList<qint32> redovi;
-    redovi.reserve(ModelNaloga->rowCount());
-    for (int red = 0; red < ModelNaloga->rowCount(); ++red)
-        redovi.append(ModelNaloga->nalog(red).Id);
+    redovi.reserve(modelNaloga()->rowCount());
+    for (int red = 0; red < modelNaloga()->rowCount(); ++red)
+        redovi.append(modelNaloga()->nalog(red).Id);
     const StranaKoverte strana =
         opcije.OpcijePlatilacPrimalac->currentIndex() == 0 ? StranaKoverte::Platilac : StranaKoverte::Primalac;
     SnimiAdrese(fileName, redovi, bazaNaloga.NaloziZaKoverte(ids), strana);

@@ -54,7 +54,7 @@ TestNalog saStranama(const QString &platilac, const QString &primalac)
 QList<int> sviRedovi(const TPocetna &w)
 {
     QList<int> r;
-    for (int i = 0; i < w.ModelNaloga->rowCount(); ++i)
+    for (int i = 0; i < ui(w).ModelNaloga->rowCount(); ++i)
         r.append(i);
     return r;
 }
@@ -86,7 +86,7 @@ private slots:
         dir.writeFile("koverte.dat", QByteArray(500, 'x'));
         prompts.files.enqueue(dir.file("koverte.dat"));
 
-        w->meniji.MenuItem36->trigger();
+        ui(*w).meniji.MenuItem36->trigger();
 
         QCOMPARE(prompts.asked.size(), 1);
         const ScriptedPrompts::Asked &pitanje = prompts.asked.first();
@@ -110,7 +110,7 @@ private slots:
         auto w = prozor(dir);
         selektuj(*w, {0});
         prompts.files.enqueue(dir.file("k.dat"));
-        w->meniji.MenuItem36->trigger();
+        ui(*w).meniji.MenuItem36->trigger();
         QCOMPARE(dir.readFile("k.dat"), QByteArray("  B firma  | Bulevar 2 ||Beograd||0\r\n"));
     }
 
@@ -121,11 +121,11 @@ private slots:
         dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);
         selektuj(*w, {});
-        w->meniji.MenuItem36->trigger();
+        ui(*w).meniji.MenuItem36->trigger();
         QVERIFY(prompts.asked.isEmpty());  // no dialog, no message
 
         selektuj(*w, {0});
-        w->meniji.MenuItem36->trigger();  // the dialog is cancelled
+        ui(*w).meniji.MenuItem36->trigger();  // the dialog is cancelled
         QCOMPARE(prompts.asked.size(), 1);
         QVERIFY(QDir(dir.path()).entryList({"*.dat"}, QDir::Files).isEmpty());
     }
@@ -140,7 +140,7 @@ private slots:
         auto w = prozor(dir, true, "[Opcije]\nPlatilacPrimalac=1\n");
         selektuj(*w, {0});
         prompts.files.enqueue(dir.file("k.dat"));
-        w->meniji.MenuItem36->trigger();
+        ui(*w).meniji.MenuItem36->trigger();
         QCOMPARE(dir.readFile("k.dat"), QString::fromUtf8("Primalac Đurić|Njegoševa 5|32000|Čačak||0\r\n").toUtf8());
     }
 
@@ -149,8 +149,8 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         auto w = prozor(dir);
-        QCOMPARE(w->ModelNaloga->rowCount(), 0);
-        w->meniji.MenuItem37->trigger();
+        QCOMPARE(ui(*w).ModelNaloga->rowCount(), 0);
+        ui(*w).meniji.MenuItem37->trigger();
         QVERIFY(prompts.asked.isEmpty());
     }
 
@@ -167,7 +167,7 @@ private slots:
         selektuj(*w, {5});
         prompts.files.enqueue(dir.file("sve.dat"));
 
-        w->meniji.MenuItem37->trigger();
+        ui(*w).meniji.MenuItem37->trigger();
 
         QCOMPARE(SelektovaniRedovi(*w), sviRedovi(*w));  // all rows stay selected
         const QList<QByteArray> linije = dir.readFile("sve.dat").split('\n');
@@ -191,14 +191,14 @@ private slots:
         dodaj(dir.database(), TestNalog());
         dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.primalac = strana("Treci"); }));
         auto w = prozor(dir);
-        QVERIFY(!w->meniji.MenuItem32->isVisible());
-        QCOMPARE(w->meniji.MenuItem32->menu()->actions(), QList<QAction *>{w->meniji.MenuItem33});
-        QCOMPARE(w->meniji.MenuItem33->text(), QString("Halkom"));
+        QVERIFY(!ui(*w).meniji.MenuItem32->isVisible());
+        QCOMPARE(ui(*w).meniji.MenuItem32->menu()->actions(), QList<QAction *>{ui(*w).meniji.MenuItem33});
+        QCOMPARE(ui(*w).meniji.MenuItem33->text(), QString("Halkom"));
         QVERIFY(!QDir(dir.file("e-banking")).exists());
         selektuj(*w, {2, 0});
         Praceno cekanje(*w);
 
-        w->meniji.MenuItem33->trigger();
+        ui(*w).meniji.MenuItem33->trigger();
 
         QVERIFY(prompts.asked.isEmpty());
         QCOMPARE(cekanje.brojac.prikazan, 1);
@@ -223,7 +223,7 @@ private slots:
         auto w = prozor(dir);
         selektuj(*w, {});
         Praceno cekanje(*w);
-        w->meniji.MenuItem33->trigger();
+        ui(*w).meniji.MenuItem33->trigger();
         QCOMPARE(cekanje.brojac.prikazan, 0);
         QVERIFY(!QDir(dir.file("e-banking")).exists());
     }
@@ -238,7 +238,7 @@ private slots:
         auto w = prozor(dir);
         selektuj(*w, {0});
         Praceno cekanje(*w);
-        errors::guarded([&] { w->meniji.MenuItem33->trigger(); });
+        errors::guarded([&] { ui(*w).meniji.MenuItem33->trigger(); });
         QCOMPARE(prompts.errors().size(), 1);
         QVERIFY2(prompts.errors().first().contains("e-banking"), qPrintable(prompts.errors().first()));
         QCOMPARE(cekanje.brojac.prikazan, 1);
