@@ -27,17 +27,23 @@ struct PreviewAnswer
     int copiesShown = 0, zoomShown = 0, preparedPages = 0;
     QSize size;
 
-    // Arms the answer for the next preview window; call before the print starts.
+    PreviewAnswer() = default;
+    PreviewAnswer(const PreviewAnswer &) = delete;
+    PreviewAnswer &operator=(const PreviewAnswer &) = delete;
+    ~PreviewAnswer() { delete m_timer; }
+
+    // Arms the answer for the next preview window; call before the print starts. An
+    // answer that no window took is dropped with the object.
     void arm()
     {
-        auto *timer = new QTimer;
+        delete m_timer;
+        auto *timer = m_timer = new QTimer;
         timer->setInterval(20);
         QObject::connect(timer, &QTimer::timeout, [this, timer] {
             auto *w = qobject_cast<TPrintPreview *>(QApplication::activeModalWidget());
             if (!w || !w->isVisible())
                 return;
             timer->stop();
-            timer->deleteLater();
             seen = true;
             title = w->windowTitle();
             pagesShown = w->PageNumber->text();
@@ -59,4 +65,7 @@ struct PreviewAnswer
         });
         timer->start();
     }
+
+private:
+    QTimer *m_timer = nullptr;
 };
