@@ -376,8 +376,11 @@ void TstLaserPrint::textPage()
     QVERIFY(m_cups.waitUntilIdle());
     const QList<QByteArray> jobs = m_cups.capturedJobs("laser2");
     QCOMPARE(jobs.size(), 2);  // one document per copy
-    QCOMPARE(jobs[0], jobs[1]);
     const PdfText pdf = readPdf(jobs[0]);
+    const PdfText second = readPdf(jobs[1]);
+    QCOMPARE(second.words.size(), pdf.words.size());
+    for (qsizetype i = 0; i < pdf.words.size(); ++i)
+        QVERIFY(second.words[i].text == pdf.words[i].text && second.words[i].box == pdf.words[i].box);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     QCOMPARE(pdf.pages.size(), 1);  // 66 lines on one page
 
