@@ -70,7 +70,7 @@ int runOnce(int n, int kind, const QString &shot)
     reportTimer.start();
 
     PodesavanjaIzvestaja p;
-    p.papirVel = 27;   // DL envelope, landscape: one order per page
+    p.papirVel = 27;  // DL envelope, landscape: one order per page
     p.papirOrent = 0;
     p.papirTip = 0;
     p.marginaTop = 30;
@@ -128,7 +128,7 @@ Figures child(const QString &self, int n)
     return {m.captured(1).toDouble(), m.captured(2).toDouble()};
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -31,7 +31,7 @@ T *objekat(TfrPage &page, const QString &name)
     return o;
 }
 
-} // namespace
+}  // namespace
 
 void PodesiSablon(TfrReport &report, const PodesavanjaIzvestaja &p)
 {

@@ -13,14 +13,14 @@ class TfrReport;
 
 struct PodesavanjaIzvestaja
 {
-    int stampac = 0;          // position of the printer among the installed ones (StampacVir)
-    int papirVel = 27;        // PapirVel position
-    int papirOrent = 0;       // PapirOrent: 0 landscape, 1 portrait
-    int papirTip = 0;         // PapirTip: 0 one order per page, 1 several
-    int marginaTop = 0;       // MariginaTop
-    int marginaLeft = 0;      // MariginaLeft
+    int stampac = 0;  // position of the printer among the installed ones (StampacVir)
+    int papirVel = 27;  // PapirVel position
+    int papirOrent = 0;  // PapirOrent: 0 landscape, 1 portrait
+    int papirTip = 0;  // PapirTip: 0 one order per page, 1 several
+    int marginaTop = 0;  // MariginaTop
+    int marginaLeft = 0;  // MariginaLeft
     bool prikazLinije = false;  // PrikazLinije
-    QString programDir;       // where the templates are
+    QString programDir;  // where the templates are
     QLocale locale = QLocale::system();
 };
 

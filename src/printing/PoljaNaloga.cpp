@@ -5,8 +5,27 @@
 namespace {
 
 enum Kolona {
-    Id, IdVrste, Platilac, Primalac, SifPl, Opis, Valuta, Iznos, Mod1, Poz1, RnPl, Mod2, Poz2, RnPr, Mesto,
-    Datum, DValute, Hitno, IdStatusa, Obrisan, IdSablona
+    Id,
+    IdVrste,
+    Platilac,
+    Primalac,
+    SifPl,
+    Opis,
+    Valuta,
+    Iznos,
+    Mod1,
+    Poz1,
+    RnPl,
+    Mod2,
+    Poz2,
+    RnPr,
+    Mesto,
+    Datum,
+    DValute,
+    Hitno,
+    IdStatusa,
+    Obrisan,
+    IdSablona
 };
 
 QString linije(const QByteArray &tekst)
@@ -15,18 +34,15 @@ QString linije(const QByteArray &tekst)
     return l[0] + QLatin1Char('\n') + l[1] + QLatin1Char('\n') + l[2];
 }
 
-QString datum(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy.")) : QString();
-}
+QString datum(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy.")) : QString(); }
 
-} // namespace
+}  // namespace
 
 const QStringList &KoloneIzvestaja()
 {
-    static const QStringList imena{
-        "id", "id_vrste", "platilac", "primalac", "sif_pl", "opis", "valuta", "iznos", "mod_1", "poz_1", "rn_pl",
-        "mod_2", "poz_2", "rn_pr", "mesto", "datum", "d_valute", "hitno", "id_statusa", "obrisan", "id_sablona"};
+    static const QStringList imena{"id",    "id_vrste", "platilac", "primalac", "sif_pl",     "opis",    "valuta",
+                                   "iznos", "mod_1",    "poz_1",    "rn_pl",    "mod_2",      "poz_2",   "rn_pr",
+                                   "mesto", "datum",    "d_valute", "hitno",    "id_statusa", "obrisan", "id_sablona"};
     return imena;
 }
 

@@ -89,10 +89,7 @@ void TPrintPreview::showEvent(QShowEvent *event)
     FormShow();
 }
 
-void TPrintPreview::FormShow()
-{
-    TrackBar1->setValue(100);
-}
+void TPrintPreview::FormShow() { TrackBar1->setValue(100); }
 
 void TPrintPreview::TrackBar1Change()
 {
@@ -114,7 +111,4 @@ void TPrintPreview::frPreview1Resize()
     frPreview1->viewport()->update();
 }
 
-void TPrintPreview::bipClick()
-{
-    accept();
-}
+void TPrintPreview::bipClick() { accept(); }

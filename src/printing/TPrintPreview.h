@@ -22,11 +22,11 @@ public:
     QLabel *Label1;
     QLineEdit *PageNumber;  // pages to print, "1-3"
     QLabel *Label2;
-    QSpinBox *Copies;       // 1 to 1000
+    QSpinBox *Copies;  // 1 to 1000
     QLabel *Label3;
-    QSlider *TrackBar1;     // zoom in percent, 25 to 500 in steps of 25
-    QLabel *Label4;         // the zoom as text
-    QPushButton *bip;       // "Štampaj"
+    QSlider *TrackBar1;  // zoom in percent, 25 to 500 in steps of 25
+    QLabel *Label4;  // the zoom as text
+    QPushButton *bip;  // "Štampaj"
     TfrPreview *frPreview1;
 
     void FormShow();

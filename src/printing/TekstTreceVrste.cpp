@@ -44,12 +44,9 @@ QByteArray datum(const QDate &d)
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy.")).toLatin1() : QByteArray();
 }
 
-} // namespace
+}  // namespace
 
-QByteArray F38(const QByteArray &x)
-{
-    return leftJustified(x, 38).left(39);
-}
+QByteArray F38(const QByteArray &x) { return leftJustified(x, 38).left(39); }
 
 QList<QByteArray> LinijeTreceVrste(const QList<Nalog> &nalozi, const QLocale &locale)
 {
@@ -63,14 +60,13 @@ QList<QByteArray> LinijeTreceVrste(const QList<Nalog> &nalozi, const QLocale &lo
         const QByteArray izdat = datum(n.datum);
         out << (n.hitno ? rightJustified("X", 40) : QByteArray()) << QByteArray() << rightJustified(n.rnPl, 74)
             << QByteArray() << F38(platilac[0])
-            << F38(platilac[1] + ", " + platilac[2]) + rightJustified(BrojBezNule(n.mod1), 9) + rightJustified(n.poz1, 30)
+            << F38(platilac[1] + ", " + platilac[2]) + rightJustified(BrojBezNule(n.mod1), 9)
+                + rightJustified(n.poz1, 30)
             << QByteArray() << QByteArray() << rightJustified(iznos, 62) + rightJustified(BrojIliPrazno(n.sifPl), 17)
-            << F38(opis[0]) << F38(opis[1]) << F38(opis[2]) + rightJustified(n.rnPr, 36) << QByteArray()
-            << QByteArray()
+            << F38(opis[0]) << F38(opis[1]) << F38(opis[2]) + rightJustified(n.rnPr, 36) << QByteArray() << QByteArray()
             << F38(primalac[0]) + rightJustified(BrojBezNule(n.mod2), 9) + rightJustified(n.poz2, 30)
             << F38(primalac[1] + ", " + primalac[2]) << QByteArray() << rightJustified(datum(n.dValute), 78)
-            << QByteArray()
-            << rightJustified(n.mesto.isEmpty() ? izdat : n.mesto + ", " + izdat, 78) << QByteArray()
+            << QByteArray() << rightJustified(n.mesto.isEmpty() ? izdat : n.mesto + ", " + izdat, 78) << QByteArray()
             << QByteArray();
     }
     return out;

@@ -40,12 +40,16 @@ QByteArray sablon(const QByteArray &bandHeight = "300", const QByteArray &memo =
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LazReport>\n"
            " <Page paper=\"9\" orientation=\"portrait\" marginTop=\"20\" marginBottom=\"20\" marginLeft=\"5\">\n"
-           "  <Band name=\"MasterData1\" type=\"MasterData\" top=\"10\" height=\"" + bandHeight + "\"/>\n"
-           "  <Memo name=\"Memo1\" left=\"30\" top=\"40\" width=\"300\" height=\"40\" size=\"10\" bold=\"1\""
-           " align=\"right\" valign=\"center\" frame=\"1\">" + memo + "</Memo>\n"
-           "  <!-- a comment -->\n"
-           "  <Line name=\"Line1\" left=\"0\" top=\"300\" width=\"700\" height=\"0\" style=\"dash\"/>\n"
-           " </Page>\n</LazReport>\n";
+           "  <Band name=\"MasterData1\" type=\"MasterData\" top=\"10\" height=\""
+        + bandHeight
+        + "\"/>\n"
+          "  <Memo name=\"Memo1\" left=\"30\" top=\"40\" width=\"300\" height=\"40\" size=\"10\" bold=\"1\""
+          " align=\"right\" valign=\"center\" frame=\"1\">"
+        + memo
+        + "</Memo>\n"
+          "  <!-- a comment -->\n"
+          "  <Line name=\"Line1\" left=\"0\" top=\"300\" width=\"700\" height=\"0\" style=\"dash\"/>\n"
+          " </Page>\n</LazReport>\n";
 }
 
 QString pisi(const QTemporaryDir &dir, const QByteArray &content)
@@ -57,7 +61,7 @@ QString pisi(const QTemporaryDir &dir, const QByteArray &content)
     return path;
 }
 
-} // namespace
+}  // namespace
 
 class TstReport : public QObject
 {

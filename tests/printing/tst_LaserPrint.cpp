@@ -12,11 +12,13 @@
 #include "platform/NumberForms.h"
 #include "platform/Printers.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/TfrPreview.h"
 #include "platform/report/TfrReport.h"
 #include "printing/IzvestajNaloga.h"
 #include "printing/TekstTreceVrste.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -66,7 +68,7 @@ Mesto mesto(const QString &sablon, const QString &name)
     return {v->Left, v->Top, v->Width, v->Height};
 }
 
-} // namespace
+}  // namespace
 
 class TstLaserPrint : public QObject
 {
@@ -87,6 +89,7 @@ private slots:
     void copiesAndPages_data();
     void copiesAndPages();
     void closedPreviewPrintsNothing();
+    void previewZoom();
     void textPage();
 
 private:
@@ -144,7 +147,8 @@ void TstLaserPrint::checkValue(const PdfText &pdf, int page, const QString &valu
                                const QString &memo, double bandTop, double marginLeft, Qt::Alignment align)
 {
     const QList<PdfWord> found = pdf.find(value, page);
-    QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("\"%1\" %2 times on page %3").arg(value).arg(found.size()).arg(page)));
+    QVERIFY2(found.size() == 1,
+             qPrintable(QStringLiteral("\"%1\" %2 times on page %3").arg(value).arg(found.size()).arg(page)));
     const Mesto m = mesto(sablon, memo);
     const QRectF box = found[0].box;
     if (align == Qt::AlignHCenter)
@@ -193,7 +197,8 @@ void TstLaserPrint::templateAdaptedToTheOptions()
     PodesiSablon(r, p);
     TfrPage &page = r.Page(0);
     QTEST(page.PaperCode(), "paperCode");
-    QCOMPARE(page.PaperOrientation(), papirOrent == 0 ? TfrPage::Orientation::Landscape : TfrPage::Orientation::Portrait);
+    QCOMPARE(page.PaperOrientation(),
+             papirOrent == 0 ? TfrPage::Orientation::Landscape : TfrPage::Orientation::Portrait);
     QTEST(page.FindObject("MasterData1")->Height, "bandHeight");
     QCOMPARE(page.FindObject("Line1")->Visible, papirTip == 0);
     QCOMPARE(page.MarginTop, original.Page(0).MarginTop + 30);
@@ -281,7 +286,8 @@ void TstLaserPrint::oneOrderPerPage()
         checkValue(pdf, i, QString::fromUtf8(n.rnPr), "nalog_prenos.lrf", "RacunPrimaoca", 30, 40);
         checkValue(pdf, i, QString::fromUtf8(n.poz1), "nalog_prenos.lrf", "PozivZaduzenja", 30, 40);
         checkValue(pdf, i, QString::fromUtf8(n.poz2), "nalog_prenos.lrf", "PozivOdobrenja", 30, 40);
-        checkValue(pdf, i, n.datum.toString("dd.MM.yyyy."), "nalog_prenos.lrf", "DatumPrijema", 30, 40, Qt::AlignHCenter);
+        checkValue(pdf, i, n.datum.toString("dd.MM.yyyy."), "nalog_prenos.lrf", "DatumPrijema", 30, 40,
+                   Qt::AlignHCenter);
         checkValue(pdf, i, QStringLiteral("Platilac%1").arg(i), "nalog_prenos.lrf", "Platilac", 30, 40);
         checkValue(pdf, i, amountText(n.iznos, kSr), "nalog_prenos.lrf", "Iznos", 30, 40, Qt::AlignRight);
         QCOMPARE(pdf.find("97", i).size(), 2);  // both models
@@ -300,7 +306,8 @@ void TstLaserPrint::severalOrdersPerPage()
     QCOMPARE(pdf.pages.size(), 2);
     QVERIFY(qAbs(pdf.pages[0].width() - 210 / 25.4 * 72) < 1 && qAbs(pdf.pages[0].height() - 297 / 25.4 * 72) < 1);
     for (int i = 1; i <= 3; ++i)
-        checkValue(pdf, 1, QString::fromUtf8(nalog(i).rnPl), "nalog_prenos.lrf", "RacunPlatioca", 20 + (i - 1) * 344, 0);
+        checkValue(pdf, 1, QString::fromUtf8(nalog(i).rnPl), "nalog_prenos.lrf", "RacunPlatioca", 20 + (i - 1) * 344,
+                   0);
     checkValue(pdf, 2, QString::fromUtf8(nalog(4).rnPl), "nalog_prenos.lrf", "RacunPlatioca", 20, 0);
 }
 
@@ -323,18 +330,19 @@ void TstLaserPrint::depositOrders()
 
 void TstLaserPrint::copiesAndPages_data()
 {
-    QTest::addColumn<int>("kopije");                  // from the print command
-    QTest::addColumn<int>("shown");                   // in "Broj kopija:"
-    QTest::addColumn<std::optional<int>>("copies");   // set in the preview
+    QTest::addColumn<int>("kopije");  // from the print command
+    QTest::addColumn<int>("shown");  // in "Broj kopija:"
+    QTest::addColumn<std::optional<int>>("copies");  // set in the preview
     QTest::addColumn<std::optional<QString>>("pages");
-    QTest::addColumn<QList<int>>("printed");          // orders of the printed pages
-    QTest::newRow("0 copies shown as 1") << 0 << 1 << std::optional<int>() << std::optional<QString>() << QList<int>{1, 2};
+    QTest::addColumn<QList<int>>("printed");  // orders of the printed pages
+    QTest::newRow("0 copies shown as 1") << 0 << 1 << std::optional<int>() << std::optional<QString>()
+                                         << QList<int>{1, 2};
     QTest::newRow("5000 shown as 1000") << 5000 << 1000 << std::optional<int>(2) << std::optional<QString>()
                                         << QList<int>{1, 2, 1, 2};
     QTest::newRow("negative shown as 1") << -3 << 1 << std::optional<int>() << std::optional<QString>("2")
                                          << QList<int>{2};
-    QTest::newRow("three copies of a typed range") << 3 << 3 << std::optional<int>() << std::optional<QString>("2,1")
-                                                   << QList<int>{2, 1, 2, 1, 2, 1};
+    QTest::newRow("three copies of a typed range")
+        << 3 << 3 << std::optional<int>() << std::optional<QString>("2,1") << QList<int>{2, 1, 2, 1, 2, 1};
 }
 
 void TstLaserPrint::copiesAndPages()
@@ -364,6 +372,26 @@ void TstLaserPrint::closedPreviewPrintsNothing()
     QVERIFY(answer.seen);
     QVERIFY(m_cups.waitUntilIdle());
     QVERIFY(m_cups.capturedJobs("laser1").isEmpty());
+}
+
+void TstLaserPrint::previewZoom()
+{
+    TPrintPreview w;
+    QCOMPARE(w.PageNumber->text(), QString("1-1"));
+    QCOMPARE(w.Copies->minimum(), 1);
+    QCOMPARE(w.Copies->maximum(), 1000);
+    QCOMPARE(w.TrackBar1->minimum(), 25);
+    QCOMPARE(w.TrackBar1->maximum(), 500);
+    w.TrackBar1->setValue(200);
+    QCOMPARE(w.frPreview1->Zoom(), 200);
+    QCOMPARE(w.Label4->text(), QString("200%"));
+    w.TrackBar1->setValue(140);  // between the steps of 25
+    QCOMPARE(w.TrackBar1->value(), 150);
+    QCOMPARE(w.frPreview1->Zoom(), 150);
+    QCOMPARE(w.Label4->text(), QString("150%"));
+    w.show();  // showing starts again at 100
+    QCOMPARE(w.frPreview1->Zoom(), 100);
+    QCOMPARE(w.Label4->text(), QString("100%"));
 }
 
 void TstLaserPrint::textPage()

@@ -45,7 +45,7 @@ Nalog nalog()
     return n;
 }
 
-} // namespace
+}  // namespace
 
 class TstTekstTreceVrste : public QObject
 {
@@ -89,9 +89,10 @@ void TstTekstTreceVrste::theLinesOfOneOrder()
     };
     QCOMPARE(got.size(), 22);
     for (int i = 0; i < 22; ++i)
-        QVERIFY2(got[i] == expected[i], qPrintable(QStringLiteral("line %1: [%2] instead of [%3]")
-                                                       .arg(i + 1)
-                                                       .arg(QString::fromUtf8(got[i]), QString::fromUtf8(expected[i]))));
+        QVERIFY2(got[i] == expected[i],
+                 qPrintable(QStringLiteral("line %1: [%2] instead of [%3]")
+                                .arg(i + 1)
+                                .arg(QString::fromUtf8(got[i]), QString::fromUtf8(expected[i]))));
     // Widths count bytes: "Šumadija DOO" has one two-byte letter, so 37 letters fill the field.
     QCOMPARE(got[4].size(), 38);
     QCOMPARE(QString::fromUtf8(got[4]).size(), 37);
@@ -116,7 +117,8 @@ void TstTekstTreceVrste::variants_data()
     QTest::newRow("no value date") << n << 18 << r(78, "");
     n = nalog();
     n.platilac = "Preduzeće za promet i usluge Šumadija DOO Kragujevac\r\nUlica 1\r\nNiš\r\n";
-    QTest::newRow("long payer cut to 39 bytes") << n << 5 << QByteArray("Preduzeće za promet i usluge Šumadija");  // 39 bytes
+    QTest::newRow("long payer cut to 39 bytes")
+        << n << 5 << QByteArray("Preduzeće za promet i usluge Šumadija");  // 39 bytes
     n = nalog();
     n.platilac = "Platilac\r\nUlica 1\r\nMesto\r\n";
     n.mod1 = 0;
@@ -193,9 +195,9 @@ void TstTekstTreceVrste::printFileNotWrittenPrintsNothing()
 {
     QTemporaryDir dir;
     int printed = 0;
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             StampajTrecuVrstu({nalog()}, 1, dir.filePath("nema"), kSr,
-                                               [&](const QList<QByteArray> &) { ++printed; }));
+    QVERIFY_THROWS_EXCEPTION(
+        std::runtime_error,
+        StampajTrecuVrstu({nalog()}, 1, dir.filePath("nema"), kSr, [&](const QList<QByteArray> &) { ++printed; }));
     QCOMPARE(printed, 0);
 }
 

@@ -25,13 +25,14 @@ PdfText readPdf(const QByteArray &pdf)
     QProcess proc;
     proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file.fileName(), QStringLiteral("-")});
     if (!proc.waitForFinished(30000) || proc.exitCode() != 0) {
-        out.error = QStringLiteral("pdftotext failed: ") + proc.errorString() + QString::fromUtf8(proc.readAllStandardError());
+        out.error =
+            QStringLiteral("pdftotext failed: ") + proc.errorString() + QString::fromUtf8(proc.readAllStandardError());
         return out;
     }
     const QString html = QString::fromUtf8(proc.readAllStandardOutput());
-    static const QRegularExpression tag(QStringLiteral(
-        "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
-        "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    static const QRegularExpression tag(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                       "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     for (auto it = tag.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (m.hasCaptured(1) && !m.captured(1).isEmpty()) {

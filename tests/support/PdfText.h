@@ -9,16 +9,16 @@
 
 struct PdfWord
 {
-    int page = 0;     // from 1
+    int page = 0;  // from 1
     QString text;
-    QRectF box;       // points from the page's top-left corner
+    QRectF box;  // points from the page's top-left corner
 };
 
 struct PdfText
 {
-    QList<QSizeF> pages;   // page sizes in points
+    QList<QSizeF> pages;  // page sizes in points
     QList<PdfWord> words;  // in reading order
-    QString error;         // empty when pdftotext read the document
+    QString error;  // empty when pdftotext read the document
 
     // The words that are exactly `text`, optionally on one page only.
     QList<PdfWord> find(const QString &text, int page = 0) const;

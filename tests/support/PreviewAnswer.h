@@ -16,10 +16,10 @@
 
 struct PreviewAnswer
 {
-    bool print = true;                  // click "Štampaj"; otherwise close the window
-    std::optional<QString> pages;       // typed into "Zadate stranice:"
-    std::optional<int> copies;          // set in "Broj kopija:"
-    QString grabTo;                     // saves the window as shown to this PNG
+    bool print = true;  // click "Štampaj"; otherwise close the window
+    std::optional<QString> pages;  // typed into "Zadate stranice:"
+    std::optional<int> copies;  // set in "Broj kopija:"
+    QString grabTo;  // saves the window as shown to this PNG
 
     // What the window showed.
     bool seen = false;

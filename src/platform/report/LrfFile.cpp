@@ -34,10 +34,8 @@ public:
 private:
     [[noreturn]] void fail(const QString &why) const
     {
-        throw ReportError(QStringLiteral("Šablon izveštaja \"%1\", red %2: %3")
-                              .arg(m_source)
-                              .arg(m_xml.lineNumber())
-                              .arg(why));
+        throw ReportError(
+            QStringLiteral("Šablon izveštaja \"%1\", red %2: %3").arg(m_source).arg(m_xml.lineNumber()).arg(why));
     }
 
     double number(const char *name, double fallback) const
@@ -59,7 +57,8 @@ private:
     bool flag(const char *name, bool fallback) const
     {
         const QString t = text(name);
-        return t.isEmpty() ? fallback : (t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+        return t.isEmpty() ? fallback
+                           : (t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
     }
 
     void geometry(TfrView &v) const
@@ -160,11 +159,8 @@ private:
     QString m_source;
 };
 
-} // namespace
+}  // namespace
 
-std::vector<TfrPage> read(const QByteArray &xml, const QString &source)
-{
-    return Reader(xml, source).pages();
-}
+std::vector<TfrPage> read(const QByteArray &xml, const QString &source) { return Reader(xml, source).pages(); }
 
-} // namespace lrf
+}  // namespace lrf

@@ -11,4 +11,4 @@
 namespace lrf {
 // The pages of a template; throws ReportError naming the fault (source names the file).
 std::vector<TfrPage> read(const QByteArray &xml, const QString &source);
-}
+}  // namespace lrf

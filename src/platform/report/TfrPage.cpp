@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-double unitsFromTenthsMm(double tenths)
-{
-    return tenths / 254.0 * 96.0;
-}
+double unitsFromTenthsMm(double tenths) { return tenths / 254.0 * 96.0; }
 
 TfrPage::TfrPage(const TfrPage &other) { *this = other; }
 

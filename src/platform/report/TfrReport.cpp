@@ -33,8 +33,8 @@ bool TfrReport::ChangePrinter(int position, int fallback)
         m_printer = installed.at(position);
         return true;
     }
-    m_printer = fallback >= 0 && fallback < installed.size() ? installed.at(fallback)
-                                                               : QPrinterInfo::defaultPrinterName();
+    m_printer =
+        fallback >= 0 && fallback < installed.size() ? installed.at(fallback) : QPrinterInfo::defaultPrinterName();
     return false;
 }
 
@@ -65,8 +65,9 @@ bool TfrReport::PrepareReport()
                     if (auto *memo = dynamic_cast<TfrMemoView *>(view)) {
                         const QString unknown = memo->BindFields(*m_data);
                         if (!unknown.isEmpty())
-                            throw ReportError(QStringLiteral("Objekat \"%1\" šablona izveštaja traži nepoznato polje \"%2\".")
-                                                  .arg(memo->Name, unknown));
+                            throw ReportError(
+                                QStringLiteral("Objekat \"%1\" šablona izveštaja traži nepoznato polje \"%2\".")
+                                    .arg(memo->Name, unknown));
                     }
                     pb.objects[b].push_back(view);
                     break;
@@ -164,9 +165,8 @@ void TfrReport::PrintPreparedReport(const QString &pages, int copies) const
         const TfrPage &p = m_pages.at(size_t(m_prepared.at(size_t(page)).templatePage));
         const QSizeF mm(std::min(p.PaperWidth(), p.PaperHeight()) / 10.0,
                         std::max(p.PaperWidth(), p.PaperHeight()) / 10.0);
-        return QPageLayout(QPageSize(mm, QPageSize::Millimeter), p.PaperWidth() > p.PaperHeight()
-                                                                     ? QPageLayout::Landscape
-                                                                     : QPageLayout::Portrait,
+        return QPageLayout(QPageSize(mm, QPageSize::Millimeter),
+                           p.PaperWidth() > p.PaperHeight() ? QPageLayout::Landscape : QPageLayout::Portrait,
                            QMarginsF());
     };
     printer.setPageLayout(layoutOf(list.first() - 1));

@@ -62,9 +62,9 @@ public:
 private:
     struct Placed
     {
-        int band;    // index into the page's data bands
+        int band;  // index into the page's data bands
         int record;
-        double y;    // top of the band on the page, drawing units
+        double y;  // top of the band on the page, drawing units
     };
     struct PreparedPage
     {

@@ -73,8 +73,8 @@ public:
 private:
     struct Part
     {
-        QString text;     // fixed text, or the field's name
-        int field = -2;   // -2 fixed text, else the bound field index (-1 before binding)
+        QString text;  // fixed text, or the field's name
+        int field = -2;  // -2 fixed text, else the bound field index (-1 before binding)
     };
     QString m_memo;
     QList<Part> m_parts;
