@@ -84,7 +84,11 @@ void TfrMemoView::Paint(QPainter &painter, double x, double y, const TfrDataSet 
     painter.setFont(reportFont(painter, FontName, FontSize, Bold));
     QTextOption option(Alignment);
     option.setWrapMode(WordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    painter.drawText(box.adjusted(kGap, kGap, -kGap, -kGap), text, option);
+    const QRectF inner = box.adjusted(kGap, kGap, -kGap, -kGap);
+    painter.save();
+    painter.setClipRect(inner, Qt::IntersectClip);
+    painter.drawText(inner, text, option);
+    painter.restore();
 }
 
 void TfrLineView::Paint(QPainter &painter, double x, double y, const TfrDataSet *, int) const
