@@ -1,6 +1,8 @@
 // The print command: the selected orders on the dot-matrix road (each copy one job), the
 // report road with its preview, or the third kind's text road; then the status after printing.
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
+
 
 #include "printing/DotMatrixRun.h"
 #include "printing/IzvestajNaloga.h"

@@ -1,6 +1,7 @@
 // The print command from the orders page, through a private CUPS scheduler: the copy-count
 // question, one raw document per order and copy, the status after printing and its message;
 // on a laser printer the preview before the report prints, and the third kind's text pages.
+#include "PocetnaProbe.h"
 #include "data/Nalog.h"
 #include "nalozi_fixture.h"
 
@@ -56,7 +57,7 @@ class TestStampaNaloga : public QObject
             e.printerNames = [] { return printers::installedPrinters(); };
             w = std::make_unique<TPocetna>(e);
             w->show();
-            applyPosition(w->opcije.StampacVir, w->opcije.StampacVir->findText("matricni2"));
+            applyPosition(ui(*w).opcije.StampacVir, ui(*w).opcije.StampacVir->findText("matricni2"));
             selektuj(*w, {0, 1});
         }
 
@@ -100,7 +101,7 @@ private slots:
         ScriptedPrompts prompts;
         Postavka p("id_onprintstatus=1\n", "BrKopijaNaloga=1\n");
         prompts.inputs.enqueue(QString("3"));
-        QTest::mouseClick(p.w->nalozi.BitBtn13, Qt::LeftButton);
+        QTest::mouseClick(ui(*p.w).nalozi.BitBtn13, Qt::LeftButton);
 
         QCOMPARE(prompts.asked.first().kind, QString("input"));
         QCOMPARE(prompts.asked.first().caption, QString("Provera"));
@@ -172,8 +173,8 @@ private slots:
             for (const char *f : {"nalog_prenos.lrf", "nalog_uplata.lrf"})
                 QVERIFY(QFile::copy(QStringLiteral(TORVELA_SOURCE_DIR "/resources/") + QLatin1String(f),
                                     p.dir.file(QLatin1String(f))));
-        p.w->opcije.StampacVirTip->setCurrentIndex(1);
-        applyPosition(p.w->opcije.StampacVir, p.w->opcije.StampacVir->findText("laser"));
+        ui(*p.w).opcije.StampacVirTip->setCurrentIndex(1);
+        applyPosition(ui(*p.w).opcije.StampacVir, ui(*p.w).opcije.StampacVir->findText("laser"));
     }
 
     void laserPrintsFromThePreview_data()
@@ -239,8 +240,8 @@ private slots:
             }));
         });
         laserski(p, false);
-        p.w->nalozi.NalogVrste->setCurrentIndex(2);
-        emit p.w->nalozi.NalogVrste->activated(2);
+        ui(*p.w).nalozi.NalogVrste->setCurrentIndex(2);
+        emit ui(*p.w).nalozi.NalogVrste->activated(2);
         QCOMPARE(idovi(*p.w).first(), a);
         selektuj(*p.w, {0, 1});
         p.w->BitBtn13Click();
