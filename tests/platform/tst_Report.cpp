@@ -7,6 +7,7 @@
 #include "platform/report/TfrPreview.h"
 #include "platform/report/TfrReport.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPicture>
 #include <QScrollBar>
@@ -75,6 +76,7 @@ private slots:
     void bandsFillPages_data();
     void bandsFillPages();
     void unknownFieldIsRefused();
+    void hiddenObjectsAreNotDrawn();
     void pageList_data();
     void pageList();
     void previewDrawsOnlyThePagesInView();
@@ -213,6 +215,39 @@ void TstReport::unknownFieldIsRefused()
         QVERIFY2(QString::fromUtf8(e.what()).contains("\"racun\"") && QString::fromUtf8(e.what()).contains("Memo1"),
                  e.what());
     }
+}
+
+void TstReport::hiddenObjectsAreNotDrawn()
+{
+    TfrReport r;
+    r.LoadFromFile(pisi(m_dir, sablon()));
+    const Brojevi data(1);
+    r.SetDataSet(&data);
+    // Dark pixels in the strip of the dashed line (y 310) and in the memo's box.
+    const auto drawn = [&r] {
+        r.PrepareReport();
+        QImage image(800, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        r.RenderPage(painter, 0);
+        painter.end();
+        const auto dark = [&image](const QRect &area) {
+            int n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    n += qGray(image.pixel(x, y)) < 128;
+            return n;
+        };
+        return std::pair(dark(QRect(5, 308, 700, 5)), dark(QRect(35, 50, 300, 40)));
+    };
+    auto [line, memo] = drawn();
+    QVERIFY(line > 300 && memo > 50);
+    r.Page(0).FindObject("Line1")->Visible = false;
+    std::tie(line, memo) = drawn();
+    QVERIFY(line == 0 && memo > 50);
+    r.Page(0).FindObject("Memo1")->Visible = false;
+    std::tie(line, memo) = drawn();
+    QVERIFY(line == 0 && memo == 0);
 }
 
 void TstReport::pageList_data()
