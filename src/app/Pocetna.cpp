@@ -50,6 +50,7 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     setupStampaIIzvoz();
     setupAdrese();
     errors::setRollback([this] { Transakcije.Rollback(); });
+    errors::setBeforeAbort([this] { Konekcija.close(); });
     errors::guarded([this] { FormCreate(); });
 }
 
@@ -58,6 +59,7 @@ TPocetna::~TPocetna()
     if (m_started)
         errors::guarded([this] { FormDestroy(); });
     errors::setRollback(nullptr);
+    errors::setBeforeAbort(nullptr);
     if (Pocetna == this)
         Pocetna = nullptr;
 }

@@ -14,9 +14,10 @@ void TPocetna::BitBtn11Click()
                           Prompts::Icon::Warning, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    bazaNaloga.ObrisiNaloge(SelektovaniIdNaloga());
+    const QList<qint32> ids = SelektovaniIdNaloga();
+    bazaNaloga.ObrisiNaloge(ids);
     // Only what is stored leaves the list.
-    UkloniSelektovaneNaloge();
+    modelNaloga()->ukloniNaloge(ids);
 }
 
 void TPocetna::MenuItem40Click()

@@ -2,6 +2,7 @@
 // report road with its preview, or the third kind's text road; then the status after printing.
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
+#include "data/NaloziModel.h"
 
 
 #include "printing/DotMatrixRun.h"
@@ -96,7 +97,7 @@ void TPocetna::StatusNakonStampe(const QList<qint32> &ids, bool poruka)
     if (p <= 0)
         return;
     SetStatusNaloga(p, ids);
-    UkloniSelektovaneNaloge();
+    modelNaloga()->ukloniNaloge(ids);  // the printed ones, whatever is selected now
     if (poruka)
         dlg::info(QStringLiteral("Nalozi su promenili status u \"") + opcije.OpcijeOnPrintStatus->currentText()
                   + QStringLiteral("\""));

@@ -2,6 +2,7 @@
 // preparation.
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
+#include "data/NaloziModel.h"
 
 #include "dialogs/Tucitavanje.h"
 #include "platform/Prompts.h"
@@ -13,8 +14,9 @@ void TPocetna::SetStatusNaloga(qint32 pozicija, const QList<qint32> &ids) { baza
 void TPocetna::PromeniStatusSelektovanih(qint32 pozicija)
 {
     const Cekanje cekanje;
-    SetStatusNaloga(pozicija, SelektovaniIdNaloga());
-    UkloniSelektovaneNaloge();
+    const QList<qint32> ids = SelektovaniIdNaloga();
+    SetStatusNaloga(pozicija, ids);
+    modelNaloga()->ukloniNaloge(ids);
 }
 
 void TPocetna::MenuItem30Click() { PromeniStatusSelektovanih(1); }

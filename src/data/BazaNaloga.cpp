@@ -180,23 +180,24 @@ QList<Nalog> BazaNaloga::NaloziZaKoverte(const QList<qint32> &ids)
 qint32 BazaNaloga::UnesiNalog(qint32 idVrste, const Nalog &nalog, bool odobrenjePrikazano)
 {
     const ZatvoriPosle zatvori{m_upit};
-    {
-        JedinicaRada posao(m_transakcije);
-        m_upit.Close();
-        m_upit.SQL = QStringList{
-            QStringLiteral("insert into nalozi (id_vrste,platilac,primalac,sif_pl,opis,valuta,iznos,mod_1,poz_1,"
-                           "rn_pl,mod_2,poz_2,rn_pr,mesto,datum,d_valute,hitno)"),
-            QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,"
-                           ":rn_pl,:mod_2,:poz_2,:rn_pr,:mesto,:datum,:d_valute,:hitno)")};
-        m_upit.paramByName(QStringLiteral("id_vrste")).setAsInteger(idVrste);
-        veziKoloneNaloga(m_upit, nalog, Upis::Novi, odobrenjePrikazano);
-        m_upit.ExecSQL();
-        posao.potvrdi();
-    }
+    JedinicaRada posao(m_transakcije);
+    m_upit.Close();
+    m_upit.SQL = QStringList{
+        QStringLiteral("insert into nalozi (id_vrste,platilac,primalac,sif_pl,opis,valuta,iznos,mod_1,poz_1,"
+                       "rn_pl,mod_2,poz_2,rn_pr,mesto,datum,d_valute,hitno)"),
+        QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,"
+                       ":rn_pl,:mod_2,:poz_2,:rn_pr,:mesto,:datum,:d_valute,:hitno)")};
+    m_upit.paramByName(QStringLiteral("id_vrste")).setAsInteger(idVrste);
+    veziKoloneNaloga(m_upit, nalog, Upis::Novi, odobrenjePrikazano);
+    m_upit.ExecSQL();
+    // Read inside the unit, before the commit: the transaction holds the write lock, so
+    // no other writer's row can be the newest, and a failed read stores nothing.
     m_upit.Close();
     m_upit.SQL = QStringList{QStringLiteral("select max(id) as br from nalozi")};
     m_upit.Open();
-    return m_upit.fieldByName(QStringLiteral("br")).asInteger();
+    const qint32 id = m_upit.fieldByName(QStringLiteral("br")).asInteger();
+    posao.potvrdi();
+    return id;
 }
 
 void BazaNaloga::IspraviNalog(qint32 id, const Nalog &nalog)

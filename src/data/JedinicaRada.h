@@ -12,8 +12,14 @@ public:
     explicit JedinicaRada(DbTransaction &transakcije) : m_transakcije(transakcije) {}
     ~JedinicaRada()
     {
-        if (!m_potvrdjena)
+        if (m_potvrdjena)
+            return;
+        try {
             m_transakcije.Rollback();
+        } catch (...) {
+            // A connection too broken to roll back: the error that left the unit is the
+            // one to show, and the uncommitted work dies with the connection.
+        }
     }
     JedinicaRada(const JedinicaRada &) = delete;
     JedinicaRada &operator=(const JedinicaRada &) = delete;

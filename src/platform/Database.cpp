@@ -4,6 +4,7 @@
 
 #include <QTimeZone>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -79,6 +80,18 @@ QDateTime fromOle(double ole)
 }
 
 double toJulian(const QDateTime &dt) { return toOle(dt) + kJulianOffset; }
+
+qint64 wholeNumber(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    // 2^63 is exactly representable; everything from it on is beyond qint64.
+    if (v >= 9223372036854775808.0)
+        return std::numeric_limits<qint64>::max();
+    if (v < -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return qint64(v);
+}
 
 QDateTime fromStored(double stored)
 {
@@ -236,7 +249,7 @@ qint64 DbField::asLargeInt() const
     if (isNull())
         return 0;
     if (m_value->typeId() == QMetaType::Double)
-        return qint64(m_value->toDouble());
+        return dbdate::wholeNumber(m_value->toDouble());
     if (m_value->typeId() == QMetaType::QString) {
         bool ok = false;
         const qint64 v = m_value->toString().trimmed().toLongLong(&ok);
@@ -368,7 +381,7 @@ qint64 DbRow::asInt64(int c) const
     case SQLITE_INTEGER:
         return sqlite3_value_int64(v);
     case SQLITE_FLOAT:
-        return qint64(sqlite3_value_double(v));
+        return dbdate::wholeNumber(sqlite3_value_double(v));
     default: {
         const QByteArrayView text = valueText(v);
         bool ok = false;

@@ -245,6 +245,9 @@ namespace dbdate {
 // Days since 30 December 1899, the fraction being the time of day.
 double toOle(const QDateTime &dt);
 QDateTime fromOle(double ole);
+// A stored REAL read as a whole number: cut toward zero, NaN as 0, values beyond the
+// 64-bit range as its ends.
+qint64 wholeNumber(double v);
 // The stored form: the OLE value plus 2415018.5 (the Julian day number).
 double toJulian(const QDateTime &dt);
 // A stored REAL above 1721059.5 is a Julian day number, a smaller one an OLE value.

@@ -7,11 +7,14 @@
 
 namespace {
 std::function<void()> g_rollback;
+std::function<void()> g_beforeAbort;
 }
 
 namespace errors {
 
 void setRollback(std::function<void()> rollback) { g_rollback = std::move(rollback); }
+
+void setBeforeAbort(std::function<void()> close) { g_beforeAbort = std::move(close); }
 
 void report(const QString &message)
 {
@@ -22,8 +25,15 @@ void report(const QString &message)
             // The rollback of a broken connection can fail too; the dialog still shows.
         }
     }
-    if (prompts().errorDialog(errorDialogText(message)))
+    if (prompts().errorDialog(errorDialogText(message))) {
+        if (g_beforeAbort) {
+            try {
+                g_beforeAbort();
+            } catch (...) {
+            }
+        }
         std::_Exit(EXIT_FAILURE);
+    }
 }
 
 // Reports the exception being handled; called only from inside a catch block.

@@ -16,6 +16,9 @@ public:
 namespace errors {
 // What to undo when an action fails (the main window registers its transaction).
 void setRollback(std::function<void()> rollback);
+// What to close before the program ends by the error dialog's Abort (the main window
+// closes its database, so that committed work is folded into the file).
+void setBeforeAbort(std::function<void()> close);
 // Runs a handler the way the event dispatch does: a failure is reported and the handler stops.
 void guarded(const std::function<void()> &handler);
 // Reports an exception that already left a handler.
