@@ -39,6 +39,8 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent) : QMainWindow(parent), m_env
     connectHandlers();
     setupUnosIStatusi();
     setupStampaIIzvoz();
+    setupKomitenti();
+    setupSifre();
     errors::setRollback([this] { Transakcije.Rollback(); });
     errors::guarded([this] { FormCreate(); });
 }
