@@ -17,9 +17,15 @@ void TPocetna::BitBtn11Click()
     Upit.Close();
     Upit.SQL.clear();
     Upit.SQL << QStringLiteral("UPDATE nalozi set OBRISAN=true where id in (") + ids + QStringLiteral(")");
-    Upit.ExecSQL();
+    try {
+        Upit.ExecSQL();
+        Transakcije.CommitRetaining();
+    } catch (...) {
+        Transakcije.Rollback();
+        throw;
+    }
+    // Only what is stored leaves the list.
     UkloniSelektovaneNaloge();
-    Transakcije.CommitRetaining();
 }
 
 void TPocetna::MenuItem40Click()

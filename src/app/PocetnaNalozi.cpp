@@ -3,6 +3,7 @@
 #include "app/SirinaIznosa.h"
 #include "data/NaloziModel.h"
 #include "app/TPocetna.h"
+#include "ui_StranicaOpcije.h"
 
 #include "dialogs/Tucitavanje.h"
 #include "platform/NumberForms.h"

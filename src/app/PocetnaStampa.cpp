@@ -1,5 +1,6 @@
 // The print command: the selected orders, each copy one job, then the status after printing.
 #include "app/TPocetna.h"
+#include "ui_StranicaOpcije.h"
 
 #include "printing/DotMatrixRun.h"
 #include "platform/Prompts.h"

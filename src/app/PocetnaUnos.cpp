@@ -3,6 +3,7 @@
 #include "data/KoloneNaloga.h"
 #include "data/NaloziModel.h"
 #include "app/TPocetna.h"
+#include "ui_StranicaOpcije.h"
 
 #include "dialogs/TAddNalogPrenos.h"
 #include "platform/TextLines.h"
@@ -76,11 +77,23 @@ void napuniDijalog(TAddNalogPrenos &d, const DbQuery &upit)
     d.hitno->setChecked(polje("hitno").asBoolean());
 }
 
+// Runs the statements of a save and its commit; when one fails, nothing of it stays
+// pending in the transaction.
+void sacuvajIliPonisti(DbTransaction &transakcije, const std::function<void()> &upis)
+{
+    try {
+        upis();
+    } catch (...) {
+        transakcije.Rollback();
+        throw;
+    }
+}
+
 // The dialog works on the window's query and reads two of its options.
 NalogDialogContext kontekst(TPocetna &w)
 {
     return NalogDialogContext{&w.Upit, &w.Transakcije, w.opcije.BlankoNalog->isChecked(),
-                              w.opcije.AutoKorekcijaRN->isChecked()};
+                              w.opcije.AutoKorekcijaRN->isChecked(), {}};
 }
 
 } // namespace
@@ -104,28 +117,33 @@ void TPocetna::BitBtn10Click()
         return;
     const int idVrste = nalozi.NalogVrste->currentData().toInt();
 
-    TAddNalogPrenos d(kontekst(*this), this);
+    PoljaNaloga polja;
+    TNalozi nalog;
+    NalogDialogContext uDijalog = kontekst(*this);
+    uDijalog.Sacuvaj = [&](const TAddNalogPrenos &dijalog) {
+        polja = procitajDijalog(dijalog);
+        sacuvajIliPonisti(Transakcije, [&] {
+            Upit.Close();
+            Upit.SQL = SqlNovogNaloga();
+            Upit.paramByName(QStringLiteral("id_vrste")).setAsInteger(idVrste);
+            PostaviKoloneNaloga(Upit, polja, UpisNaloga::Novi);
+            Upit.ExecSQL();
+            // Read before the commit: until then no other writer can add a row.
+            Upit.Close();
+            Upit.SQL = QStringList{QStringLiteral("select max(id) as br from nalozi")};
+            Upit.Open();
+            nalog.Id = Upit.fieldByName(QStringLiteral("br")).asInteger();
+            nalog.Iznos = polja.iznos;
+            Upit.Close();
+            Transakcije.CommitRetaining();
+        });
+    };
+    TAddNalogPrenos d(uDijalog, this);
     d.PrepareNalogDialog(idVrste);
     d.valuta->setText(opcije.Valuta->text());
     d.sifra->setValue(PocetnaSifraPlacanja(pozicijaVrste, opcije.sifPlPrenos->text(), opcije.sifPlUplata->text()));
     if (d.exec() != QDialog::Accepted)
         return;
-
-    const PoljaNaloga polja = procitajDijalog(d);
-    Upit.Close();
-    Upit.SQL = SqlNovogNaloga();
-    Upit.paramByName(QStringLiteral("id_vrste")).setAsInteger(idVrste);
-    PostaviKoloneNaloga(Upit, polja, UpisNaloga::Novi);
-    Upit.ExecSQL();
-    Transakcije.CommitRetaining();
-
-    Upit.Close();
-    Upit.SQL = QStringList{QStringLiteral("select max(id) as br from nalozi")};
-    Upit.Open();
-    TNalozi nalog;
-    nalog.Id = Upit.fieldByName(QStringLiteral("br")).asInteger();
-    nalog.Iznos = polja.iznos;
-    Upit.Close();
 
     ModelNaloga->dodajRed(nalog, PodstavkeNaloga(polja, m_env.locale));
 }
@@ -140,7 +158,21 @@ void TPocetna::BitBtn12Click()
         return;
     const int idVrste = nalozi.NalogVrste->currentData().toInt();
 
-    TAddNalogPrenos d(kontekst(*this), this);
+    PoljaNaloga polja;
+    NalogDialogContext uDijalog = kontekst(*this);
+    uDijalog.Sacuvaj = [&](const TAddNalogPrenos &dijalog) {
+        polja = procitajDijalog(dijalog);
+        sacuvajIliPonisti(Transakcije, [&] {
+            Upit.Close();
+            Upit.SQL = SqlKorekcijeNaloga();
+            Upit.paramByName(QStringLiteral("ID")).setAsInteger(id);
+            PostaviKoloneNaloga(Upit, polja, UpisNaloga::Korekcija);
+            Upit.ExecSQL();
+            Transakcije.CommitRetaining();
+            Upit.Close();
+        });
+    };
+    TAddNalogPrenos d(uDijalog, this);
     d.PrepareNalogDialog(idVrste);
     Upit.Close();
     Upit.SQL = QStringList{QStringLiteral("select * from nalozi where id=:id")};
@@ -150,15 +182,6 @@ void TPocetna::BitBtn12Click()
     Upit.Close();
     if (d.exec() != QDialog::Accepted)
         return;
-
-    const PoljaNaloga polja = procitajDijalog(d);
-    Upit.Close();
-    Upit.SQL = SqlKorekcijeNaloga();
-    Upit.paramByName(QStringLiteral("ID")).setAsInteger(id);
-    PostaviKoloneNaloga(Upit, polja, UpisNaloga::Korekcija);
-    Upit.ExecSQL();
-    Transakcije.CommitRetaining();
-    Upit.Close();
 
     const int sada = ModelNaloga->redNaloga(id);
     if (sada < 0)

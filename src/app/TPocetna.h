@@ -18,16 +18,20 @@
 #include <optional>
 
 #include "data/FilterNaloga.h"
+#include "data/Opcije.h"
 #include "app/MenijiNaloga.h"
 
 #include "ui_Pocetna.h"
 #include "ui_StranicaKomitenti.h"
 #include "ui_StranicaNalozi.h"
-#include "ui_StranicaOpcije.h"
 #include "ui_StranicaSifre.h"
 
 class IniFile;
 class KomitentiStranica;
+class OpcijeStranica;
+namespace Ui {
+class StranicaOpcije;
+}
 class NaloziModel;
 class SifreStranica;
 class QLabel;
@@ -51,6 +55,9 @@ enum StranicaPozicija { StrKomitenti = 0, StrSifre = 1, StrNalozi = 2, StrOpcije
 class TPocetna : public QMainWindow
 {
     Q_OBJECT
+    // The page objects, made before the references to their controls below.
+    std::unique_ptr<OpcijeStranica> m_stranicaOpcija;
+
 public:
     explicit TPocetna(ProgramEnv env, QWidget *parent = nullptr);
     ~TPocetna() override;
@@ -65,7 +72,7 @@ public:
     Ui::StranicaKomitenti komitenti;
     Ui::StranicaSifre sifre;
     Ui::StranicaNalozi nalozi;
-    Ui::StranicaOpcije opcije;
+    Ui::StranicaOpcije &opcije;  // the options page's controls (m_stranicaOpcija)
 
     // Database components.
     DbConnection Konekcija;
@@ -185,27 +192,17 @@ public:
     void MenuItem44Click(int tag);
     // ==== end of printing and export ====
 
-    // Values kept between reading the settings and using them.
-    int savedVrstaPoz = 0;
-    int savedStatusPoz = 0;
-    bool savedBezDatuma = true;
-    bool savedMaksimizovan = false;
-    int IdFirmeDef = 1;
-    int IdJediniceDef = 1;
-    int idBankaPMDef = 0;
+    // The settings as read at start (kind, status, box and maximized state wait there
+    // until the window is shown).
+    const Opcije &procitaneOpcije() const { return m_procitaneOpcije; }
 
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // One key of "Opcije.ini" with the text the controls give it now.
-    struct VrednostOpcije
-    {
-        QString section, key, value;
-    };
-    // Every key written at exit, in the file's order, from the controls and kept values.
-    QList<VrednostOpcije> vrednostiOpcija() const;
+    // The settings as the controls hold them now (kept values as read).
+    Opcije trenutneOpcije() const;
     // The key's control (or kept value) has been set up from the file.
     void opcijaPrimenjena(const QString &key);
     // The start has ended: the settings' values as it left them.
@@ -215,7 +212,6 @@ private:
 
     void setupPages();
     void connectHandlers();
-    void fillPaperSizes();
     void setupNalozi();  // the order list: model, header, menus, handlers
     void setupUnosIStatusi();  // wiring of the entry, correction and status commands
     void setupStampaIIzvoz();  // wiring of the print and export commands
@@ -227,9 +223,10 @@ private:
     // At exit a key is written only when its control was set up from the file, or when
     // its value changed after the start ended; every other key keeps what the file holds
     // (a start that stopped part-way, a list position its list could not take).
+    Opcije m_procitaneOpcije;
     bool m_opcijeProcitane = false;
     QSet<QString> m_opcijePrimenjene;
-    std::optional<QHash<QString, QString>> m_opcijePosleStarta;
+    std::optional<Opcije> m_opcijePosleStarta;
 
     ProgramEnv m_env;
     bool m_started = false;
@@ -239,6 +236,3 @@ private:
 // The program's main window (null before it is created).
 extern TPocetna *Pocetna;
 
-// Sets a list position the way the settings are applied: a position beyond the list
-// (or below -1) is ignored and the list keeps its selection (false); -1 clears it.
-bool applyPosition(class QComboBox *list, int position);

@@ -343,5 +343,13 @@ void TAddNalogPrenos::BitBtn1Click()
         if (!rn_2->text().isEmpty())
             rn_2->setText(KorekcijaRN(rn_2->text()));
     }
+    if (m_context.Sacuvaj) {
+        try {
+            m_context.Sacuvaj(*this);
+        } catch (const DbError &e) {
+            dlg::greska(QStringLiteral("Nalog nije sačuvan: ") + e.message());
+            return;
+        }
+    }
     accept();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class DbQuery;
@@ -14,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class TAddNalogPrenos;
 class TDateTimePicker;
 class TJLabeledFloatEdit;
 class TJLabeledIntegerEdit;
@@ -25,13 +27,16 @@ class AddNalogPrenos;
 }
 
 // What the dialog takes from the main window: its shared query and transaction (for the
-// searches) and the two options of the options page.
+// searches), the two options of the options page and what OK stores.
 struct NalogDialogContext
 {
     DbQuery *Upit = nullptr;
     DbTransaction *Transakcije = nullptr;
     bool BlankoNalog = true;      // payer and payee may stay empty
     bool AutoKorekcijaRN = false; // accounts are brought to the 3-13-2 form
+    // Stores the checked fields; run by OK before the dialog closes. When it fails with a
+    // database error the dialog says so and stays open with what was typed.
+    std::function<void(const TAddNalogPrenos &)> Sacuvaj;
 };
 
 class TAddNalogPrenos : public QDialog
@@ -75,7 +80,7 @@ public:
     void SpeedButton3Click();
     void SpeedButton2Click();
     void SpeedButton4Click();
-    // The checks; closes with OK when they pass.
+    // The checks, then the save; closes with OK when both pass.
     void BitBtn1Click();
 
 protected:

@@ -114,6 +114,17 @@ void DbConnection::open()
         throw DbError(QStringLiteral("%1: %2").arg(DatabaseName, msg));
     }
     m_db = db;
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+    // Readers then never block the writer, nor the writer readers. Where the file cannot
+    // take it (read-only media) the program goes on with the file's own journal.
+    sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+}
+
+void DbConnection::setBusyTimeout(int ms)
+{
+    m_busyTimeoutMs = ms;
+    if (m_db)
+        sqlite3_busy_timeout(m_db, ms);
 }
 
 void DbConnection::close()
@@ -160,9 +171,12 @@ DbTransaction::~DbTransaction()
 
 void DbTransaction::startIfNeeded()
 {
+    // The engine itself may have ended the transaction after some failures.
+    if (m_active && m_connection.connected() && sqlite3_get_autocommit(m_connection.handle()))
+        m_active = false;
     if (m_active)
         return;
-    m_connection.exec("BEGIN");
+    m_connection.exec("BEGIN IMMEDIATE");
     m_active = true;
 }
 
@@ -279,6 +293,37 @@ bool DbField::asBoolean() const
     return m_value->toDouble() != 0;
 }
 
+// ---- statement lines -----------------------------------------------------------
+
+SqlLines &SqlLines::operator=(const QStringList &lines)
+{
+    changed();
+    m_lines = lines;
+    return *this;
+}
+
+SqlLines &SqlLines::operator<<(const QString &line)
+{
+    changed();
+    m_lines << line;
+    return *this;
+}
+
+SqlLines &SqlLines::operator<<(const QStringList &lines)
+{
+    changed();
+    m_lines << lines;
+    return *this;
+}
+
+void SqlLines::clear()
+{
+    changed();
+    m_lines.clear();
+}
+
+void SqlLines::changed() { m_owner.m_params.clear(); }
+
 // ---- query -------------------------------------------------------------------
 
 DbQuery::DbQuery(DbConnection &connection, DbTransaction &transaction)
@@ -355,12 +400,20 @@ sqlite3_stmt *DbQuery::prepareAndBind()
     return stmt;
 }
 
+void DbQuery::startIfWrites(sqlite3_stmt *stmt)
+{
+    if (!sqlite3_stmt_readonly(stmt))
+        m_transaction.startIfNeeded();
+}
+
 void DbQuery::Open()
 {
     Close();
-    m_transaction.startIfNeeded();
+    // All rows are fetched and the statement finalized here: outside a transaction no
+    // lock outlives the call.
     StatementGuard guard{prepareAndBind()};
     sqlite3_stmt *stmt = guard.stmt;
+    startIfWrites(stmt);
 
     const int columns = sqlite3_column_count(stmt);
     m_columnNames.reserve(columns);
@@ -386,8 +439,8 @@ void DbQuery::Open()
 void DbQuery::ExecSQL()
 {
     Close();
-    m_transaction.startIfNeeded();
     StatementGuard guard{prepareAndBind()};
+    startIfWrites(guard.stmt);
     int rc;
     while ((rc = sqlite3_step(guard.stmt)) == SQLITE_ROW) {
     }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "data/NaloziModel.h"
+#include "app/OpcijeStranica.h"
 #include "app/TPocetna.h"
+#include "ui_StranicaOpcije.h"
 #include "dialogs/Tucitavanje.h"
 
 #include "TestDatabase.h"

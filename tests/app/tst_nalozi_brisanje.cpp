@@ -2,7 +2,11 @@
 // order list, against a database of the test's own.
 #include "nalozi_fixture.h"
 
+#include "platform/ErrorDispatch.h"
+
 #include "ScriptedPrompts.h"
+
+#include <sqlite3.h>
 
 #include <QAction>
 #include <QtTest>
@@ -92,6 +96,30 @@ private slots:
         QTest::keyClick(w->nalozi.ListaNalogPrenos, Qt::Key_Delete);
         QCOMPARE(idovi(*w), QList<int>{});
         QCOMPARE(testdb::scalar(dir.database(), "select obrisan from nalozi where id=1"), QString("1"));
+    }
+
+    // A deletion whose commit fails leaves the list and the table as they were; the next
+    // one goes through.
+    void failedCommit()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        for (int i = 0; i < 4; ++i)
+            dodaj(dir.database(), TestNalog());
+        auto w = prozor(dir);
+        selektuj(*w, {0, 2});
+        sqlite3_commit_hook(w->Konekcija.handle(), [](void *) { return 1; }, nullptr);  // every commit fails
+        errors::guarded([&] { w->BitBtn11Click(); });
+        QCOMPARE(prompts.errors().size(), 1);
+        QCOMPARE(idovi(*w), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(zivi(dir.database()), QString("1,2,3,4"));
+        QVERIFY(!w->Transakcije.active());
+
+        sqlite3_commit_hook(w->Konekcija.handle(), nullptr, nullptr);
+        selektuj(*w, {0, 2});
+        w->nalozi.BitBtn11->click();
+        QCOMPARE(idovi(*w), (QList<int>{2, 4}));
+        QCOMPARE(zivi(dir.database()), QString("2,4"));
     }
 
     void duplicates_data()
@@ -188,7 +216,6 @@ private slots:
         QCOMPARE(w->ListaIdNaloga(), QString("1"));
 
         // OK refills the list and its summary although AutoFil is not ticked.
-        w->Transakcije.CommitRetaining();  // the window's open read would lock out the insert
         dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = 7.0; }));
         w->meniji.MenuItem40->trigger();
         QCOMPARE(uTabeli(dir.database()), QString("2,3"));

@@ -1,6 +1,7 @@
 // Start-up, settings and shutdown of the main window against a program directory of its own.
 #include "app/Program.h"
 #include "app/TPocetna.h"
+#include "ui_StranicaOpcije.h"
 #include "dialogs/TFindObj.h"
 #include "platform/IniFile.h"
 

@@ -475,27 +475,88 @@ private slots:
         QTEST(pl1, "pl1");
     }
 
-    // A failed insert reaches the error dialog; the list gets no row and nothing is stored.
-    void neuspeloUpisivanje()
+    // A save that fails (the database held by another program beyond the busy wait, or a
+    // statement refused) says so and keeps the dialog open with what was typed; nothing of
+    // it stays pending. Then OK saves once the cause is gone, or Close leaves all as it was.
+    void neuspeloCuvanje_data()
     {
+        QTest::addColumn<bool>("korekcija");
+        QTest::addColumn<bool>("zauzeta");  // held by another program, else refused by a trigger
+        QTest::addColumn<bool>("ponovo");   // OK again once the cause is gone, else Close
+        QTest::addColumn<QString>("poruka");
+        QTest::newRow("new order, database busy, OK again") << false << true << true << "database is locked";
+        QTest::newRow("correction, database busy, OK again") << true << true << true << "database is locked";
+        QTest::newRow("new order refused, Close") << false << false << false << "upis odbijen";
+        QTest::newRow("correction refused, Close") << true << false << false << "upis odbijen";
+    }
+    void neuspeloCuvanje()
+    {
+        QFETCH(bool, korekcija);
+        QFETCH(bool, zauzeta);
+        QFETCH(bool, ponovo);
+        QFETCH(QString, poruka);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
-        testdb::exec(dir.database(), "create trigger odbij before insert on nalozi "
-                                     "begin select raise(abort, 'upis odbijen'); end");
+        const QString b = dir.database();
+        dodaj(b, TestNalog());
+        dodaj(b, TestNalog());
+        if (!zauzeta)
+            for (const char *dogadjaj : {"insert", "update"})
+                testdb::exec(b, QString("create trigger odbij_%1 before %1 on nalozi "
+                                        "begin select raise(abort, 'upis odbijen'); end").arg(dogadjaj));
         auto w = prozor(dir);
-        OdgovorDijaloga odgovor([](TAddNalogPrenos &d) {
-            d.sv1->setText("Svrha");
-            d.rn_1->setText("160-1-01");
-            d.rn_2->setText("170-2-02");
+        w->Konekcija.setBusyTimeout(300);
+        selektuj(*w, {1});
+        const QString pre = sviNalozi(b);
+        const QStringList listaPre = sveCelije(*w);
+        std::unique_ptr<WriteLockHolder> drugiProgram;
+        if (zauzeta)
+            drugiProgram = std::make_unique<WriteLockHolder>(b);
+
+        int prikazan = 0;
+        bool otvorenPosleGreske = false;
+        QStringList posleGreske;
+        QTimer tajmer;
+        connect(&tajmer, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<TAddNalogPrenos *>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || prikazan++)
+                return;
+            d->sv1->setText("Nova svrha");
+            d->rn_1->setText("160-1-01");
+            d->rn_2->setText("170-2-02");
+            d->iznos->setValue(250.75);
+            d->BitBtn1->click();
+            otvorenPosleGreske = d->isVisible();
+            posleGreske = QStringList{d->sv1->text(), d->rn_1->text(), QString::number(d->iznos->value())};
+            if (ponovo) {
+                drugiProgram.reset();
+                d->BitBtn1->click();
+            } else {
+                d->BitBtn2->click();
+            }
+            if (d->isVisible())
+                d->reject();
         });
-        errors::guarded([&] { w->BitBtn10Click(); });
-        QCOMPARE(odgovor.prikazan, 1);
-        QCOMPARE(prompts.errors().size(), 1);
-        QVERIFY(prompts.errors().first().contains("upis odbijen"));
-        QCOMPARE(idovi(*w), QList<int>{1});
-        QCOMPARE(zivi(dir.database()), QString("1"));
-        QVERIFY(!QApplication::activeModalWidget());
+        tajmer.start(5);
+        (korekcija ? w->nalozi.BitBtn12 : w->nalozi.BitBtn10)->click();
+
+        QCOMPARE(prikazan, 1);
+        QVERIFY(otvorenPosleGreske);
+        QCOMPARE(posleGreske, (QStringList{"Nova svrha", "160-1-01", "250.75"}));
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().caption, QString::fromUtf8("Greška"));
+        QCOMPARE(prompts.asked.first().icon, Prompts::Icon::Warning);
+        QCOMPARE(prompts.asked.first().text, QString::fromUtf8("Nalog nije sačuvan: ") + poruka);
+        QVERIFY(!w->Transakcije.active());
+        if (ponovo) {
+            const int id = korekcija ? 2 : 3;
+            QCOMPARE(idovi(*w), korekcija ? (QList<int>{1, 2}) : (QList<int>{1, 2, 3}));
+            QCOMPARE(kolone(b, id, "opis,iznos"), QString("'Nova svrha\r\n\r\n\r\n'|250.75"));
+            QCOMPARE(w->ModelNaloga->nalog(idovi(*w).indexOf(id)).Iznos, 250.75);
+        } else {
+            QCOMPARE(sviNalozi(b), pre);
+            QCOMPARE(sveCelije(*w), listaPre);
+        }
     }
 };
 

@@ -110,6 +110,12 @@ void TstNalogVirmanFill::emptyValues_data()
     QTest::newRow("debit model 0") << "mod_1" << QVariant(0) << "Mod1" << "0";
     QTest::newRow("NULL credit model") << "mod_2" << null << "Mod2" << "";
     QTest::newRow("credit model 0") << "mod_2" << QVariant(0) << "Mod2" << "0";
+    // The spreadsheet import stores cells as read: an empty cell is empty text.
+    QTest::newRow("empty-text debit model") << "mod_1" << QVariant(QString("")) << "Mod1" << "";
+    QTest::newRow("empty-text credit model") << "mod_2" << QVariant(QString("")) << "Mod2" << "";
+    QTest::newRow("blank-text credit model") << "mod_2" << QVariant(QString(" ")) << "Mod2" << "";
+    QTest::newRow("model stored as text") << "mod_2" << QVariant(QString("97")) << "Mod2" << "97";
+    QTest::newRow("empty-text code") << "sif_pl" << QVariant(QString("")) << "SifPl" << "";
     QTest::newRow("NULL amount") << "iznos" << null << "Iznos" << "";
     QTest::newRow("amount 0") << "iznos" << QVariant(0.0) << "Iznos" << "";
     QTest::newRow("NULL place") << "mesto" << null << "Mesto" << "";
