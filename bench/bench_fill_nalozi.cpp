@@ -11,6 +11,7 @@
 #include "data/FilterNaloga.h"
 #include "data/NaloziModel.h"
 #include "app/TPocetna.h"
+#include "ui_StranicaOpcije.h"
 #include "dialogs/Tucitavanje.h"
 #include "platform/Database.h"
 

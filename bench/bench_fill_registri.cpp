@@ -12,6 +12,7 @@
 #include "app/KomitentiStranica.h"
 #include "app/SifreStranica.h"
 #include "app/TPocetna.h"
+#include "ui_StranicaOpcije.h"
 #include "data/BazaRegistara.h"
 #include "data/RegistarModel.h"
 #include "dialogs/Tucitavanje.h"

@@ -4,6 +4,8 @@
 #include "app/KomitentiStranica.h"
 #include "app/TPocetna.h"
 
+#include "ui_StranicaOpcije.h"
+
 #include "dialogs/Tucitavanje.h"
 
 void TPocetna::setupKomitenti()

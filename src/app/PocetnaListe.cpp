@@ -3,6 +3,8 @@
 #include "app/SifreStranica.h"
 #include "app/TPocetna.h"
 
+#include "ui_StranicaOpcije.h"
+
 void TPocetna::FillKomitenti() { StranicaKomitenata->puni(komitenti.FindPlatioca->text(), opcije.Limit->value()); }
 
 void TPocetna::FillSifrePlacanja() { StranicaSifara->puni(sifre.FindSifPl->text(), opcije.Limit->value()); }

@@ -378,7 +378,7 @@ private slots:
             w->komitenti.BitBtn1->click();
         }
         w->main.Stranice->setCurrentIndex(StrNalozi);
-        TAddNalogPrenos d(NalogDialogContext{&w->Upit, &w->Transakcije, true, false}, w.get());
+        TAddNalogPrenos d(NalogDialogContext{&w->Upit, &w->Transakcije, true, false, {}}, w.get());
         d.PrepareNalogDialog(1);
         FindObjDriver izbor(FindObjDriver::choose("Đerdap"));
         d.SpeedButton3Click();
