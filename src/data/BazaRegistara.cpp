@@ -103,9 +103,10 @@ RedoviRegistra BazaRegistara::KomitentiZaListu(const QString &trazi, int limit)
     RedoviRegistra redovi(4);
     redovi.rezervisi(m_upit.recordCount(), m_upit.recordCount() * 80);
     for (; !m_upit.eof(); m_upit.Next()) {
-        const QByteArray n = m_upit.fieldAt(naziv).asString().toUtf8(), a = m_upit.fieldAt(adresa).asString().toUtf8(),
-                         m = m_upit.fieldAt(mesto).asString().toUtf8(), r = m_upit.fieldAt(brRn).asString().toUtf8();
-        redovi.dodaj(m_upit.fieldAt(id).asLargeInt(), {n, a, m, r});
+        const QString tekstovi[4] = {m_upit.fieldAt(naziv).asString(), m_upit.fieldAt(adresa).asString(),
+                                     m_upit.fieldAt(mesto).asString(), m_upit.fieldAt(brRn).asString()};
+        const QStringView pogledi[4] = {tekstovi[0], tekstovi[1], tekstovi[2], tekstovi[3]};
+        redovi.dodaj(m_upit.fieldAt(id).asLargeInt(), std::span<const QStringView>(pogledi));
     }
     return redovi;
 }
