@@ -260,7 +260,7 @@ private slots:
                                static_cast<QWidget *>(d.mesto)}) {
             polje->setFocus();
             QTest::keyClick(polje, Qt::Key_Return);
-            put << QApplication::focusWidget()->objectName();
+            put << (d.focusWidget() ? d.focusWidget()->objectName() : QString());
         }
         QCOMPARE(put, (QStringList{"adresa", "mesto", "BitBtn1"}));
         QVERIFY(d.isVisible());

@@ -136,14 +136,17 @@ private slots:
     {
         TestProgramDir dir;
         auto w = prozor(dir, StrSifre);
-        Odgovor<TAddSifPl> odgovor([](TAddSifPl &d) {
+        bool naOpisu = false;
+        Odgovor<TAddSifPl> odgovor([&](TAddSifPl &d) {
             typeText(d.sifra, "0221");
             QTest::keyClick(d.sifra, Qt::Key_Return);  // on to the description
-            typeText(QApplication::focusWidget(), "Promet robe");
+            naOpisu = d.focusWidget() == d.opis;
+            typeText(d.opis, "Promet robe");
             d.BitBtn1->click();
         });
         QTest::keyClick(w->sifre.ListaSifPl, Qt::Key_Insert);
         QCOMPARE(odgovor.naslov, QString("Unos nove šifre plaćanja"));
+        QVERIFY(naOpisu);
         QCOMPARE(sacuvane(dir.database()), QString("221=Promet robe"));
         QCOMPARE(redovi(*w), QStringList{"0221/221=Promet robe"});
         w->sifre.SpeedButton3->click();
