@@ -12,7 +12,7 @@
 #include "app/KomitentiStranica.h"
 #include "app/SifreStranica.h"
 #include "app/TPocetna.h"
-#include "ui_StranicaOpcije.h"
+#include "PocetnaProbe.h"
 #include "data/BazaRegistara.h"
 #include "data/RegistarModel.h"
 #include "dialogs/Tucitavanje.h"
@@ -90,19 +90,19 @@ int main(int argc, char **argv)
         qFatal("the window did not start");
     ucitavanje = new Tucitavanje(&w);
     w.show();
-    w.opcije.Limit->setValue(-1);
+    ui(w).opcije.Limit->setValue(-1);
 
-    w.main.Stranice->setCurrentIndex(StrKomitenti);  // runs one fill
+    ui(w).main.Stranice->setCurrentIndex(StrKomitenti);  // runs one fill
     QApplication::processEvents();
     const Rezultat k = meri(baza, zaShell(PretragaKomitenata(-1)), ponavljanja, [&] { w.FillKomitenti(); });
-    if (w.StranicaKomitenata->model()->rowCount() != komitenata)
-        qFatal("the client list holds %d rows, not %d", w.StranicaKomitenata->model()->rowCount(), komitenata);
+    if (ui(w).StranicaKomitenata->model()->rowCount() != komitenata)
+        qFatal("the client list holds %d rows, not %d", ui(w).StranicaKomitenata->model()->rowCount(), komitenata);
 
-    w.main.Stranice->setCurrentIndex(StrSifre);
+    ui(w).main.Stranice->setCurrentIndex(StrSifre);
     QApplication::processEvents();
     const Rezultat s = meri(baza, zaShell(PretragaSifara(-1)), ponavljanja, [&] { w.FillSifrePlacanja(); });
-    if (w.StranicaSifara->model()->rowCount() != sifara)
-        qFatal("the code list holds %d rows, not %d", w.StranicaSifara->model()->rowCount(), sifara);
+    if (ui(w).StranicaSifara->model()->rowCount() != sifara)
+        qFatal("the code list holds %d rows, not %d", ui(w).StranicaSifara->model()->rowCount(), sifara);
 
     std::printf("best of %d runs\n", ponavljanja);
     std::printf("FillKomitenti      %8.1f ms   sqlite3 shell %8.1f ms   ratio %5.2f (target at most %.1f)%s\n", k.nas,

@@ -1,6 +1,7 @@
 // The main window's start-up, showing, page changes and shutdown.
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
-#include "ui_StranicaOpcije.h"
+
 
 #include "app/OpcijeStranica.h"
 
@@ -34,8 +35,11 @@ ProgramEnv ProgramEnv::system(const QString &programDir)
 }
 
 TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
-    : QMainWindow(parent), m_stranicaOpcija(std::make_unique<OpcijeStranica>()), opcije(m_stranicaOpcija->ui()),
-      m_env(std::move(env))
+    : QMainWindow(parent), m_uiPocetna(std::make_unique<Ui::Pocetna>()),
+      m_uiKomitenti(std::make_unique<Ui::StranicaKomitenti>()), m_uiSifre(std::make_unique<Ui::StranicaSifre>()),
+      m_uiNalozi(std::make_unique<Ui::StranicaNalozi>()), m_stranicaOpcija(std::make_unique<OpcijeStranica>()),
+      main(*m_uiPocetna), komitenti(*m_uiKomitenti), sifre(*m_uiSifre), nalozi(*m_uiNalozi),
+      opcije(m_stranicaOpcija->ui()), m_env(std::move(env))
 {
     Pocetna = this;
     main.setupUi(this);

@@ -4,7 +4,7 @@
 #include "app/KomitentiStranica.h"
 #include "app/TPocetna.h"
 
-#include "ui_StranicaOpcije.h"
+#include "app/PocetnaKontrole.h"
 
 #include "dialogs/Tucitavanje.h"
 

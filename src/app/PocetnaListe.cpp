@@ -1,9 +1,8 @@
 // List fills of the pages.
 #include "app/KomitentiStranica.h"
+#include "app/PocetnaKontrole.h"
 #include "app/SifreStranica.h"
 #include "app/TPocetna.h"
-
-#include "ui_StranicaOpcije.h"
 
 void TPocetna::FillKomitenti() { StranicaKomitenata->puni(komitenti.FindPlatioca->text(), opcije.Limit->value()); }
 

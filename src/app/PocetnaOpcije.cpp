@@ -1,6 +1,7 @@
 // "Opcije.ini" and the options page: the settings are read into a plain Opcije at start,
 // put into the controls, and written back at exit from the controls.
 #include "app/OpcijeStranica.h"
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
 #include <QScreen>

@@ -3,6 +3,8 @@
 #include "app/SifreStranica.h"
 #include "app/TPocetna.h"
 
+#include "app/PocetnaKontrole.h"
+
 void TPocetna::setupSifre()
 {
     StranicaSifara = new SifreStranica(sifre, bazaRegistara, this);

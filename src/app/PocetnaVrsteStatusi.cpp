@@ -1,7 +1,8 @@
 // The kind and status lists, read from their tables in table order.
 #include "app/OpcijeStranica.h"
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
-#include "ui_StranicaOpcije.h"
+
 
 #include <QSignalBlocker>
 

@@ -21,16 +21,17 @@
 #include "data/Opcije.h"
 #include "app/MenijiNaloga.h"
 
-#include "ui_Pocetna.h"
-#include "ui_StranicaKomitenti.h"
-#include "ui_StranicaNalozi.h"
-#include "ui_StranicaSifre.h"
 
 class IniFile;
 class KomitentiStranica;
 class OpcijeStranica;
+class QMenu;
 namespace Ui {
+class Pocetna;
+class StranicaKomitenti;
+class StranicaNalozi;
 class StranicaOpcije;
+class StranicaSifre;
 }
 class NaloziModel;
 class SifreStranica;
@@ -55,8 +56,21 @@ enum StranicaPozicija { StrKomitenti = 0, StrSifre = 1, StrNalozi = 2, StrOpcije
 class TPocetna : public QMainWindow
 {
     Q_OBJECT
-    // The page objects, made before the references to their controls below.
+    friend struct PocetnaProbe;  // the tests' one way to the controls
+
+    // The forms and page objects, made before the references to their controls below.
+    std::unique_ptr<Ui::Pocetna> m_uiPocetna;
+    std::unique_ptr<Ui::StranicaKomitenti> m_uiKomitenti;
+    std::unique_ptr<Ui::StranicaSifre> m_uiSifre;
+    std::unique_ptr<Ui::StranicaNalozi> m_uiNalozi;
     std::unique_ptr<OpcijeStranica> m_stranicaOpcija;
+
+    // The pages' controls, under their own names.
+    Ui::Pocetna &main;
+    Ui::StranicaKomitenti &komitenti;
+    Ui::StranicaSifre &sifre;
+    Ui::StranicaNalozi &nalozi;
+    Ui::StranicaOpcije &opcije;
 
 public:
     explicit TPocetna(ProgramEnv env, QWidget *parent = nullptr);
@@ -66,13 +80,6 @@ public:
     bool started() const { return m_started; }
     const ProgramEnv &env() const { return m_env; }
     QString programFile(const QString &name) const;
-
-    // The pages' controls, under their own names.
-    Ui::Pocetna main;
-    Ui::StranicaKomitenti komitenti;
-    Ui::StranicaSifre sifre;
-    Ui::StranicaNalozi nalozi;
-    Ui::StranicaOpcije &opcije;  // the options page's controls (m_stranicaOpcija)
 
     // Database components.
     DbConnection Konekcija;
@@ -113,15 +120,6 @@ public:
     void BezDatumaChange();
 
     // ==== Order list of the orders page (PocetnaNalozi.cpp, PocetnaBrisanje.cpp) ====
-    // The rows of nalozi.ListaNalogPrenos: append / rewrite / remove them through this
-    // model (see NaloziModel.h); row i of the model is row i of the list.
-    NaloziModel *ModelNaloga = nullptr;
-    MenijiNaloga meniji;                   // PopupMenu1..3 with their entries MenuItemN
-    QMenu *PopupMenuNaloga = nullptr;      // the list's popup menu, chosen by NalogVrsteChange
-    QLabel *StatusNaloziPanel = nullptr;   // the one panel of nalozi.StatusNalozi
-    qint32 SortColumn = 0;                 // column of the last header click
-    bool SortDescending = false;
-
     void UpdateStatusNalozi();
     void SpeedButton4Click();
     void ListaNalogPrenosColumnClick(int kolona);
@@ -151,8 +149,6 @@ public:
     // ==== end of the order list ====
 
     // ==== Clients and payment codes (PocetnaKomitenti.cpp, PocetnaSifre.cpp) ====
-    KomitentiStranica *StranicaKomitenata = nullptr;  // the clients page's list and commands
-    SifreStranica *StranicaSifara = nullptr;          // the payment-codes page's list and commands
     void SpeedButton2Click();              // refresh of the client list
     void FindPlatiocaChange();             // the client search text changed
     void BitBtn1Click();                   // new client (also Insert in the list)
@@ -201,6 +197,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The clients and payment-codes pages' lists and commands.
+    KomitentiStranica *StranicaKomitenata = nullptr;
+    SifreStranica *StranicaSifara = nullptr;
+
+    // The order list's state.
+    // The rows of nalozi.ListaNalogPrenos: append / rewrite / remove them through this
+    // model (see NaloziModel.h); row i of the model is row i of the list.
+    NaloziModel *ModelNaloga = nullptr;
+    MenijiNaloga meniji;                   // PopupMenu1..3 with their entries MenuItemN
+    QMenu *PopupMenuNaloga = nullptr;      // the list's popup menu, chosen by NalogVrsteChange
+    QLabel *StatusNaloziPanel = nullptr;   // the one panel of nalozi.StatusNalozi
+    qint32 SortColumn = 0;                 // column of the last header click
+    bool SortDescending = false;
+
+
     // The settings as the controls hold them now (kept values as read).
     Opcije trenutneOpcije() const;
     // The key's control (or kept value) has been set up from the file.
@@ -219,6 +230,7 @@ private:
     void setupSifre();         // the payment-codes page: list, keys, buttons
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
+    struct NalogDialogContext kontekstDijalogaNaloga();
 
     // At exit a key is written only when its control was set up from the file, or when
     // its value changed after the start ended; every other key keeps what the file holds

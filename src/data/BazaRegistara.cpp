@@ -4,6 +4,8 @@
 #include "platform/Database.h"
 #include "platform/TextLines.h"
 
+#include <stdexcept>
+
 namespace {
 struct ZatvoriPosle
 {
@@ -24,6 +26,13 @@ QString listaId(const QList<qint32> &idovi)
     return lista;
 }
 } // namespace
+
+DbTransaction &BazaRegistara::transakcije() const
+{
+    if (!m_transakcije)
+        throw std::logic_error("BazaRegistara: a writing operation without the transaction");
+    return *m_transakcije;
+}
 
 SifraPostoji::SifraPostoji(qint32 s)
     : DbError(QStringLiteral("Šifra plaćanja %1 već postoji.").arg(s)), sifra(s)
@@ -160,7 +169,7 @@ qint32 BazaRegistara::UnesiKomitenta(const Komitent &k)
 {
     const ZatvoriPosle zatvori{m_upit};
     {
-        JedinicaRada posao(m_transakcije);
+        JedinicaRada posao(transakcije());
         unesiKomitenta(k.naziv, k.adresa, k.mesto,
                        RacuniZaUpis{k.izabraniRacun(), TekstListeRacuna(k.racuni), k.izabrani});
         posao.potvrdi();
@@ -174,7 +183,7 @@ qint32 BazaRegistara::UnesiKomitenta(const Komitent &k)
 void BazaRegistara::IspraviKomitenta(const Komitent &k)
 {
     const ZatvoriPosle zatvori{m_upit};
-    JedinicaRada posao(m_transakcije);
+    JedinicaRada posao(transakcije());
     m_upit.Close();
     m_upit.SQL = QStringList{QStringLiteral("UPDATE komitenti SET"),
                              QStringLiteral("naziv=:naziv,adresa=:adresa,mesto=:mesto,br_rn=:br_rn,id_rn=:id_rn,"
@@ -196,7 +205,7 @@ void BazaRegistara::ObrisiKomitente(const QList<qint32> &idovi)
     if (idovi.isEmpty())
         return;
     const ZatvoriPosle zatvori{m_upit};
-    JedinicaRada posao(m_transakcije);
+    JedinicaRada posao(transakcije());
     m_upit.Close();
     m_upit.SQL = QStringList{QStringLiteral("DELETE from komitenti where id in (") + listaId(idovi)
                              + QStringLiteral(")")};
@@ -208,14 +217,17 @@ int BazaRegistara::UpisiKomitenteIzNaloga(const QList<qint32> &idNaloga, int poz
 {
     if (idNaloga.isEmpty())
         return 0;
-    const ZatvoriPosle zatvori{m_upit}, zatvori1{m_upit1};
-    m_upit1.Close();
-    m_upit1.SQL = QStringList{QStringLiteral("select * from nalozi where id in (") + listaId(idNaloga)
+    if (!m_upit1)
+        throw std::logic_error("BazaRegistara: clients from orders without the second query");
+    DbQuery &upit1 = *m_upit1;
+    const ZatvoriPosle zatvori{m_upit}, zatvori1{upit1};
+    upit1.Close();
+    upit1.SQL = QStringList{QStringLiteral("select * from nalozi where id in (") + listaId(idNaloga)
                               + QStringLiteral(")")};
-    m_upit1.Open();
-    const int platilac = m_upit1.fieldIndex(QStringLiteral("platilac")),
-              primalac = m_upit1.fieldIndex(QStringLiteral("primalac")),
-              rnPl = m_upit1.fieldIndex(QStringLiteral("rn_pl")), rnPr = m_upit1.fieldIndex(QStringLiteral("rn_pr"));
+    upit1.Open();
+    const int platilac = upit1.fieldIndex(QStringLiteral("platilac")),
+              primalac = upit1.fieldIndex(QStringLiteral("primalac")),
+              rnPl = upit1.fieldIndex(QStringLiteral("rn_pl")), rnPr = upit1.fieldIndex(QStringLiteral("rn_pr"));
 
     int uneto = 0;
     const auto strana = [&](const QString &tekst, const std::optional<RacuniZaUpis> &racuni) {
@@ -229,22 +241,22 @@ int BazaRegistara::UpisiKomitenteIzNaloga(const QList<qint32> &idNaloga, int poz
         m_upit.Close();
         if (postoji)
             return;
-        JedinicaRada posao(m_transakcije);
+        JedinicaRada posao(transakcije());
         unesiKomitenta(linije[0], linije[1], linije[2], racuni);
         posao.potvrdi();
         ++uneto;
     };
-    for (; !m_upit1.eof(); m_upit1.Next()) {
-        const QString racunPlatioca = m_upit1.fieldAt(rnPl).asString();  // NULL: empty
+    for (; !upit1.eof(); upit1.Next()) {
+        const QString racunPlatioca = upit1.fieldAt(rnPl).asString();  // NULL: empty
         std::optional<RacuniZaUpis> racuniPlatioca;
         if (pozicijaVrste == 0)
             racuniPlatioca = RacuniZaUpis{racunPlatioca, racunPlatioca + QStringLiteral("\r\n"), 0};
         else if (pozicijaVrste == 1)
             racuniPlatioca = RacuniZaUpis{QStringLiteral(""), QStringLiteral(""), -1};
-        strana(m_upit1.fieldAt(platilac).asString(), racuniPlatioca);
+        strana(upit1.fieldAt(platilac).asString(), racuniPlatioca);
 
-        const QString racunPrimaoca = m_upit1.fieldAt(rnPr).asString();
-        strana(m_upit1.fieldAt(primalac).asString(),
+        const QString racunPrimaoca = upit1.fieldAt(rnPr).asString();
+        strana(upit1.fieldAt(primalac).asString(),
                RacuniZaUpis{racunPrimaoca, racunPrimaoca + QStringLiteral("\r\n"), 0});
     }
     return uneto;
@@ -284,7 +296,7 @@ bool BazaRegistara::postojiSifra(qint32 sifra)
 void BazaRegistara::UnesiSifru(qint32 sifra, const QString &opis)
 {
     const ZatvoriPosle zatvori{m_upit};
-    JedinicaRada posao(m_transakcije);
+    JedinicaRada posao(transakcije());
     if (postojiSifra(sifra))
         throw SifraPostoji(sifra);
     m_upit.SQL = QStringList{QStringLiteral("INSERT INTO sifre_placanja (sifra,opis)"),
@@ -298,7 +310,7 @@ void BazaRegistara::UnesiSifru(qint32 sifra, const QString &opis)
 void BazaRegistara::IspraviSifru(qint32 stara, qint32 nova, const QString &opis)
 {
     const ZatvoriPosle zatvori{m_upit};
-    JedinicaRada posao(m_transakcije);
+    JedinicaRada posao(transakcije());
     if (nova != stara && postojiSifra(nova))
         throw SifraPostoji(nova);
     m_upit.SQL = QStringList{QStringLiteral("UPDATE sifre_placanja SET"), QStringLiteral("sifra=:sifra,opis=:opis"),
@@ -313,7 +325,7 @@ void BazaRegistara::IspraviSifru(qint32 stara, qint32 nova, const QString &opis)
 void BazaRegistara::ObrisiSifru(qint32 sifra)
 {
     const ZatvoriPosle zatvori{m_upit};
-    JedinicaRada posao(m_transakcije);
+    JedinicaRada posao(transakcije());
     m_upit.Close();
     m_upit.SQL = QStringList{QStringLiteral("DELETE from sifre_placanja where sifra=:sifra")};
     m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(sifra);

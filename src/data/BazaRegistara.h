@@ -45,9 +45,11 @@ QStringList PretragaSifara(int limit);
 class BazaRegistara
 {
 public:
+    // For the searches and list fills only: the writing operations need the other form.
+    explicit BazaRegistara(DbQuery &upit) : m_upit(upit) {}
     // `upit1` walks the orders while `upit` writes clients (UpisiKomitenteIzNaloga).
     BazaRegistara(DbQuery &upit, DbTransaction &transakcije, DbQuery &upit1)
-        : m_upit(upit), m_upit1(upit1), m_transakcije(transakcije)
+        : m_upit(upit), m_upit1(&upit1), m_transakcije(&transakcije)
     {
     }
 
@@ -98,8 +100,9 @@ private:
     void unesiKomitenta(const QString &naziv, const QString &adresa, const QString &mesto,
                         const std::optional<RacuniZaUpis> &racuni);
     bool postojiSifra(qint32 sifra);
+    DbTransaction &transakcije() const;
 
     DbQuery &m_upit;
-    DbQuery &m_upit1;
-    DbTransaction &m_transakcije;
+    DbQuery *m_upit1 = nullptr;
+    DbTransaction *m_transakcije = nullptr;
 };

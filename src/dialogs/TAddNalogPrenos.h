@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 
-class DbQuery;
-class DbTransaction;
+#include "data/Nalog.h"
+
+class BazaNaloga;
+class BazaRegistara;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -30,13 +32,12 @@ class AddNalogPrenos;
 // searches), the two options of the options page and what OK stores.
 struct NalogDialogContext
 {
-    DbQuery *Upit = nullptr;
-    DbTransaction *Transakcije = nullptr;
+    BazaRegistara *Registri = nullptr;  // the client and payment-code searches
     bool BlankoNalog = true;      // payer and payee may stay empty
     bool AutoKorekcijaRN = false; // accounts are brought to the 3-13-2 form
-    // Stores the checked fields; run by OK before the dialog closes. When it fails with a
+    // Stores the checked order; run by OK before the dialog closes. When it fails with a
     // database error the dialog says so and stays open with what was typed.
-    std::function<void(const TAddNalogPrenos &)> Sacuvaj;
+    std::function<void(const Nalog &)> Sacuvaj;
 };
 
 class TAddNalogPrenos : public QDialog
@@ -48,6 +49,13 @@ public:
 
     // Caption, labels and the shown fields for the kind (nalozi_vrste.id).
     void PrepareNalogDialog(int idVrste);
+
+    // The order into the fields, and the order the fields hold (an emptied number field
+    // gives none).
+    void postaviNalog(const Nalog &nalog);
+    Nalog nalog() const;
+    // Whether the credit block (the payee's account, model and reference) is shown.
+    bool odobrenjePrikazano() const;
 
     // The form's controls.
     QLabel *l1, *l2, *l3;

@@ -20,7 +20,7 @@ using namespace registri_test;
 
 namespace {
 
-const RegistarModel *model(const TPocetna &w) { return w.StranicaKomitenata->model(); }
+const RegistarModel *model(const TPocetna &w) { return ui(w).StranicaKomitenata->model(); }
 
 // Every column of a client, as SQL quotes them, joined with "|".
 QString sacuvan(const QString &baza, int id)
@@ -77,7 +77,7 @@ private slots:
         dodajKomitenta(b, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant());  // never listed
         dodajKomitenta(b, QVariant(), QVariant(), QVariant(), "840-1\r\n", QVariant(), QVariant());
         auto w = prozor(dir, StrKomitenti);
-        typeText(w->komitenti.FindPlatioca, trazi);  // AutoFil: every keystroke fills
+        typeText(ui(*w).komitenti.FindPlatioca, trazi);  // AutoFil: every keystroke fills
         QCOMPARE(kolona(model(*w), 1), nazivi);
     }
 
@@ -97,8 +97,8 @@ private slots:
         for (int i = 0; i < 7; ++i)
             dodajKomitenta(dir.database(), QStringLiteral("Firma %1").arg(i));
         auto w = prozor(dir, StrKomitenti);
-        w->opcije.Limit->setValue(limit);
-        w->komitenti.SpeedButton2->click();
+        ui(*w).opcije.Limit->setValue(limit);
+        ui(*w).komitenti.SpeedButton2->click();
         QCOMPARE(model(*w)->rowCount(), redova);
         QStringList brojevi;
         for (int i = 1; i <= redova; ++i)
@@ -112,9 +112,9 @@ private slots:
         dodajKomitenta(dir.database(), "Alfa");
         dodajKomitenta(dir.database(), "Beta");
         auto w = prozor(dir, StrKomitenti, false);
-        w->komitenti.FindPlatioca->setText("Beta");
+        ui(*w).komitenti.FindPlatioca->setText("Beta");
         QCOMPARE(model(*w)->rowCount(), 2);
-        w->komitenti.SpeedButton2->click();
+        ui(*w).komitenti.SpeedButton2->click();
         QCOMPARE(kolona(model(*w), 1), QStringList{"Beta"});
     }
 
@@ -127,8 +127,8 @@ private slots:
         for (int i = 1; i <= 5; ++i)
             dodajKomitenta(dir.database(), QStringLiteral("Firma %1").arg(i));
         auto w = prozor(dir, StrKomitenti);
-        selektuj(w->komitenti.ListaPlatioca, {1});
-        QTest::keyClick(w->komitenti.ListaPlatioca, Qt::Key_Delete);
+        selektuj(ui(*w).komitenti.ListaPlatioca, {1});
+        QTest::keyClick(ui(*w).komitenti.ListaPlatioca, Qt::Key_Delete);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].caption, QString("Provera"));
         QCOMPARE(prompts.asked[0].text, QString("Sigurno želite obrisati selektovanu stavku?"));
@@ -141,7 +141,7 @@ private slots:
             d.naziv->setText("Nova firma");
             d.BitBtn1->click();
         });
-        QTest::keyClick(w->komitenti.ListaPlatioca, Qt::Key_Insert);
+        QTest::keyClick(ui(*w).komitenti.ListaPlatioca, Qt::Key_Insert);
         QCOMPARE(odgovor.naslov, QString("Unos novog komitenta"));
         QCOMPARE(kolona(model(*w), 0), (QStringList{"1.", "3.", "4.", "5.", "5."}));
         QCOMPARE(kolona(model(*w), 1).last(), QString("Nova firma"));
@@ -165,8 +165,8 @@ private slots:
         for (int i = 1; i <= 3; ++i)
             dodajKomitenta(dir.database(), QStringLiteral("Firma %1").arg(i));
         auto w = prozor(dir, StrKomitenti);
-        selektuj(w->komitenti.ListaPlatioca, {2, 0});
-        w->komitenti.BitBtn2->click();
+        selektuj(ui(*w).komitenti.ListaPlatioca, {2, 0});
+        ui(*w).komitenti.BitBtn2->click();
         QCOMPARE(testdb::scalar(dir.database(), "select group_concat(id) from komitenti"), ostali);
         QStringList lista;
         for (qint64 id : vrednosti(model(*w)))
@@ -183,11 +183,11 @@ private slots:
         Tucitavanje cekanje(w.get());
         ucitavanje = &cekanje;
         int prikazano = 0;
-        QObject::connect(w->komitenti.ListaPlatioca->selectionModel(), &QItemSelectionModel::selectionChanged,
+        QObject::connect(ui(*w).komitenti.ListaPlatioca->selectionModel(), &QItemSelectionModel::selectionChanged,
                          [&] { prikazano += cekanje.isVisible() ? 1 : 0; });
-        QTest::keyClick(w->komitenti.ListaPlatioca, Qt::Key_A, Qt::AltModifier);
+        QTest::keyClick(ui(*w).komitenti.ListaPlatioca, Qt::Key_A, Qt::AltModifier);
         ucitavanje = nullptr;
-        QCOMPARE(w->StranicaKomitenata->selektovaniRedovi(), (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(ui(*w).StranicaKomitenata->selektovaniRedovi(), (QList<int>{0, 1, 2, 3}));
         QVERIFY(prikazano > 0);
         QVERIFY(!cekanje.isVisible());
     }
@@ -208,7 +208,7 @@ private slots:
             d.SpeedButton1->click();
             d.BitBtn1->click();
         });
-        w->komitenti.BitBtn1->click();
+        ui(*w).komitenti.BitBtn1->click();
         QCOMPARE(prompts.asked.size(), 2);
         QCOMPARE(prompts.asked[0].caption, QString("Upit"));
         QCOMPARE(prompts.asked[0].text, QString("Unesite broj tekućeg računa:"));
@@ -227,7 +227,7 @@ private slots:
             d.BitBtn1->click();
             fokus = d.focusWidget() == d.naziv;
         });
-        w->komitenti.BitBtn1->click();
+        ui(*w).komitenti.BitBtn1->click();
         QVERIFY(odgovor.ostaoOtvoren);
         QVERIFY(fokus);
         QCOMPARE(prompts.messages(), QStringList{"Niste uneli naziv!"});
@@ -245,7 +245,7 @@ private slots:
             QObject::connect(&d, &QDialog::finished, [&](int r) { rezultat = r; });
             QTest::keyClick(d.naziv, Qt::Key_Escape);
         });
-        w->komitenti.BitBtn1->click();
+        ui(*w).komitenti.BitBtn1->click();
         QCOMPARE(rezultat, TAddFirme::kZatvoren);
         QCOMPARE(testdb::scalar(dir.database(), "select count(*) from komitenti"), QString("0"));
     }
@@ -306,7 +306,7 @@ private slots:
         dodajKomitenta(dir.database(), "Prva");
         const int id = dodajKomitenta(dir.database(), "Firma", "Ulica", "Mesto", listaRn, "ne čita se", idRn);
         auto w = prozor(dir, StrKomitenti);
-        selektuj(w->komitenti.ListaPlatioca, {1});
+        selektuj(ui(*w).komitenti.ListaPlatioca, {1});
         QString pocetak;
         Odgovor<TAddFirme> odgovor([&](TAddFirme &d) {
             pocetak = QStringList{d.naziv->text(), d.adresa->text(), d.mesto->text()}.join('/') + ' '
@@ -316,7 +316,7 @@ private slots:
             d.mesto->setText("Novo mesto");
             d.BitBtn1->click();
         });
-        QTest::keyClick(w->komitenti.ListaPlatioca, Qt::Key_Return);
+        QTest::keyClick(ui(*w).komitenti.ListaPlatioca, Qt::Key_Return);
         QCOMPARE(odgovor.naslov, QString("Korekcija podataka komitenta"));
         QCOMPARE(pocetak, "Firma/Ulica/Mesto " + otvoren);
         QCOMPARE(sacuvan(dir.database(), id), "'Firma'|'Ulica'|'Novo mesto'|" + zapisano);
@@ -347,11 +347,11 @@ private slots:
         dodajKomitenta(dir.database(), "Firma");
         auto w = prozor(dir, StrKomitenti);
         Odgovor<TAddFirme> bez([](TAddFirme &d) { d.BitBtn2->click(); });
-        w->komitenti.BitBtn3->click();
+        ui(*w).komitenti.BitBtn3->click();
         QTest::qWait(30);
         QCOMPARE(bez.prikazan, 0);
 
-        QTreeView *lista = w->komitenti.ListaPlatioca;
+        QTreeView *lista = ui(*w).komitenti.ListaPlatioca;
         const QPoint tacka = lista->visualRect(model(*w)->index(0, 1)).center();
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, tacka);
         QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, tacka);
@@ -375,17 +375,22 @@ private slots:
                 d.SpeedButton1->click();
                 d.BitBtn1->click();
             });
-            w->komitenti.BitBtn1->click();
+            ui(*w).komitenti.BitBtn1->click();
         }
-        w->main.Stranice->setCurrentIndex(StrNalozi);
-        TAddNalogPrenos d(NalogDialogContext{&w->Upit, &w->Transakcije, true, false, {}}, w.get());
-        d.PrepareNalogDialog(1);
-        FindObjDriver izbor(FindObjDriver::choose("Đerdap"));
-        d.SpeedButton3Click();
-        QVERIFY(izbor.seen);
-        QCOMPARE(d.pl1->text(), QString("Đerdap turist"));
-        QCOMPARE(d.pl2->text(), QString("Kneza Miloša 7"));
-        QCOMPARE(d.rn_1->text(), QString("160-0000000000077-01"));
+        ui(*w).main.Stranice->setCurrentIndex(StrNalozi);
+        QStringList izabrano;
+        bool pretragaPrikazana = false;
+        Odgovor<TAddNalogPrenos> nalog([&](TAddNalogPrenos &d) {
+            FindObjDriver izbor(FindObjDriver::choose("Đerdap"));
+            d.SpeedButton3->click();  // the payer search
+            pretragaPrikazana = izbor.seen;
+            izabrano = QStringList{d.pl1->text(), d.pl2->text(), d.pl3->text(), d.rn_1->text()};
+            d.BitBtn2->click();
+        });
+        ui(*w).nalozi.BitBtn10->click();
+        QCOMPARE(nalog.prikazan, 1);
+        QVERIFY(pretragaPrikazana);
+        QCOMPARE(izabrano, (QStringList{"Đerdap turist", "Kneza Miloša 7", "Kladovo", "160-0000000000077-01"}));
     }
 
     // ---- "Upis komintenata u bazu" ----
@@ -416,10 +421,10 @@ private slots:
         const int id = nalozi_test::dodaj(b, n);
         testdb::exec(b, "update nalozi set rn_pl='160-1' where id=?", {id});
         auto w = prozor(dir, StrNalozi);
-        w->nalozi.NalogVrste->setCurrentIndex(vrsta);
+        ui(*w).nalozi.NalogVrste->setCurrentIndex(vrsta);
         w->NalogVrsteChange();
         nalozi_test::selektuj(*w, {0});
-        w->meniji.MenuItem13->trigger();
+        ui(*w).meniji.MenuItem13->trigger();
         QCOMPARE(testdb::scalar(b, "select count(*) from komitenti"), QString("2"));
         const auto kolone = [&](const QString &naziv) {
             return testdb::scalar(b, "select quote(adresa)||'|'||quote(mesto)||'|'||quote(br_rn)||'|'||"
@@ -429,8 +434,8 @@ private slots:
         QCOMPARE(kolone("Platilac d.o.o."), "'Ulica 1'|'11000 Beograd'|" + platilac);
         QCOMPARE(kolone("Primalac a.d."), "'Trg 2'|'21000 Novi Sad'|" + primalac);
         // The order list stays as it was; the clients appear at the client list's next fill.
-        QCOMPARE(w->ModelNaloga->rowCount(), 1);
-        w->main.Stranice->setCurrentIndex(StrKomitenti);
+        QCOMPARE(ui(*w).ModelNaloga->rowCount(), 1);
+        ui(*w).main.Stranice->setCurrentIndex(StrKomitenti);
         QCOMPARE(kolona(model(*w), 1), (QStringList{"Platilac d.o.o.", "Primalac a.d."}));
     }
 
@@ -449,7 +454,7 @@ private slots:
         nalozi_test::dodaj(b, n);
         nalozi_test::dodaj(b, n);  // not selected
         auto w = prozor(dir, StrNalozi);
-        QCOMPARE(w->ModelNaloga->rowCount(), 4);
+        QCOMPARE(ui(*w).ModelNaloga->rowCount(), 4);
         nalozi_test::selektuj(*w, {0, 1, 2});
         w->MenuItem13Click();
         QCOMPARE(testdb::scalar(b, "select group_concat(k, ';') from (select naziv||'/'||adresa as k from komitenti order by id)"),

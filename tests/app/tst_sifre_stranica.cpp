@@ -16,7 +16,7 @@ using namespace registri_test;
 
 namespace {
 
-const RegistarModel *model(const TPocetna &w) { return w.StranicaSifara->model(); }
+const RegistarModel *model(const TPocetna &w) { return ui(w).StranicaSifara->model(); }
 
 // Every stored code as "sifra=opis", ordered by code.
 QString sacuvane(const QString &baza)
@@ -64,7 +64,7 @@ private slots:
         dodajSifru(dir.database(), 340, "Porez 2. rata");
         dodajSifru(dir.database(), 253, "Uplata za D'Artanjana");
         auto w = prozor(dir, StrSifre, false);
-        typeText(w->sifre.FindSifPl, trazi);
+        typeText(ui(*w).sifre.FindSifPl, trazi);
         QCOMPARE(kolona(model(*w), 0), sifre);
     }
 
@@ -75,10 +75,10 @@ private slots:
         dodajSifru(dir.database(), 289, "Promet usluga");
         auto w = prozor(dir, StrSifre, false);
         QCOMPARE(model(*w)->rowCount(), 2);
-        QTest::keyClick(w->sifre.FindSifPl, Qt::Key_2);
-        QTest::keyClick(w->sifre.FindSifPl, Qt::Key_8);
+        QTest::keyClick(ui(*w).sifre.FindSifPl, Qt::Key_2);
+        QTest::keyClick(ui(*w).sifre.FindSifPl, Qt::Key_8);
         QCOMPARE(kolona(model(*w), 0), QStringList{"289"});
-        QTest::keyClick(w->sifre.FindSifPl, Qt::Key_Backspace);
+        QTest::keyClick(ui(*w).sifre.FindSifPl, Qt::Key_Backspace);
         QCOMPARE(model(*w)->rowCount(), 2);
     }
 
@@ -88,8 +88,8 @@ private slots:
         for (int i = 0; i < 6; ++i)
             dodajSifru(dir.database(), 220 + i, "Opis");
         auto w = prozor(dir, StrSifre);
-        w->opcije.Limit->setValue(4);
-        w->sifre.SpeedButton3->click();
+        ui(*w).opcije.Limit->setValue(4);
+        ui(*w).sifre.SpeedButton3->click();
         QCOMPARE(model(*w)->rowCount(), 4);
     }
 
@@ -121,7 +121,7 @@ private slots:
             d.BitBtn1->click();
             uFokusu = d.focusWidget() ? d.focusWidget()->objectName() : QString();
         });
-        w->sifre.BitBtn7->click();
+        ui(*w).sifre.BitBtn7->click();
         QVERIFY(odgovor.ostaoOtvoren);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].text, poruka);
@@ -144,12 +144,12 @@ private slots:
             typeText(d.opis, "Promet robe");
             d.BitBtn1->click();
         });
-        QTest::keyClick(w->sifre.ListaSifPl, Qt::Key_Insert);
+        QTest::keyClick(ui(*w).sifre.ListaSifPl, Qt::Key_Insert);
         QCOMPARE(odgovor.naslov, QString("Unos nove šifre plaćanja"));
         QVERIFY(naOpisu);
         QCOMPARE(sacuvane(dir.database()), QString("221=Promet robe"));
         QCOMPARE(redovi(*w), QStringList{"0221/221=Promet robe"});
-        w->sifre.SpeedButton3->click();
+        ui(*w).sifre.SpeedButton3->click();
         QCOMPARE(redovi(*w), QStringList{"221/221=Promet robe"});
     }
 
@@ -160,7 +160,7 @@ private slots:
         dodajSifru(dir.database(), 189, "Ostalo");
         dodajSifru(dir.database(), 221, "Promet robe");
         auto w = prozor(dir, StrSifre);
-        selektuj(w->sifre.ListaSifPl, {1});
+        selektuj(ui(*w).sifre.ListaSifPl, {1});
 
         QString otvoren;
         {
@@ -169,7 +169,7 @@ private slots:
                 d.opis->setText("Promet robe i usluga");
                 d.BitBtn1->click();
             });
-            QTest::keyClick(w->sifre.ListaSifPl, Qt::Key_Return);
+            QTest::keyClick(ui(*w).sifre.ListaSifPl, Qt::Key_Return);
             QCOMPARE(odgovor.naslov, QString("Korekcija podataka"));
         }
         QCOMPARE(otvoren, QString("221=Promet robe"));
@@ -180,12 +180,12 @@ private slots:
                 d.sifra->setText("222");
                 d.BitBtn1->click();
             });
-            w->sifre.BitBtn9->click();
+            ui(*w).sifre.BitBtn9->click();
         }
         QCOMPARE(sacuvane(dir.database()), QString("189=Ostalo;222=Promet robe i usluga"));
         QCOMPARE(redovi(*w), (QStringList{"189/189=Ostalo", "222/222=Promet robe i usluga"}));
 
-        QTest::keyClick(w->sifre.ListaSifPl, Qt::Key_Delete);
+        QTest::keyClick(ui(*w).sifre.ListaSifPl, Qt::Key_Delete);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].caption, QString("Provera"));
         QCOMPARE(prompts.asked[0].text, QString("Sigurno želite obrisati selektovanu stavku?"));
@@ -202,10 +202,10 @@ private slots:
         dodajSifru(dir.database(), 221, "Promet robe");
         nalozi_test::dodaj(dir.database(), nalozi_test::TestNalog());  // code 221
         auto w = prozor(dir, StrSifre);
-        selektuj(w->sifre.ListaSifPl, {0});
-        w->sifre.BitBtn8->click();  // No
+        selektuj(ui(*w).sifre.ListaSifPl, {0});
+        ui(*w).sifre.BitBtn8->click();  // No
         QCOMPARE(sacuvane(dir.database()), QString("221=Promet robe"));
-        w->sifre.BitBtn8->click();  // Yes
+        ui(*w).sifre.BitBtn8->click();  // Yes
         QCOMPARE(sacuvane(dir.database()), QString());
         QCOMPARE(testdb::scalar(dir.database(), "select sif_pl from nalozi"), QString("221"));
     }
@@ -224,7 +224,7 @@ private slots:
         dodajSifru(dir.database(), 221, "Promet robe");
         dodajSifru(dir.database(), 289, "Promet usluga");
         auto w = prozor(dir, StrSifre);
-        selektuj(w->sifre.ListaSifPl, {1});
+        selektuj(ui(*w).sifre.ListaSifPl, {1});
         QString posleOdbijanja;
         Odgovor<TAddSifPl> odgovor([&](TAddSifPl &d) {
             d.sifra->setText("221");
@@ -235,7 +235,7 @@ private slots:
             d.sifra->setText("223");
             d.BitBtn1->click();
         });
-        (korekcija ? w->sifre.BitBtn9 : w->sifre.BitBtn7)->click();
+        (korekcija ? ui(*w).sifre.BitBtn9 : ui(*w).sifre.BitBtn7)->click();
         QCOMPARE(prompts.messages(), QStringList{"Šifra plaćanja 221 već postoji."});
         QCOMPARE(prompts.asked[0].icon, Prompts::Icon::Warning);
         QCOMPARE(prompts.errors(), QStringList());
@@ -261,7 +261,7 @@ private slots:
             QObject::connect(&d, &QDialog::finished, [&](int r) { rezultat = r; });
             d.BitBtn2->click();
         });
-        w->sifre.BitBtn7->click();
+        ui(*w).sifre.BitBtn7->click();
         QCOMPARE(rezultat, TAddSifPl::kZatvoren);
         QCOMPARE(sacuvane(dir.database()), QString());
         QCOMPARE(model(*w)->rowCount(), 0);
@@ -274,9 +274,9 @@ private slots:
         dodajSifru(dir.database(), 221, "Promet robe");
         auto w = prozor(dir, StrSifre);
         Odgovor<TAddSifPl> odgovor([](TAddSifPl &d) { d.BitBtn2->click(); });
-        w->sifre.ListaSifPl->selectionModel()->clearSelection();
-        w->sifre.BitBtn9->click();
-        w->sifre.BitBtn8->click();
+        ui(*w).sifre.ListaSifPl->selectionModel()->clearSelection();
+        ui(*w).sifre.BitBtn9->click();
+        ui(*w).sifre.BitBtn8->click();
         QTest::qWait(30);
         QCOMPARE(odgovor.prikazan, 0);
         QVERIFY(prompts.asked.isEmpty());

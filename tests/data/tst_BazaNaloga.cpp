@@ -165,8 +165,7 @@ private slots:
         testdb::exec(b.dir.database(), "insert into sifre_placanja (sifra, opis) values (221, 'Promet'), (189, 'Ostalo')");
         testdb::exec(b.dir.database(), "insert into komitenti (naziv, adresa, mesto, br_rn, ptt) "
                                        "values ('Firma', 'Ulica 1', 'Niš', '160-1-01', 18000)");
-        DbQuery upit1(b.veza.konekcija, b.veza.transakcije);
-        BazaRegistara registri(b.veza.upit, b.veza.transakcije, upit1);
+        BazaRegistara registri(b.veza.upit);
         const QList<SifraPlacanja> sifre = registri.SifrePlacanja(u'2');
         QCOMPARE(sifre.size(), 1);
         QCOMPARE(sifre[0].sifra, 221);
