@@ -13,6 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <algorithm>
+#include <charconv>
+#include <optional>
 
 namespace {
 
@@ -57,16 +60,37 @@ private:
     QPushButton *m_korekcija;
 };
 
-// The selected rows of a view as one flag per row.
-std::vector<char> oznakeSelekcije(const QItemSelectionModel *selekcija, int brojRedova)
+// The selected rows of a view as runs of rows (first, last), in order, apart from each
+// other: the selection's ranges may overlap.
+std::vector<std::pair<int, int>> selektovaniOpsezi(const QItemSelectionModel *selekcija, int brojRedova)
 {
-    std::vector<char> oznake(size_t(brojRedova), 0);
+    std::vector<std::pair<int, int>> opsezi;
     if (!selekcija)
-        return oznake;
-    for (const QItemSelectionRange &r : selekcija->selection())
-        for (int red = std::max(r.top(), 0); red <= r.bottom() && red < brojRedova; ++red)
-            oznake[size_t(red)] = 1;
-    return oznake;
+        return opsezi;
+    for (const QItemSelectionRange &r : selekcija->selection()) {
+        const int od = std::max(r.top(), 0), doReda = std::min(r.bottom(), brojRedova - 1);
+        if (od <= doReda)
+            opsezi.emplace_back(od, doReda);
+    }
+    std::sort(opsezi.begin(), opsezi.end());
+    std::vector<std::pair<int, int>> spojeni;
+    for (const auto &o : opsezi) {
+        if (!spojeni.empty() && o.first <= spojeni.back().second + 1)
+            spojeni.back().second = std::max(spojeni.back().second, o.second);
+        else
+            spojeni.push_back(o);
+    }
+    return spojeni;
+}
+
+// Selects all rows as one range (QTreeView::selectAll walks every row).
+void selektujSve(QAbstractItemView *lista)
+{
+    const QAbstractItemModel *m = lista->model();
+    if (m->rowCount() == 0)
+        return;
+    lista->selectionModel()->select(QItemSelection(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1)),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 } // namespace
@@ -74,7 +98,7 @@ std::vector<char> oznakeSelekcije(const QItemSelectionModel *selekcija, int broj
 void TPocetna::setupNalozi()
 {
     QTreeView *lista = nalozi.ListaNalogPrenos;
-    ModelNaloga = new NaloziModel(this);
+    ModelNaloga = new NaloziModel(m_env.locale, this);
     lista->setModel(ModelNaloga);
     QHeaderView *zaglavlje = lista->header();
     zaglavlje->setSectionsClickable(true);
@@ -136,50 +160,20 @@ FilterNalogaVrednosti TPocetna::VrednostiFilteraNaloga() const
 void TPocetna::FillNalozi()
 {
     const Cekanje cekanje;
-    struct ZatvoriUpit
-    {
-        DbQuery &upit;
-        ~ZatvoriUpit() { upit.Close(); }
-    } zatvori{Upit};
-
-    PripremiFilterNaloga(Upit, VrednostiFilteraNaloga());
-    Upit.Open();
-
-    const QString id = QStringLiteral("id"), idVrste = QStringLiteral("id_vrste"), iznos = QStringLiteral("iznos"),
-                  platilac = QStringLiteral("platilac"), primalac = QStringLiteral("primalac"),
-                  sifPl = QStringLiteral("sif_pl"), datum = QStringLiteral("datum"), valuta = QStringLiteral("valuta");
-    std::vector<RedNaloga> redovi;
-    redovi.reserve(size_t(Upit.recordCount()));
-    for (; !Upit.eof(); Upit.Next()) {
-        RedNaloga r;
-        r.nalog.Id = Upit.fieldByName(id).asInteger();
-        r.nalog.IdVrste = Upit.fieldByName(idVrste).asInteger();
-        r.nalog.Iznos = Upit.fieldByName(iznos).asFloat();
-        r.kolone[KolonaBr] = TekstRednogBroja(qsizetype(redovi.size()));
-        r.kolone[KolonaPlatilac] = TekstStrane(Upit.fieldByName(platilac).asString());
-        r.kolone[KolonaPrimalac] = TekstStrane(Upit.fieldByName(primalac).asString());
-        r.kolone[KolonaSifra] = TekstSifre(Upit.fieldByName(sifPl).asLargeInt());
-        r.kolone[KolonaIznos] = TekstIznosa(r.nalog.Iznos);
-        r.kolone[KolonaDatum] = TekstDatuma(Upit.fieldByName(datum).asDate());  // NULL: empty
-        r.kolone[KolonaValuta] = Upit.fieldByName(valuta).asString();
-        redovi.push_back(std::move(r));
-    }
-    ModelNaloga->postaviRedove(std::move(redovi));
+    bazaNaloga.CitajListuNaloga(VrednostiFilteraNaloga(), *ModelNaloga);
 }
 
 void TPocetna::UpdateStatusNalozi()
 {
     const int n = ModelNaloga->rowCount();
-    const std::vector<char> oznake = oznakeSelekcije(nalozi.ListaNalogPrenos->selectionModel(), n);
     double sve = 0, selektovane = 0;
+    for (int red = 0; red < n; ++red)
+        sve += ModelNaloga->nalog(red).Iznos;
     qsizetype brojSelektovanih = 0;
-    for (int red = 0; red < n; ++red) {
-        const double iznos = ModelNaloga->nalog(red).Iznos;
-        sve += iznos;
-        if (oznake[size_t(red)]) {
-            selektovane += iznos;
-            ++brojSelektovanih;
-        }
+    for (const auto &[od, doReda] : selektovaniOpsezi(nalozi.ListaNalogPrenos->selectionModel(), n)) {
+        for (int red = od; red <= doReda; ++red)
+            selektovane += ModelNaloga->nalog(red).Iznos;
+        brojSelektovanih += doReda - od + 1;
     }
     StatusNaloziPanel->setText(
         TekstStatusaNaloga(brojSelektovanih, n, selektovane, sve, opcije.Valuta->text(), m_env.locale));
@@ -187,11 +181,10 @@ void TPocetna::UpdateStatusNalozi()
 
 QList<int> TPocetna::SelektovaniRedoviNaloga() const
 {
-    const int n = ModelNaloga->rowCount();
-    const std::vector<char> oznake = oznakeSelekcije(nalozi.ListaNalogPrenos->selectionModel(), n);
     QList<int> redovi;
-    for (int red = 0; red < n; ++red)
-        if (oznake[size_t(red)])
+    for (const auto &[od, doReda] :
+         selektovaniOpsezi(nalozi.ListaNalogPrenos->selectionModel(), ModelNaloga->rowCount()))
+        for (int red = od; red <= doReda; ++red)
             redovi.append(red);
     return redovi;
 }
@@ -206,13 +199,18 @@ QList<qint32> TPocetna::SelektovaniIdNaloga() const
 
 QString TPocetna::ListaIdNaloga() const
 {
-    QString lista;
+    // Digits straight into one buffer: with every row of a long list selected this is
+    // a million numbers.
+    QByteArray lista;
     for (qint32 id : SelektovaniIdNaloga()) {
+        char broj[16];
+        char *kraj = broj;
         if (!lista.isEmpty())
-            lista += QLatin1Char(',');
-        lista += QString::number(id);
+            *kraj++ = ',';
+        kraj = std::to_chars(kraj, broj + sizeof broj, id).ptr;
+        lista.append(broj, kraj - broj);
     }
-    return lista;
+    return QString::fromLatin1(lista);
 }
 
 int TPocetna::SelektovaniRedNaloga() const
@@ -221,8 +219,8 @@ int TPocetna::SelektovaniRedNaloga() const
     const QModelIndex tekuci = selekcija->currentIndex();
     if (tekuci.isValid() && selekcija->isRowSelected(tekuci.row(), QModelIndex()))
         return tekuci.row();
-    const QList<int> redovi = SelektovaniRedoviNaloga();
-    return redovi.isEmpty() ? -1 : redovi.first();
+    const auto opsezi = selektovaniOpsezi(selekcija, ModelNaloga->rowCount());
+    return opsezi.empty() ? -1 : opsezi.front().first;
 }
 
 void TPocetna::UkloniSelektovaneNaloge() { ModelNaloga->ukloniRedove(SelektovaniRedoviNaloga()); }
@@ -262,7 +260,7 @@ bool TPocetna::ListaNalogPrenosKeyDown(int key, Qt::KeyboardModifiers modifiers)
             return false;
         {
             const Cekanje cekanje;
-            nalozi.ListaNalogPrenos->selectAll();
+            selektujSve(nalozi.ListaNalogPrenos);
             nalozi.ListaNalogPrenos->setFocus();
         }
         return true;
@@ -273,7 +271,7 @@ bool TPocetna::ListaNalogPrenosKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void TPocetna::MenuItem9Click()
 {
-    nalozi.ListaNalogPrenos->selectAll();
+    selektujSve(nalozi.ListaNalogPrenos);
     nalozi.ListaNalogPrenos->setFocus();
     UpdateStatusNalozi();
 }

@@ -57,7 +57,7 @@ void TPocetna::BitBtn10Click()
     TNalozi red;
     red.Id = sacuvan.id;
     red.Iznos = sacuvan.iznos;
-    ModelNaloga->dodajRed(red, PodstavkeNaloga(sacuvan, m_env.locale));
+    ModelNaloga->dodajRed(red, StavkaIzNaloga(sacuvan));
 }
 
 void TPocetna::BitBtn12Click()
@@ -85,8 +85,6 @@ void TPocetna::BitBtn12Click()
     const int sada = ModelNaloga->redNaloga(id);
     if (sada < 0)
         return;
-    const auto podstavke = PodstavkeNaloga(sacuvan, m_env.locale);
-    for (int k = KolonaPlatilac; k < BrojKolonaNaloga; ++k)
-        ModelNaloga->postaviCeliju(sada, k, podstavke[size_t(k - 1)]);
-    ModelNaloga->postaviIznos(sada, sacuvan.iznos, podstavke[KolonaIznos - 1]);
+    ModelNaloga->postaviStavku(sada, StavkaIzNaloga(sacuvan));
+    ModelNaloga->postaviIznos(sada, sacuvan.iznos);
 }

@@ -130,8 +130,7 @@ public:
     void BitBtn11Click();                  // deletion of the selected orders
     void MenuItem40Click();                // removal of duplicate orders
 
-    // The filter controls' values; PripremiFilterNaloga(Upit, VrednostiFilteraNaloga())
-    // sets up the list's statement.
+    // The filter controls' values, for the list's statement.
     FilterNalogaVrednosti VrednostiFilteraNaloga() const;
     // Selected rows of the list, first to last in the list's order.
     QList<int> SelektovaniRedoviNaloga() const;
