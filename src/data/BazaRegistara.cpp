@@ -105,18 +105,19 @@ RedoviRegistra BazaRegistara::KomitentiZaListu(const QString &trazi, int limit)
     m_upit.Close();
     m_upit.SQL = PretragaKomitenata(limit);
     m_upit.paramByName(QStringLiteral("trazi")).setAsString(tekstTrazenja(trazi));
-    m_upit.Open();
-    const int id = m_upit.fieldIndex(QStringLiteral("id")), naziv = m_upit.fieldIndex(QStringLiteral("naziv")),
-              adresa = m_upit.fieldIndex(QStringLiteral("adresa")), mesto = m_upit.fieldIndex(QStringLiteral("mesto")),
-              brRn = m_upit.fieldIndex(QStringLiteral("br_rn"));
     RedoviRegistra redovi(4);
-    redovi.rezervisi(m_upit.recordCount(), m_upit.recordCount() * 80);
-    for (; !m_upit.eof(); m_upit.Next()) {
-        const QString tekstovi[4] = {m_upit.fieldAt(naziv).asString(), m_upit.fieldAt(adresa).asString(),
-                                     m_upit.fieldAt(mesto).asString(), m_upit.fieldAt(brRn).asString()};
-        const QStringView pogledi[4] = {tekstovi[0], tekstovi[1], tekstovi[2], tekstovi[3]};
-        redovi.dodaj(m_upit.fieldAt(id).asLargeInt(), std::span<const QStringView>(pogledi));
-    }
+    int id = 0, naziv = 0, adresa = 0, mesto = 0, brRn = 0;
+    m_upit.ForEachRow(
+        [&](const DbRow &r) {
+            id = r.column(QStringLiteral("id"));
+            naziv = r.column(QStringLiteral("naziv"));
+            adresa = r.column(QStringLiteral("adresa"));
+            mesto = r.column(QStringLiteral("mesto"));
+            brRn = r.column(QStringLiteral("br_rn"));
+        },
+        [&](const DbRow &r) {
+            redovi.dodaj(r.asInt64(id), {r.text(naziv), r.text(adresa), r.text(mesto), r.text(brRn)});
+        });
     return redovi;
 }
 
@@ -270,15 +271,17 @@ RedoviRegistra BazaRegistara::SifreZaListu(const QString &trazi, int limit)
     m_upit.Close();
     m_upit.SQL = PretragaSifara(limit);
     m_upit.paramByName(QStringLiteral("trazi")).setAsString(tekstTrazenja(trazi));
-    m_upit.Open();
-    const int sifra = m_upit.fieldIndex(QStringLiteral("sifra")), opis = m_upit.fieldIndex(QStringLiteral("opis"));
     RedoviRegistra redovi(2);
-    redovi.rezervisi(m_upit.recordCount(), m_upit.recordCount() * 40);
-    for (; !m_upit.eof(); m_upit.Next()) {
-        const qint64 s = m_upit.fieldAt(sifra).asLargeInt();
-        const QByteArray o = m_upit.fieldAt(opis).asString().toUtf8();
-        redovi.dodaj(s, {QByteArray::number(s), o});
-    }
+    int sifra = 0, opis = 0;
+    m_upit.ForEachRow(
+        [&](const DbRow &r) {
+            sifra = r.column(QStringLiteral("sifra"));
+            opis = r.column(QStringLiteral("opis"));
+        },
+        [&](const DbRow &r) {
+            const qint64 s = r.asInt64(sifra);
+            redovi.dodaj(s, {QByteArray::number(s), r.text(opis)});
+        });
     return redovi;
 }
 

@@ -1,7 +1,5 @@
 #include "data/RedoviRegistra.h"
 
-#include <QStringEncoder>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -30,30 +28,6 @@ void RedoviRegistra::dodaj(qint64 vrednost, std::span<const QByteArrayView> teks
     const size_t prvi = m_rasponi.size();
     m_rasponi.resize(prvi + size_t(m_brojTekstova));
     upisi(prvi, tekstovi);
-    m_redovi.push_back(Red{vrednost, qint32(m_redovi.size() + 1)});
-}
-
-void RedoviRegistra::dodaj(qint64 vrednost, std::span<const QStringView> tekstovi)
-{
-    if (qsizetype(tekstovi.size()) != m_brojTekstova)
-        throw std::logic_error("RedoviRegistra: wrong number of texts");
-    qsizetype najvise = 0;
-    for (QStringView t : tekstovi)
-        najvise += t.size() * 3;  // a UTF-16 unit takes at most three UTF-8 bytes
-    if (m_tekst.size() + najvise > qsizetype(UINT32_MAX))
-        throw std::length_error("RedoviRegistra: texts beyond 4 GB");
-    qsizetype kraj = m_tekst.size();
-    if (m_tekst.capacity() < kraj + najvise)
-        m_tekst.reserve(std::max(kraj + najvise, m_tekst.capacity() * 2));
-    m_tekst.resize(kraj + najvise);
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    for (QStringView t : tekstovi) {
-        char *pocetak = m_tekst.data() + kraj;
-        char *posle = utf8.appendToBuffer(pocetak, t);
-        m_rasponi.push_back(Raspon{quint32(kraj), quint32(posle - pocetak)});
-        kraj += posle - pocetak;
-    }
-    m_tekst.resize(kraj);
     m_redovi.push_back(Red{vrednost, qint32(m_redovi.size() + 1)});
 }
 

@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringView>
 #include <QtGlobal>
 #include <initializer_list>
 #include <span>
@@ -29,8 +28,6 @@ public:
     {
         dodaj(vrednost, std::span<const QByteArrayView>(tekstovi.begin(), tekstovi.size()));
     }
-    // The same from UTF-16 texts, written into the buffer as UTF-8 without a copy between.
-    void dodaj(qint64 vrednost, std::span<const QStringView> tekstovi);
     // Rewrites the value and the texts of a row; its running number stays.
     void postavi(int red, qint64 vrednost, std::span<const QByteArrayView> tekstovi);
     // Removes rows by position (sorted ascending, no duplicates); the others keep their numbers.
