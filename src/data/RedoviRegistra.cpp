@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-void RedoviRegistra::rezervisi(qsizetype redova, qsizetype bajtova)
-{
-    m_redovi.reserve(size_t(redova));
-    m_rasponi.reserve(size_t(redova) * size_t(m_brojTekstova));
-    m_tekst.reserve(bajtova);
-}
-
 void RedoviRegistra::upisi(size_t prvi, std::span<const QByteArrayView> tekstovi)
 {
     if (qsizetype(tekstovi.size()) != m_brojTekstova)

@@ -19,7 +19,6 @@ public:
 
     int brojTekstova() const { return m_brojTekstova; }
     int brojRedova() const { return int(m_redovi.size()); }
-    void rezervisi(qsizetype redova, qsizetype bajtova);
 
     // Appends a row; its running number is the row count before it plus 1.
     // `tekstovi` must hold brojTekstova() texts.
