@@ -1,6 +1,6 @@
 // The order list of the orders page: its filter, fill, sorting, keys, selection summary,
 // popup menus and the availability of its buttons.
-#include "app/SirinaIznosa.h"
+#include "app/NaloziStranica.h"
 #include "data/NaloziModel.h"
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
@@ -13,9 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <algorithm>
-#include <charconv>
-#include <optional>
 
 namespace {
 
@@ -60,70 +57,20 @@ private:
     QPushButton *m_korekcija;
 };
 
-// The selected rows of a view as runs of rows (first, last), in order, apart from each
-// other: the selection's ranges may overlap.
-std::vector<std::pair<int, int>> selektovaniOpsezi(const QItemSelectionModel *selekcija, int brojRedova)
-{
-    std::vector<std::pair<int, int>> opsezi;
-    if (!selekcija)
-        return opsezi;
-    for (const QItemSelectionRange &r : selekcija->selection()) {
-        const int od = std::max(r.top(), 0), doReda = std::min(r.bottom(), brojRedova - 1);
-        if (od <= doReda)
-            opsezi.emplace_back(od, doReda);
-    }
-    std::sort(opsezi.begin(), opsezi.end());
-    std::vector<std::pair<int, int>> spojeni;
-    for (const auto &o : opsezi) {
-        if (!spojeni.empty() && o.first <= spojeni.back().second + 1)
-            spojeni.back().second = std::max(spojeni.back().second, o.second);
-        else
-            spojeni.push_back(o);
-    }
-    return spojeni;
-}
-
-// Selects all rows as one range (QTreeView::selectAll walks every row).
-void selektujSve(QAbstractItemView *lista)
-{
-    const QAbstractItemModel *m = lista->model();
-    if (m->rowCount() == 0)
-        return;
-    lista->selectionModel()->select(QItemSelection(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1)),
-                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
 } // namespace
 
 void TPocetna::setupNalozi()
 {
+    m_stranicaNaloga->postavi(main.TabNalozi, this, m_env.locale);
     QTreeView *lista = nalozi.ListaNalogPrenos;
-    ModelNaloga = new NaloziModel(m_env.locale, this);
-    lista->setModel(ModelNaloga);
-    QHeaderView *zaglavlje = lista->header();
-    zaglavlje->setSectionsClickable(true);
-    zaglavlje->setSortIndicatorShown(false);
-    zaglavlje->setStretchLastSection(false);
-    const int sirine[BrojKolonaNaloga] = {40, 225, 225, 50, 80, 80, 35};
-    for (int k = 0; k < BrojKolonaNaloga; ++k)
-        zaglavlje->resizeSection(k, sirine[k]);
-    new SirinaKoloneIznosa(lista, ModelNaloga);
-
-    StatusNaloziPanel = new QLabel(nalozi.StatusNalozi);
-    StatusNaloziPanel->setObjectName(QStringLiteral("StatusNaloziPanel"));
-    StatusNaloziPanel->setMinimumWidth(500);  // and wider when the sums need it
-    nalozi.StatusNalozi->addWidget(StatusNaloziPanel);
-
-    meniji.napravi(this);
-
     auto *dogadjaji = new DogadjajiListeNaloga(this, lista, nalozi.BitBtn12);
     lista->installEventFilter(dogadjaji);
     lista->viewport()->installEventFilter(dogadjaji);
     connect(lista, &QAbstractItemView::clicked, this, [this] { UpdateStatusNalozi(); });  // ListaNalogPrenosClick
-    connect(zaglavlje, &QHeaderView::sectionClicked, this, [this](int k) { ListaNalogPrenosColumnClick(k); });
+    connect(lista->header(), &QHeaderView::sectionClicked, this, [this](int k) { ListaNalogPrenosColumnClick(k); });
     connect(lista, &QWidget::customContextMenuRequested, this, [this, lista](const QPoint &p) {
-        if (PopupMenuNaloga)
-            PopupMenuNaloga->popup(lista->viewport()->mapToGlobal(p));
+        if (QMenu *popup = m_stranicaNaloga->popup())
+            popup->popup(lista->viewport()->mapToGlobal(p));
     });
 
     connect(nalozi.NalogVrste, &QComboBox::activated, this, [this] { NalogVrsteChange(); });
@@ -142,88 +89,26 @@ QString TPocetna::TekstIznosa(double iznos) const { return amountText(iznos, m_e
 
 FilterNalogaVrednosti TPocetna::VrednostiFilteraNaloga() const
 {
-    FilterNalogaVrednosti v;
-    if (nalozi.NalogVrste->currentIndex() >= 0)
-        v.idVrste = nalozi.NalogVrste->currentData().toInt();
-    if (nalozi.NalogStatus->currentIndex() >= 0)
-        v.idStatusa = nalozi.NalogStatus->currentData().toInt();
-    v.bezDatuma = nalozi.BezDatuma->isChecked();
-    if (!nalozi.DatumOd->isEmpty())
-        v.od = nalozi.DatumOd->dateTime();
-    if (!nalozi.DatumDo->isEmpty())
-        v.doDatuma = nalozi.DatumDo->dateTime();
-    v.trazi = nalozi.FindNalog->text();
-    v.limit = opcije.Limit->value();
-    return v;
+    return m_stranicaNaloga->vrednostiFiltera(opcije.Limit->value());
 }
 
 void TPocetna::FillNalozi()
 {
     const Cekanje cekanje;
-    bazaNaloga.CitajListuNaloga(VrednostiFilteraNaloga(), *ModelNaloga);
+    bazaNaloga.CitajListuNaloga(VrednostiFilteraNaloga(), *m_stranicaNaloga->model());
 }
 
-void TPocetna::UpdateStatusNalozi()
-{
-    const int n = ModelNaloga->rowCount();
-    double sve = 0, selektovane = 0;
-    for (int red = 0; red < n; ++red)
-        sve += ModelNaloga->nalog(red).Iznos;
-    qsizetype brojSelektovanih = 0;
-    for (const auto &[od, doReda] : selektovaniOpsezi(nalozi.ListaNalogPrenos->selectionModel(), n)) {
-        for (int red = od; red <= doReda; ++red)
-            selektovane += ModelNaloga->nalog(red).Iznos;
-        brojSelektovanih += doReda - od + 1;
-    }
-    StatusNaloziPanel->setText(
-        TekstStatusaNaloga(brojSelektovanih, n, selektovane, sve, opcije.Valuta->text(), m_env.locale));
-}
+void TPocetna::UpdateStatusNalozi() { m_stranicaNaloga->azurirajStatus(opcije.Valuta->text(), m_env.locale); }
 
-QList<int> TPocetna::SelektovaniRedoviNaloga() const
-{
-    QList<int> redovi;
-    for (const auto &[od, doReda] :
-         selektovaniOpsezi(nalozi.ListaNalogPrenos->selectionModel(), ModelNaloga->rowCount()))
-        for (int red = od; red <= doReda; ++red)
-            redovi.append(red);
-    return redovi;
-}
+QList<int> TPocetna::SelektovaniRedoviNaloga() const { return m_stranicaNaloga->selektovaniRedovi(); }
 
-QList<qint32> TPocetna::SelektovaniIdNaloga() const
-{
-    QList<qint32> idovi;
-    for (int red : SelektovaniRedoviNaloga())
-        idovi.append(ModelNaloga->nalog(red).Id);
-    return idovi;
-}
+QList<qint32> TPocetna::SelektovaniIdNaloga() const { return m_stranicaNaloga->selektovaniIdovi(); }
 
-QString TPocetna::ListaIdNaloga() const
-{
-    // Digits straight into one buffer: with every row of a long list selected this is
-    // a million numbers.
-    QByteArray lista;
-    for (qint32 id : SelektovaniIdNaloga()) {
-        char broj[16];
-        char *kraj = broj;
-        if (!lista.isEmpty())
-            *kraj++ = ',';
-        kraj = std::to_chars(kraj, broj + sizeof broj, id).ptr;
-        lista.append(broj, kraj - broj);
-    }
-    return QString::fromLatin1(lista);
-}
+QString TPocetna::ListaIdNaloga() const { return m_stranicaNaloga->listaId(); }
 
-int TPocetna::SelektovaniRedNaloga() const
-{
-    const QItemSelectionModel *selekcija = nalozi.ListaNalogPrenos->selectionModel();
-    const QModelIndex tekuci = selekcija->currentIndex();
-    if (tekuci.isValid() && selekcija->isRowSelected(tekuci.row(), QModelIndex()))
-        return tekuci.row();
-    const auto opsezi = selektovaniOpsezi(selekcija, ModelNaloga->rowCount());
-    return opsezi.empty() ? -1 : opsezi.front().first;
-}
+int TPocetna::SelektovaniRedNaloga() const { return m_stranicaNaloga->selektovaniRed(); }
 
-void TPocetna::UkloniSelektovaneNaloge() { ModelNaloga->ukloniRedove(SelektovaniRedoviNaloga()); }
+void TPocetna::UkloniSelektovaneNaloge() { m_stranicaNaloga->ukloniSelektovane(); }
 
 void TPocetna::SpeedButton4Click()
 {
@@ -231,16 +116,7 @@ void TPocetna::SpeedButton4Click()
     UpdateStatusNalozi();
 }
 
-void TPocetna::ListaNalogPrenosColumnClick(int kolona)
-{
-    if (kolona == SortColumn) {
-        SortDescending = !SortDescending;
-    } else {
-        SortColumn = kolona;
-        SortDescending = false;
-    }
-    ModelNaloga->sortiraj(SortColumn, SortDescending);
-}
+void TPocetna::ListaNalogPrenosColumnClick(int kolona) { m_stranicaNaloga->sortirajPoKoloni(kolona); }
 
 bool TPocetna::ListaNalogPrenosKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
@@ -260,7 +136,7 @@ bool TPocetna::ListaNalogPrenosKeyDown(int key, Qt::KeyboardModifiers modifiers)
             return false;
         {
             const Cekanje cekanje;
-            selektujSve(nalozi.ListaNalogPrenos);
+            m_stranicaNaloga->selektujSve();
             nalozi.ListaNalogPrenos->setFocus();
         }
         return true;
@@ -271,7 +147,7 @@ bool TPocetna::ListaNalogPrenosKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void TPocetna::MenuItem9Click()
 {
-    selektujSve(nalozi.ListaNalogPrenos);
+    m_stranicaNaloga->selektujSve();
     nalozi.ListaNalogPrenos->setFocus();
     UpdateStatusNalozi();
 }
@@ -280,37 +156,14 @@ void TPocetna::NalogVrsteChange() { NalogVrsteChange(opcije.AutoFil->isChecked()
 
 void TPocetna::NalogVrsteChange(bool puni)
 {
-    const int vrsta = nalozi.NalogVrste->currentIndex();
-    if (vrsta == 0)
-        meniji.MenuItem43->setEnabled(true);
-    else if (vrsta == 1 || vrsta == 2)
-        meniji.MenuItem43->setEnabled(false);
-
-    const int status = nalozi.NalogStatus->currentIndex();
-    QMenu *const popupi[] = {meniji.PopupMenu1, meniji.PopupMenu2, meniji.PopupMenu3};
-    if (status >= 0 && status <= 2)
-        PopupMenuNaloga = popupi[status];
-
+    m_stranicaNaloga->prilagodiVrstiIStatusu(nalozi.NalogVrste->currentIndex(), nalozi.NalogStatus->currentIndex());
     if (puni) {
         FillNalozi();
         UpdateStatusNalozi();
     }
-
-    if (status >= 0 && status <= 2) {
-        nalozi.BitBtn10->setEnabled(status == 0);
-        nalozi.BitBtn12->setEnabled(status == 0);
-        nalozi.BitBtn11->setEnabled(status != 1);
-    }
-    nalozi.BitBtn13->setEnabled(true);
-    nalozi.BitBtn14->setEnabled(true);
 }
 
-void TPocetna::OmoguciDatume()
-{
-    const bool saDatumom = !nalozi.BezDatuma->isChecked();
-    nalozi.DatumOd->setEnabled(saDatumom);
-    nalozi.DatumDo->setEnabled(saDatumom);
-}
+void TPocetna::OmoguciDatume() { m_stranicaNaloga->omoguciDatume(); }
 
 void TPocetna::BezDatumaChange()
 {
@@ -318,10 +171,4 @@ void TPocetna::BezDatumaChange()
     NalogVrsteChange();
 }
 
-void TPocetna::PopupMenu1Popup()
-{
-    meniji.MenuItem14->setEnabled(!nalozi.ListaNalogPrenos->selectionModel()->selection().isEmpty());
-    const bool prenos = nalozi.NalogVrste->currentIndex() == 0;
-    meniji.MenuItem24->setEnabled(prenos);
-    meniji.MenuItem32->setEnabled(prenos);
-}
+void TPocetna::PopupMenu1Popup() { m_stranicaNaloga->pripremiPopupMenu1(); }

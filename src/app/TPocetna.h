@@ -24,6 +24,7 @@
 
 class IniFile;
 class KomitentiStranica;
+class NaloziStranica;
 class OpcijeStranica;
 class QMenu;
 namespace Ui {
@@ -62,7 +63,7 @@ class TPocetna : public QMainWindow
     std::unique_ptr<Ui::Pocetna> m_uiPocetna;
     std::unique_ptr<Ui::StranicaKomitenti> m_uiKomitenti;
     std::unique_ptr<Ui::StranicaSifre> m_uiSifre;
-    std::unique_ptr<Ui::StranicaNalozi> m_uiNalozi;
+    std::unique_ptr<NaloziStranica> m_stranicaNaloga;
     std::unique_ptr<OpcijeStranica> m_stranicaOpcija;
 
     // The pages' controls, under their own names.
@@ -71,6 +72,7 @@ class TPocetna : public QMainWindow
     Ui::StranicaSifre &sifre;
     Ui::StranicaNalozi &nalozi;
     Ui::StranicaOpcije &opcije;
+    MenijiNaloga &meniji;  // the order list's popup menus PopupMenu1..3 with their entries MenuItemN
 
 public:
     explicit TPocetna(ProgramEnv env, QWidget *parent = nullptr);
@@ -200,16 +202,8 @@ private:
     KomitentiStranica *StranicaKomitenata = nullptr;
     SifreStranica *StranicaSifara = nullptr;
 
-    // The order list's state.
-    // The rows of nalozi.ListaNalogPrenos: append / rewrite / remove them through this
-    // model (see NaloziModel.h); row i of the model is row i of the list.
-    NaloziModel *ModelNaloga = nullptr;
-    MenijiNaloga meniji;                   // PopupMenu1..3 with their entries MenuItemN
-    QMenu *PopupMenuNaloga = nullptr;      // the list's popup menu, chosen by NalogVrsteChange
-    QLabel *StatusNaloziPanel = nullptr;   // the one panel of nalozi.StatusNalozi
-    qint32 SortColumn = 0;                 // column of the last header click
-    bool SortDescending = false;
-
+    // The rows of the order list (the orders page's model).
+    NaloziModel *modelNaloga() const;
 
     // The settings as the controls hold them now (kept values as read).
     Opcije trenutneOpcije() const;

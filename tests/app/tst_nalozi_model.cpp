@@ -2,6 +2,7 @@
 // by the commands, in the list's order and in its sorted order.
 #include "data/NaloziModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -237,6 +238,29 @@ private slots:
         QCOMPARE(idovi(m), ostali);
         for (int r = 0; r < m.rowCount(); ++r)  // each row keeps its own texts
             QCOMPARE(m.tekst(r, KolonaPlatilac), QStringLiteral("P%1 - Ulica, Mesto").arg(ostali[r]));
+    }
+
+    // Every change the commands make, watched by Qt's model checker: it fails the test
+    // on any signal, index or row count that a view could not follow.
+    void modelContract()
+    {
+        NaloziModel m(srpski);
+        QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        napuni(m, 300);  // enough scattered rows below for a removal in one pass
+        m.dodajRed(nalog(301, 7), stavka("Novi - , "));
+        m.postaviCeliju(3, KolonaValuta, "EUR");
+        m.postaviIznos(4, 12.5);
+        m.postaviStavku(5, stavka("Drugi - , "));
+        m.sortiraj(KolonaPlatilac, true);
+        m.dodajRed(nalog(302, 8), stavka("A - , "));
+        m.ukloniRedove({0, 2, 3, 39});
+        m.ukloniNaloge({10, 11, 12});
+        QList<int> mnogo;
+        for (int r = 0; r < m.rowCount(); r += 2)
+            mnogo.append(r);
+        m.ukloniRedove(mnogo);
+        napuni(m, 0);
+        QCOMPARE(m.rowCount(), 0);
     }
 
     void removeOrders()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/KomitentiStranica.h"
+#include "app/NaloziStranica.h"
 #include "app/PocetnaKontrole.h"
 #include "app/SifreStranica.h"
 #include "app/TPocetna.h"
@@ -11,8 +12,8 @@ struct PocetnaProbe
 {
     explicit PocetnaProbe(const TPocetna &prozor)
         : w(const_cast<TPocetna &>(prozor)), main(w.main), komitenti(w.komitenti), sifre(w.sifre),
-          nalozi(w.nalozi), opcije(w.opcije), ModelNaloga(w.ModelNaloga), meniji(w.meniji),
-          PopupMenuNaloga(w.PopupMenuNaloga), StatusNaloziPanel(w.StatusNaloziPanel),
+          nalozi(w.nalozi), opcije(w.opcije), ModelNaloga(w.modelNaloga()), meniji(w.meniji),
+          PopupMenuNaloga(w.m_stranicaNaloga->popup()), StatusNaloziPanel(w.m_stranicaNaloga->statusPanel()),
           StranicaKomitenata(w.StranicaKomitenata), StranicaSifara(w.StranicaSifara)
     {
     }
