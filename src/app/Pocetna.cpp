@@ -50,6 +50,7 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     setupStampaIIzvoz();
     setupKomitenti();
     setupSifre();
+    setupAdrese();
     errors::setRollback([this] { Transakcije.Rollback(); });
     errors::guarded([this] { FormCreate(); });
 }

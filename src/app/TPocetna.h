@@ -189,6 +189,14 @@ public:
     void MenuItem44Click(int tag);
     // ==== end of printing and export ====
 
+    // ==== Address files of the selected orders (PocetnaAdrese.cpp) ====
+    void MenuItem36Click();                // "Samo selektovane stavke"
+    void MenuItem37Click();                // "Celu listu": selects all rows first
+    // The envelope address file of the selected rows, after the save dialog.
+    void ExportDatFile();
+    void MenuItem33Click();                // "Halkom": the payee text file
+    // ==== end of address files ====
+
     // The settings as read at start (kind, status, box and maximized state wait there
     // until the window is shown).
     const Opcije &procitaneOpcije() const { return m_procitaneOpcije; }
@@ -221,6 +229,7 @@ private:
     void setupStampaIIzvoz();  // wiring of the print and export commands
     void setupKomitenti();     // the clients page: list, keys, buttons, "Upis komintenata u bazu"
     void setupSifre();         // the payment-codes page: list, keys, buttons
+    void setupAdrese();  // wiring of the address files' entries
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
     struct NalogDialogContext kontekstDijalogaNaloga();
