@@ -185,6 +185,8 @@ public:
     void BitBtn13Click();                  // print the selected orders
     void MenuItem14Click();                // "Štampaj selektovane virmane": the same
     void PrintNalozi(qint32 kopije);
+    // Draws the third kind's text lines on the chosen printer (one document).
+    void PrintTextLines(const QList<QByteArray> &linije);
     // "Izvoz u E-Nalog": the entry's Tag is the file format.
     void MenuItem44Click(int tag);
     // ==== end of printing and export ====
