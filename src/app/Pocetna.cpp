@@ -48,6 +48,8 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     connectHandlers();
     setupUnosIStatusi();
     setupStampaIIzvoz();
+    setupKomitenti();
+    setupSifre();
     setupAdrese();
     errors::setRollback([this] { Transakcije.Rollback(); });
     errors::setBeforeAbort([this] { Konekcija.close(); });

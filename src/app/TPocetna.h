@@ -23,6 +23,7 @@
 
 
 class IniFile;
+class KomitentiStranica;
 class NaloziStranica;
 class OpcijeStranica;
 class QMenu;
@@ -34,6 +35,7 @@ class StranicaOpcije;
 class StranicaSifre;
 }
 class NaloziModel;
+class SifreStranica;
 class QLabel;
 
 // What the main window takes from its surroundings; tests replace any of it.
@@ -88,7 +90,7 @@ public:
     DbQuery Upit1{Konekcija, Transakcije};
     // The program's statements, run through Upit.
     BazaNaloga bazaNaloga{Upit, Transakcije};
-    BazaRegistara bazaRegistara{Upit};
+    BazaRegistara bazaRegistara{Upit, Transakcije, Upit1};
 
     // Start-up and shutdown.
     void FormCreate();
@@ -147,6 +149,25 @@ public:
     QString TekstIznosa(double iznos) const;
     // ==== end of the order list ====
 
+    // ==== Clients and payment codes (PocetnaKomitenti.cpp, PocetnaSifre.cpp) ====
+    void SpeedButton2Click();              // refresh of the client list
+    void FindPlatiocaChange();             // the client search text changed
+    void BitBtn1Click();                   // new client (also Insert in the list)
+    void BitBtn3Click();                   // correction of the selected client (Enter, double click)
+    void BitBtn2Click();                   // deletion of the selected clients (Delete)
+    void ListaPlatiocaDblClick();
+    // Enter, Insert, Delete, Alt+A; true when the key was one of them.
+    bool ListaPlatiocaKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void MenuItem13Click();                // "Upis komintenata u bazu"
+    void SpeedButton3Click();              // refresh of the code list, every change of its search text
+    void BitBtn7Click();                   // new payment code (Insert)
+    void BitBtn9Click();                   // correction of the selected code (Enter, double click)
+    void BitBtn8Click();                   // deletion of the selected code (Delete)
+    void ListaSifPlDblClick();
+    // Enter, Insert, Delete; true when the key was one of them.
+    bool ListaSifPlKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // ==== end of clients and payment codes ====
+
     // ==== Entering and correcting orders, statuses (PocetnaUnos.cpp, PocetnaStatusi.cpp) ====
     void BitBtn10Click();                  // new order (also Insert in the list)
     void BitBtn12Click();                  // correction of the list's selected item (Enter, double click)
@@ -187,6 +208,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The clients and payment-codes pages' lists and commands.
+    KomitentiStranica *StranicaKomitenata = nullptr;
+    SifreStranica *StranicaSifara = nullptr;
+
     // The rows of the order list (the orders page's model).
     NaloziModel *modelNaloga() const;
 
@@ -204,6 +229,8 @@ private:
     void setupNalozi();  // the order list: model, header, menus, handlers
     void setupUnosIStatusi();  // wiring of the entry, correction and status commands
     void setupStampaIIzvoz();  // wiring of the print and export commands
+    void setupKomitenti();     // the clients page: list, keys, buttons, "Upis komintenata u bazu"
+    void setupSifre();         // the payment-codes page: list, keys, buttons
     void setupAdrese();  // wiring of the address files' entries
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);

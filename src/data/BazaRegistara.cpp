@@ -1,6 +1,10 @@
 #include "data/BazaRegistara.h"
 
+#include "data/JedinicaRada.h"
 #include "platform/Database.h"
+#include "platform/TextLines.h"
+
+#include <stdexcept>
 
 namespace {
 struct ZatvoriPosle
@@ -8,7 +12,54 @@ struct ZatvoriPosle
     DbQuery &upit;
     ~ZatvoriPosle() { upit.Close(); }
 };
+
+QString tekstTrazenja(const QString &trazi) { return trazi.isNull() ? QStringLiteral("") : trazi; }
+
+QString listaId(const QList<qint32> &idovi)
+{
+    QString lista;
+    for (qint32 id : idovi) {
+        if (!lista.isEmpty())
+            lista += QLatin1Char(',');
+        lista += QString::number(id);
+    }
+    return lista;
+}
 } // namespace
+
+DbTransaction &BazaRegistara::transakcije() const
+{
+    if (!m_transakcije)
+        throw std::logic_error("BazaRegistara: a writing operation without the transaction");
+    return *m_transakcije;
+}
+
+SifraPostoji::SifraPostoji(qint32 s)
+    : DbError(QStringLiteral("Šifra plaćanja %1 već postoji.").arg(s)), sifra(s)
+{
+}
+
+QStringList PretragaKomitenata(int limit)
+{
+    return {
+        QStringLiteral("select id,naziv,adresa,mesto,br_rn from komitenti"),
+        QStringLiteral("where naziv like '%' || :trazi || '%'"),
+        QStringLiteral("or adresa like '%' || :trazi || '%'"),
+        QStringLiteral("or mesto like '%' || :trazi || '%'"),
+        QStringLiteral("or lista_rn like '%' || :trazi || '%'"),
+        QStringLiteral("limit ") + QString::number(limit),
+    };
+}
+
+QStringList PretragaSifara(int limit)
+{
+    return {
+        QStringLiteral("select sifra,opis from sifre_placanja"),
+        QStringLiteral("where sifra like '%' || :trazi || '%'"),
+        QStringLiteral("or opis like '%' || :trazi || '%'"),
+        QStringLiteral("limit ") + QString::number(limit),
+    };
+}
 
 QList<TPartner> BazaRegistara::KomitentiZaPretragu()
 {
@@ -44,4 +95,243 @@ QList<SifraPlacanja> BazaRegistara::SifrePlacanja(QChar prvaCifra)
         sifre.append({m_upit.fieldByName(QStringLiteral("sifra")).asLargeInt(),
                       m_upit.fieldByName(QStringLiteral("opis")).asString()});
     return sifre;
+}
+
+// ---- clients ----
+
+RedoviRegistra BazaRegistara::KomitentiZaListu(const QString &trazi, int limit)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    m_upit.Close();
+    m_upit.SQL = PretragaKomitenata(limit);
+    m_upit.paramByName(QStringLiteral("trazi")).setAsString(tekstTrazenja(trazi));
+    RedoviRegistra redovi(4);
+    int id = 0, naziv = 0, adresa = 0, mesto = 0, brRn = 0;
+    m_upit.ForEachRow(
+        [&](const DbRow &r) {
+            id = r.column(QStringLiteral("id"));
+            naziv = r.column(QStringLiteral("naziv"));
+            adresa = r.column(QStringLiteral("adresa"));
+            mesto = r.column(QStringLiteral("mesto"));
+            brRn = r.column(QStringLiteral("br_rn"));
+        },
+        [&](const DbRow &r) {
+            redovi.dodaj(r.asInt64(id), {r.text(naziv), r.text(adresa), r.text(mesto), r.text(brRn)});
+        });
+    return redovi;
+}
+
+Komitent BazaRegistara::ProcitajKomitenta(qint32 id)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("select * from komitenti where id=:id_firme")};
+    m_upit.paramByName(QStringLiteral("id_firme")).setAsInteger(id);
+    m_upit.Open();
+    Komitent k;
+    k.id = id;
+    if (m_upit.eof())
+        return k;  // deleted meanwhile: no accounts
+    k.naziv = m_upit.fieldByName(QStringLiteral("naziv")).asString();
+    k.adresa = m_upit.fieldByName(QStringLiteral("adresa")).asString();
+    k.mesto = m_upit.fieldByName(QStringLiteral("mesto")).asString();
+    k.racuni = RacuniIzListe(m_upit.fieldByName(QStringLiteral("lista_rn")).asString());
+    const DbField izabrani = m_upit.fieldByName(QStringLiteral("id_rn"));
+    const qint64 pozicija = izabrani.isNull() ? -1 : izabrani.asLargeInt();
+    k.izabrani = pozicija >= 0 && pozicija < k.racuni.size() ? qint32(pozicija) : -1;
+    return k;
+}
+
+void BazaRegistara::unesiKomitenta(const QString &naziv, const QString &adresa, const QString &mesto,
+                                   const std::optional<RacuniZaUpis> &racuni)
+{
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("INSERT INTO komitenti (naziv,adresa,mesto,br_rn,lista_rn,id_rn)"),
+                             QStringLiteral("VALUES (:naziv,:adresa,:mesto,:br_rn,:lista_rn,:id_rn)")};
+    m_upit.paramByName(QStringLiteral("naziv")).setAsString(naziv);
+    m_upit.paramByName(QStringLiteral("adresa")).setAsString(adresa);
+    m_upit.paramByName(QStringLiteral("mesto")).setAsString(mesto);
+    DbParam &brRn = m_upit.paramByName(QStringLiteral("br_rn"));
+    DbParam &listaRn = m_upit.paramByName(QStringLiteral("lista_rn"));
+    DbParam &idRn = m_upit.paramByName(QStringLiteral("id_rn"));
+    if (racuni) {
+        brRn.setAsString(racuni->brRn);
+        listaRn.setAsString(racuni->listaRn);
+        idRn.setAsInteger(racuni->idRn);
+    } else {
+        brRn.clear();
+        listaRn.clear();
+        idRn.clear();
+    }
+    m_upit.ExecSQL();
+}
+
+qint32 BazaRegistara::UnesiKomitenta(const Komitent &k)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    {
+        JedinicaRada posao(transakcije());
+        unesiKomitenta(k.naziv, k.adresa, k.mesto,
+                       RacuniZaUpis{k.izabraniRacun(), TekstListeRacuna(k.racuni), k.izabrani});
+        posao.potvrdi();
+    }
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("select max(id) as br from komitenti")};
+    m_upit.Open();
+    return m_upit.fieldByName(QStringLiteral("br")).asInteger();
+}
+
+void BazaRegistara::IspraviKomitenta(const Komitent &k)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    JedinicaRada posao(transakcije());
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("UPDATE komitenti SET"),
+                             QStringLiteral("naziv=:naziv,adresa=:adresa,mesto=:mesto,br_rn=:br_rn,id_rn=:id_rn,"
+                                            "lista_rn=:lista_rn"),
+                             QStringLiteral("where id=:id")};
+    m_upit.paramByName(QStringLiteral("naziv")).setAsString(k.naziv);
+    m_upit.paramByName(QStringLiteral("adresa")).setAsString(k.adresa);
+    m_upit.paramByName(QStringLiteral("mesto")).setAsString(k.mesto);
+    m_upit.paramByName(QStringLiteral("br_rn")).setAsString(k.izabraniRacun());
+    m_upit.paramByName(QStringLiteral("id_rn")).setAsInteger(k.izabrani);
+    m_upit.paramByName(QStringLiteral("lista_rn")).setAsString(TekstListeRacuna(k.racuni));
+    m_upit.paramByName(QStringLiteral("id")).setAsInteger(k.id);
+    m_upit.ExecSQL();
+    posao.potvrdi();
+}
+
+void BazaRegistara::ObrisiKomitente(const QList<qint32> &idovi)
+{
+    if (idovi.isEmpty())
+        return;
+    const ZatvoriPosle zatvori{m_upit};
+    JedinicaRada posao(transakcije());
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("DELETE from komitenti where id in (") + listaId(idovi)
+                             + QStringLiteral(")")};
+    m_upit.ExecSQL();
+    posao.potvrdi();
+}
+
+int BazaRegistara::UpisiKomitenteIzNaloga(const QList<qint32> &idNaloga, int pozicijaVrste)
+{
+    if (idNaloga.isEmpty())
+        return 0;
+    if (!m_upit1)
+        throw std::logic_error("BazaRegistara: clients from orders without the second query");
+    DbQuery &upit1 = *m_upit1;
+    const ZatvoriPosle zatvori{m_upit}, zatvori1{upit1};
+    upit1.Close();
+    upit1.SQL = QStringList{QStringLiteral("select * from nalozi where id in (") + listaId(idNaloga)
+                              + QStringLiteral(")")};
+    upit1.Open();
+    const int platilac = upit1.fieldIndex(QStringLiteral("platilac")),
+              primalac = upit1.fieldIndex(QStringLiteral("primalac")),
+              rnPl = upit1.fieldIndex(QStringLiteral("rn_pl")), rnPr = upit1.fieldIndex(QStringLiteral("rn_pr"));
+
+    int uneto = 0;
+    const auto strana = [&](const QString &tekst, const std::optional<RacuniZaUpis> &racuni) {
+        // Missing lines of a short party text read as empty.
+        const std::array<QString, 3> linije = threeLines(tekst);
+        m_upit.Close();
+        m_upit.SQL = QStringList{QStringLiteral("select naziv from komitenti"), QStringLiteral("where naziv=:naziv1")};
+        m_upit.paramByName(QStringLiteral("naziv1")).setAsString(linije[0]);
+        m_upit.Open();
+        const bool postoji = m_upit.recordCount() != 0;
+        m_upit.Close();
+        if (postoji)
+            return;
+        JedinicaRada posao(transakcije());
+        unesiKomitenta(linije[0], linije[1], linije[2], racuni);
+        posao.potvrdi();
+        ++uneto;
+    };
+    for (; !upit1.eof(); upit1.Next()) {
+        const QString racunPlatioca = upit1.fieldAt(rnPl).asString();  // NULL: empty
+        std::optional<RacuniZaUpis> racuniPlatioca;
+        if (pozicijaVrste == 0)
+            racuniPlatioca = RacuniZaUpis{racunPlatioca, racunPlatioca + QStringLiteral("\r\n"), 0};
+        else if (pozicijaVrste == 1)
+            racuniPlatioca = RacuniZaUpis{QStringLiteral(""), QStringLiteral(""), -1};
+        strana(upit1.fieldAt(platilac).asString(), racuniPlatioca);
+
+        const QString racunPrimaoca = upit1.fieldAt(rnPr).asString();
+        strana(upit1.fieldAt(primalac).asString(),
+               RacuniZaUpis{racunPrimaoca, racunPrimaoca + QStringLiteral("\r\n"), 0});
+    }
+    return uneto;
+}
+
+// ---- payment codes ----
+
+RedoviRegistra BazaRegistara::SifreZaListu(const QString &trazi, int limit)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    m_upit.Close();
+    m_upit.SQL = PretragaSifara(limit);
+    m_upit.paramByName(QStringLiteral("trazi")).setAsString(tekstTrazenja(trazi));
+    RedoviRegistra redovi(2);
+    int sifra = 0, opis = 0;
+    m_upit.ForEachRow(
+        [&](const DbRow &r) {
+            sifra = r.column(QStringLiteral("sifra"));
+            opis = r.column(QStringLiteral("opis"));
+        },
+        [&](const DbRow &r) {
+            const qint64 s = r.asInt64(sifra);
+            redovi.dodaj(s, {QByteArray::number(s), r.text(opis)});
+        });
+    return redovi;
+}
+
+bool BazaRegistara::postojiSifra(qint32 sifra)
+{
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("select count(*) as br from sifre_placanja where sifra=:sifra")};
+    m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(sifra);
+    m_upit.Open();
+    const bool postoji = m_upit.fieldByName(QStringLiteral("br")).asLargeInt() > 0;
+    m_upit.Close();
+    return postoji;
+}
+
+void BazaRegistara::UnesiSifru(qint32 sifra, const QString &opis)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    JedinicaRada posao(transakcije());
+    if (postojiSifra(sifra))
+        throw SifraPostoji(sifra);
+    m_upit.SQL = QStringList{QStringLiteral("INSERT INTO sifre_placanja (sifra,opis)"),
+                             QStringLiteral("VALUES (:sifra,:opis)")};
+    m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(sifra);
+    m_upit.paramByName(QStringLiteral("opis")).setAsString(opis);
+    m_upit.ExecSQL();
+    posao.potvrdi();
+}
+
+void BazaRegistara::IspraviSifru(qint32 stara, qint32 nova, const QString &opis)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    JedinicaRada posao(transakcije());
+    if (nova != stara && postojiSifra(nova))
+        throw SifraPostoji(nova);
+    m_upit.SQL = QStringList{QStringLiteral("UPDATE sifre_placanja SET"), QStringLiteral("sifra=:sifra,opis=:opis"),
+                             QStringLiteral("where sifra=:stara_sifra")};
+    m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(nova);
+    m_upit.paramByName(QStringLiteral("opis")).setAsString(opis);
+    m_upit.paramByName(QStringLiteral("stara_sifra")).setAsInteger(stara);
+    m_upit.ExecSQL();
+    posao.potvrdi();
+}
+
+void BazaRegistara::ObrisiSifru(qint32 sifra)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    JedinicaRada posao(transakcije());
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("DELETE from sifre_placanja where sifra=:sifra")};
+    m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(sifra);
+    m_upit.ExecSQL();
+    posao.potvrdi();
 }

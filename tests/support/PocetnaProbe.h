@@ -2,8 +2,10 @@
 // state, which the window keeps private.
 #pragma once
 
+#include "app/KomitentiStranica.h"
 #include "app/NaloziStranica.h"
 #include "app/PocetnaKontrole.h"
+#include "app/SifreStranica.h"
 #include "app/TPocetna.h"
 
 struct PocetnaProbe
@@ -11,7 +13,8 @@ struct PocetnaProbe
     explicit PocetnaProbe(const TPocetna &prozor)
         : w(const_cast<TPocetna &>(prozor)), main(w.main), komitenti(w.komitenti), sifre(w.sifre),
           nalozi(w.nalozi), opcije(w.opcije), ModelNaloga(w.modelNaloga()), meniji(w.meniji),
-          PopupMenuNaloga(w.m_stranicaNaloga->popup()), StatusNaloziPanel(w.m_stranicaNaloga->statusPanel())
+          PopupMenuNaloga(w.m_stranicaNaloga->popup()), StatusNaloziPanel(w.m_stranicaNaloga->statusPanel()),
+          StranicaKomitenata(w.StranicaKomitenata), StranicaSifara(w.StranicaSifara)
     {
     }
 
@@ -25,6 +28,8 @@ struct PocetnaProbe
     MenijiNaloga &meniji;
     QMenu *PopupMenuNaloga;
     QLabel *StatusNaloziPanel;
+    KomitentiStranica *StranicaKomitenata;
+    SifreStranica *StranicaSifara;
 };
 
 inline PocetnaProbe ui(const TPocetna &w) { return PocetnaProbe(w); }

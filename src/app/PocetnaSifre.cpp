@@ -1,0 +1,41 @@
+// The payment-codes page's handlers.
+#include "app/DogadjajiListe.h"
+#include "app/SifreStranica.h"
+#include "app/TPocetna.h"
+
+#include "app/PocetnaKontrole.h"
+
+void TPocetna::setupSifre()
+{
+    StranicaSifara = new SifreStranica(sifre, bazaRegistara, this);
+    new DogadjajiListe(
+        sifre.ListaSifPl, [this](int key, Qt::KeyboardModifiers m) { return ListaSifPlKeyDown(key, m); },
+        [this] { ListaSifPlDblClick(); });
+    connect(sifre.SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    // Every keystroke refills the list, whether or not AutoFil is ticked.
+    connect(sifre.FindSifPl, &QLineEdit::textChanged, this, [this] { SpeedButton3Click(); });
+    connect(sifre.BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+    connect(sifre.BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
+    connect(sifre.BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
+}
+
+void TPocetna::SpeedButton3Click() { FillSifrePlacanja(); }
+
+void TPocetna::BitBtn7Click() { StranicaSifara->novi(); }
+
+void TPocetna::BitBtn9Click() { StranicaSifara->ispravi(); }
+
+void TPocetna::BitBtn8Click() { StranicaSifara->obrisi(); }
+
+void TPocetna::ListaSifPlDblClick() { BitBtn9Click(); }
+
+bool TPocetna::ListaSifPlKeyDown(int key, Qt::KeyboardModifiers)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: BitBtn9Click(); return true;
+    case Qt::Key_Insert: BitBtn7Click(); return true;
+    case Qt::Key_Delete: BitBtn8Click(); return true;
+    default: return false;
+    }
+}

@@ -1,0 +1,80 @@
+#include "app/SifreStranica.h"
+
+#include "data/BazaRegistara.h"
+#include "data/RegistarModel.h"
+#include "dialogs/TAddSifPl.h"
+#include "dialogs/Tucitavanje.h"
+#include "platform/Prompts.h"
+
+#include "ui_StranicaSifre.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+
+SifreStranica::SifreStranica(Ui::StranicaSifre &ui, BazaRegistara &baza, QWidget *prozor)
+    : QObject(prozor), m_ui(ui), m_baza(baza), m_prozor(prozor),
+      m_model(new RegistarModel({QStringLiteral("ŠIFRA"), QStringLiteral("OPIS")}, false, this))
+{
+    QTreeView *lista = m_ui.ListaSifPl;
+    lista->setModel(m_model);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->setSortingEnabled(false);
+    QHeaderView *zaglavlje = lista->header();
+    zaglavlje->setSectionsClickable(false);
+    zaglavlje->setStretchLastSection(false);
+    zaglavlje->resizeSection(0, 60);
+    zaglavlje->resizeSection(1, 650);
+}
+
+void SifreStranica::puni(const QString &trazi, int limit)
+{
+    const Cekanje cekanje;
+    m_model->postaviRedove(m_baza.SifreZaListu(trazi, limit));
+}
+
+void SifreStranica::novi()
+{
+    TAddSifPl d(m_prozor);
+    d.setWindowTitle(QStringLiteral("Unos nove šifre plaćanja"));
+    d.Sacuvaj = [this](qint32 sifra, const QString &opis) { m_baza.UnesiSifru(sifra, opis); };
+    if (d.exec() != QDialog::Accepted)
+        return;
+    // The code as typed (0221 stays so until the next fill shows 221).
+    m_model->dodajRed(d.vrednostSifre(), {d.sifra->text(), d.opis->text()});
+}
+
+void SifreStranica::ispravi()
+{
+    const int red = selektovaniRed();
+    if (red < 0)
+        return;
+    const qint32 stara = qint32(m_model->vrednost(red));
+
+    TAddSifPl d(m_prozor);
+    d.setWindowTitle(QStringLiteral("Korekcija podataka"));
+    d.sifra->setText(m_model->tekst(red, 0));
+    d.opis->setText(m_model->tekst(red, 1));
+    d.Sacuvaj = [this, stara](qint32 sifra, const QString &opis) { m_baza.IspraviSifru(stara, sifra, opis); };
+    if (d.exec() != QDialog::Accepted)
+        return;
+    m_model->postaviRed(red, d.vrednostSifre(), {d.sifra->text(), d.opis->text()});
+}
+
+void SifreStranica::obrisi()
+{
+    const int red = selektovaniRed();
+    if (red < 0)
+        return;
+    if (!dlg::confirm(QStringLiteral("Provera"), QStringLiteral("Sigurno želite obrisati selektovanu stavku?"),
+                      QMessageBox::Yes | QMessageBox::No, Prompts::Icon::Warning))
+        return;
+    m_baza.ObrisiSifru(qint32(m_model->vrednost(red)));
+    m_model->ukloniRedove({red});
+}
+
+int SifreStranica::selektovaniRed() const
+{
+    const QModelIndexList redovi = m_ui.ListaSifPl->selectionModel()->selectedRows();
+    return redovi.isEmpty() ? -1 : redovi.first().row();
+}
