@@ -39,6 +39,7 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent) : QMainWindow(parent), m_env
     connectHandlers();
     setupUnosIStatusi();
     setupStampaIIzvoz();
+    setupExcel();
     errors::setRollback([this] { Transakcije.Rollback(); });
     errors::guarded([this] { FormCreate(); });
 }

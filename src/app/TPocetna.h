@@ -162,6 +162,16 @@ public:
     void MenuItem44Click(int tag);
     // ==== end of printing and export ====
 
+    // ==== Workbook export of the order list, spreadsheet imports (PocetnaExcel.cpp) ====
+    void MenuItem16Click();                // "Izvoz podataka u Excel (*.xls)"
+    void MenuItem41Click();                // the same entry of PopupMenu3
+    void MenuItem42Click();                // the same entry of PopupMenu2
+    void MenuItem7Click();                 // "Uvoz podataka iz Excel-a (.xls, .xlsx)"
+    void BitBtn4Click();                   // client import
+    void ListaPrimaocaKeyDown(int key);    // Insert: the client import (wired to no control)
+    void ListaPrimaocaDblClick() {}
+    // ==== end of the workbook export and imports ====
+
     // Values kept between reading the settings and using them.
     int savedVrstaPoz = 0;
     int savedStatusPoz = 0;
@@ -196,6 +206,7 @@ private:
     void setupNalozi();  // the order list: model, header, menus, handlers
     void setupUnosIStatusi();  // wiring of the entry, correction and status commands
     void setupStampaIIzvoz();  // wiring of the print and export commands
+    void setupExcel();         // wiring of the workbook export and the imports
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
 

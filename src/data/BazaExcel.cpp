@@ -1,0 +1,97 @@
+#include "data/BazaExcel.h"
+
+#include "data/JedinicaRada.h"
+#include "platform/Database.h"
+
+namespace {
+
+struct ZatvoriPosle
+{
+    DbQuery &upit;
+    ~ZatvoriPosle() { upit.Close(); }
+};
+
+void tekst(DbQuery &q, const QString &ime, const QString &vrednost)
+{
+    q.paramByName(ime).setAsString(vrednost.isNull() ? QStringLiteral("") : vrednost);
+}
+
+} // namespace
+
+QList<Nalog> BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    PripremiFilterNaloga(m_upit, filter);
+    m_upit.Open();
+    QList<Nalog> nalozi;
+    nalozi.reserve(m_upit.recordCount());
+    const CitacNaloga citac(m_upit);
+    for (m_upit.First(); !m_upit.eof(); m_upit.Next())
+        nalozi.append(citac.procitaj());
+    return nalozi;
+}
+
+void BazaExcel::UveziKomitente(const QList<UvezeniKomitent> &komitenti)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    JedinicaRada posao(m_transakcije);
+    const QStringList sql{QStringLiteral("insert into komitenti (naziv,mesto,adresa,br_rn,id_rn,lista_rn,ptt)"),
+                          QStringLiteral("VALUES (:naziv,:mesto,:adresa,:br_rn,:id_rn,:lista_rn,:ptt)")};
+    const QString naziv = QStringLiteral("naziv"), mesto = QStringLiteral("mesto"), adresa = QStringLiteral("adresa"),
+                  brRn = QStringLiteral("br_rn"), idRn = QStringLiteral("id_rn"), listaRn = QStringLiteral("lista_rn"),
+                  ptt = QStringLiteral("ptt");
+    for (const UvezeniKomitent &k : komitenti) {
+        m_upit.Close();
+        m_upit.SQL = sql;
+        tekst(m_upit, naziv, k.naziv);
+        tekst(m_upit, mesto, k.mesto);
+        tekst(m_upit, adresa, k.adresa);
+        tekst(m_upit, brRn, k.brRn);
+        m_upit.paramByName(idRn).setAsInteger(0);
+        tekst(m_upit, listaRn, k.brRn + QStringLiteral("\r\n"));
+        m_upit.paramByName(ptt).setAsInteger(k.ptt);
+        m_upit.ExecSQL();
+    }
+    posao.potvrdi();
+}
+
+void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    JedinicaRada posao(m_transakcije);
+    const QStringList sql{
+        QStringLiteral("insert into nalozi (id_vrste,platilac,primalac,sif_pl,opis,valuta,iznos,mod_1,poz_1,rn_pl,"
+                       "mod_2,poz_2,rn_pr,mesto,hitno,id_statusa,obrisan,id_sablona)"),
+        QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,:rn_pl,"
+                       ":mod_2,:poz_2,:rn_pr,:mesto,:hitno,:id_statusa,:obrisan,:id_sablona)")};
+    static const QString imena[] = {
+        QStringLiteral("id_vrste"), QStringLiteral("platilac"), QStringLiteral("primalac"), QStringLiteral("sif_pl"),
+        QStringLiteral("opis"),     QStringLiteral("valuta"),   QStringLiteral("iznos"),    QStringLiteral("mod_1"),
+        QStringLiteral("poz_1"),    QStringLiteral("rn_pl"),    QStringLiteral("mod_2"),    QStringLiteral("poz_2"),
+        QStringLiteral("rn_pr"),    QStringLiteral("mesto"),    QStringLiteral("hitno"),    QStringLiteral("id_statusa"),
+        QStringLiteral("obrisan"),  QStringLiteral("id_sablona")};
+    for (const UvezeniNalog &n : nalozi) {
+        m_upit.Close();
+        m_upit.SQL = sql;
+        m_upit.paramByName(imena[0]).setAsInteger(idVrste);
+        tekst(m_upit, imena[1], n.platilac);
+        tekst(m_upit, imena[2], n.primalac);
+        m_upit.paramByName(imena[3]).setAsInteger(n.sifPl);
+        tekst(m_upit, imena[4], n.opis);
+        tekst(m_upit, imena[5], n.valuta);
+        m_upit.paramByName(imena[6]).setAsFloat(n.iznos);
+        tekst(m_upit, imena[7], n.mod1);
+        tekst(m_upit, imena[8], n.poz1);
+        tekst(m_upit, imena[9], n.rnPl);
+        tekst(m_upit, imena[10], n.mod2);
+        tekst(m_upit, imena[11], n.poz2);
+        tekst(m_upit, imena[12], n.rnPr);
+        tekst(m_upit, imena[13], n.mesto);
+        m_upit.paramByName(imena[14]).setAsBoolean(false);
+        m_upit.paramByName(imena[15]).setAsInteger(1);
+        m_upit.paramByName(imena[16]).setAsBoolean(false);
+        m_upit.paramByName(imena[17]).setAsInteger(0);
+        m_upit.ExecSQL();
+    }
+    posao.potvrdi();
+}
