@@ -41,6 +41,10 @@ struct UvezeniNalog
     QString mesto;
 };
 
+// Both are moved, not copied, when a list of them grows.
+Q_DECLARE_TYPEINFO(UvezeniKomitent, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(UvezeniNalog, Q_RELOCATABLE_TYPE);
+
 class BazaExcel
 {
 public:

@@ -142,7 +142,12 @@ QList<UvezeniNalog> CitajNaloge(const QString &fileName, const QLocale &lokal)
     citajRedove(fileName, 2, 19, lokal, [&](int red, const std::vector<CellValue> &c) {
         const auto tekst = [&](int kolona) { return CelijaKaoTekst(celija(c, kolona), lokal); };
         const auto triLinije = [&](int prva) {
-            return tekst(prva) + kCrLf + tekst(prva + 1) + kCrLf + tekst(prva + 2) + kCrLf;
+            QString linije;
+            for (int k = prva; k < prva + 3; ++k) {
+                linije += tekst(k);
+                linije += kCrLf;
+            }
+            return linije;
         };
         UvezeniNalog n;
         n.platilac = triLinije(1);

@@ -44,11 +44,6 @@ QVariant columnValue(sqlite3_stmt *stmt, int col)
     }
 }
 
-struct StatementGuard
-{
-    sqlite3_stmt *stmt;
-    ~StatementGuard() { sqlite3_finalize(stmt); }
-};
 
 } // namespace
 
@@ -286,7 +281,24 @@ DbQuery::DbQuery(DbConnection &connection, DbTransaction &transaction)
 {
 }
 
-DbQuery::~DbQuery() = default;
+DbQuery::~DbQuery() { sqlite3_finalize(m_cached); }
+
+// The statement last run stays prepared: the next run of the same text on the same
+// connection only resets it and binds anew (a statement rebuilt row by row is parsed once).
+struct DbQuery::StatementGuard
+{
+    DbQuery &query;
+    sqlite3_stmt *stmt;
+    QByteArray sql;
+    ~StatementGuard()
+    {
+        sqlite3_reset(stmt);
+        sqlite3_finalize(query.m_cached);
+        query.m_cached = stmt;
+        query.m_cachedSql = std::move(sql);
+        query.m_cachedDb = query.m_connection.handle();
+    }
+};
 
 DbParam &DbQuery::paramByName(const QString &name)
 {
@@ -299,17 +311,22 @@ DbParam &DbQuery::paramByName(const QString &name)
     return m_params.back();
 }
 
-sqlite3_stmt *DbQuery::prepareAndBind()
+sqlite3_stmt *DbQuery::prepareAndBind(QByteArray &sql)
 {
     if (!m_connection.connected())
         throw DbError(QStringLiteral("Baza nije otvorena."));
-    const QByteArray sql = SQL.join(QLatin1Char('\n')).toUtf8();
+    sql = SQL.join(QLatin1Char('\n')).toUtf8();
     sqlite3_stmt *stmt = nullptr;
-    const char *tail = nullptr;
-    if (sqlite3_prepare_v2(m_connection.handle(), sql.constData(), int(sql.size()), &stmt, &tail) != SQLITE_OK)
-        m_connection.fail(QString());
-    if (!stmt)
-        throw DbError(QStringLiteral("Prazan SQL upit."));
+    if (m_cached && m_cachedDb == m_connection.handle() && m_cachedSql == sql) {
+        stmt = std::exchange(m_cached, nullptr);
+        sqlite3_clear_bindings(stmt);
+    } else {
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(m_connection.handle(), sql.constData(), int(sql.size()), &stmt, &tail) != SQLITE_OK)
+            m_connection.fail(QString());
+        if (!stmt)
+            throw DbError(QStringLiteral("Prazan SQL upit."));
+    }
 
     const int count = sqlite3_bind_parameter_count(stmt);
     for (int i = 1; i <= count; ++i) {
@@ -359,8 +376,9 @@ void DbQuery::Open()
 {
     Close();
     m_transaction.startIfNeeded();
-    StatementGuard guard{prepareAndBind()};
-    sqlite3_stmt *stmt = guard.stmt;
+    QByteArray sql;
+    sqlite3_stmt *stmt = prepareAndBind(sql);
+    StatementGuard guard{*this, stmt, std::move(sql)};
 
     const int columns = sqlite3_column_count(stmt);
     m_columnNames.reserve(columns);
@@ -387,7 +405,9 @@ void DbQuery::ExecSQL()
 {
     Close();
     m_transaction.startIfNeeded();
-    StatementGuard guard{prepareAndBind()};
+    QByteArray sql;
+    sqlite3_stmt *stmt = prepareAndBind(sql);
+    StatementGuard guard{*this, stmt, std::move(sql)};
     int rc;
     while ((rc = sqlite3_step(guard.stmt)) == SQLITE_ROW) {
     }

@@ -319,22 +319,32 @@ QByteArray XlsWorkbook::workbookStream() const
         s.u16(0);
         s.end(r);
     }
-    for (const Cell &c : *cells) {
-        if (c.number) {
-            s.u16(0x0203);  // NUMBER
-            s.u16(14);
-            s.u16(c.row);
-            s.u16(c.column);
-            s.u16(c.xf);
-            s.f64(c.value);
-        } else {
-            s.u16(0x00FD);  // LABELSST
-            s.u16(10);
-            s.u16(c.row);
-            s.u16(c.column);
-            s.u16(c.xf);
-            s.u32(c.sst);
+    {
+        // The cell records straight into the buffer: NUMBER 18 bytes, LABELSST 14.
+        const qsizetype start = s.size();
+        s.bytes.resize(start + qsizetype(cells->size()) * 18);
+        char *p = s.bytes.data() + start;
+        const auto put16 = [&p](quint16 v) {
+            qToLittleEndian(v, p);
+            p += 2;
+        };
+        for (const Cell &c : *cells) {
+            put16(c.number ? 0x0203 : 0x00FD);  // NUMBER or LABELSST
+            put16(c.number ? 14 : 10);
+            put16(c.row);
+            put16(c.column);
+            put16(c.xf);
+            if (c.number) {
+                quint64 bits;
+                std::memcpy(&bits, &c.value, 8);
+                qToLittleEndian(bits, p);
+                p += 8;
+            } else {
+                qToLittleEndian(c.sst, p);
+                p += 4;
+            }
         }
+        s.bytes.resize(p - s.bytes.constData());
     }
     // WINDOW2: gridlines, headers, zeros, automatic grid colour, outline symbols; selected and shown.
     s.record(0x023E, {0x06B6, 0, 0, 0x0040, 0, 0, 0, 0, 0});

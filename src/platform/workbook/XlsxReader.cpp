@@ -1,11 +1,15 @@
 // The first worksheet of an .xlsx workbook: xl/workbook.xml names the sheets in order,
 // its relationships (xl/_rels/workbook.xml.rels) give the first sheet's part, and
-// xl/sharedStrings.xml holds the texts that cells of type "s" refer to by number.
+// xl/sharedStrings.xml holds the texts that cells of type "s" refer to by number. The
+// two small parts are read with QXmlStreamReader; the shared strings and the sheet, which
+// grow with the data, with XmlScanner.
 #include "platform/workbook/SheetReader.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+
+#include "platform/workbook/XmlScanner.h"
 
 #include <zip.h>
 
@@ -128,46 +132,57 @@ Parts findParts(const Zip &zip, const QString &fileName)
     return parts;
 }
 
+// The text up to the end tag of the element just started (texts of child elements included).
+QString elementText(XmlScanner &xml)
+{
+    QString text;
+    for (int depth = 1; depth > 0;) {
+        switch (xml.next()) {
+        case XmlScanner::Token::Start: ++depth; break;
+        case XmlScanner::Token::End: --depth; break;
+        case XmlScanner::Token::Text: text += xml.text(); break;
+        case XmlScanner::Token::End_of_document: return text;
+        }
+    }
+    return text;
+}
+
 // The texts of <si> items: the <t> texts of the item and its runs, phonetic runs left out.
-std::vector<QString> sharedStrings(const Zip &zip, const QString &part, const QString &fileName)
+std::vector<QString> sharedStrings(const Zip &zip, const QString &part)
 {
     std::vector<QString> strings;
     if (part.isEmpty() || !zip.has(part))
         return strings;
     const QByteArray data = zip.read(part);
-    QXmlStreamReader xml(data);
+    XmlScanner xml(data);
     QString current;
-    int phonetic = 0;
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (xml.name() == QLatin1String("si"))
+    for (;;) {
+        switch (xml.next()) {
+        case XmlScanner::Token::Start:
+            if (xml.name() == "si")
                 current.clear();
-            else if (xml.name() == QLatin1String("rPh"))
-                ++phonetic;
-            else if (xml.name() == QLatin1String("t") && phonetic == 0)
-                current += xml.readElementText();
+            else if (xml.name() == "rPh")
+                xml.skipElement();
+            else if (xml.name() == "t")
+                current += elementText(xml);
             break;
-        case QXmlStreamReader::EndElement:
-            if (xml.name() == QLatin1String("si"))
+        case XmlScanner::Token::End:
+            if (xml.name() == "si")
                 strings.push_back(current);
-            else if (xml.name() == QLatin1String("rPh"))
-                --phonetic;
             break;
-        default:
+        case XmlScanner::Token::Text:
             break;
+        case XmlScanner::Token::End_of_document:
+            return strings;
         }
     }
-    check(xml, fileName, part);
-    return strings;
 }
 
 // "B7" -> column 2 (counted from 1); 0 when the reference has no letters.
-int columnOf(QStringView ref)
+int columnOf(QByteArrayView ref)
 {
     int column = 0;
-    for (QChar c : ref) {
-        const char16_t u = c.unicode();
+    for (char u : ref) {
         if (u >= 'A' && u <= 'Z')
             column = column * 26 + (u - 'A' + 1);
         else if (u >= 'a' && u <= 'z')
@@ -184,59 +199,75 @@ void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, co
 {
     const Zip zip(fileName);
     const Parts parts = findParts(zip, fileName);
-    const std::vector<QString> strings = sharedStrings(zip, parts.sharedStrings, fileName);
+    const std::vector<QString> strings = sharedStrings(zip, parts.sharedStrings);
     const QByteArray data = zip.read(parts.sheet);
 
-    QXmlStreamReader xml(data);
+    enum class Type { Number, Shared, Text };
+    XmlScanner xml(data);
     std::vector<CellValue> cells;
-    int row = 0;         // the row being read
-    int delivered = 0;   // rows handed over so far
-    int column = 0;      // the last cell's column
-    QString type;
+    const std::vector<CellValue> none;
+    int row = 0;        // the row being read
+    int delivered = 0;  // rows handed over so far
+    int column = 0;     // the cell's column
+    Type type = Type::Number;
     bool inRow = false;
 
     // Hands over the rows up to `upTo`: the empty ones in between, then the row read.
-    const auto deliver = [&](int upTo, bool withCells) -> bool {
+    const auto deliver = [&](int upTo, const std::vector<CellValue> &withCells) -> bool {
         while (delivered + 1 < upTo) {
-            if (delivered + 1 > maxRows || !handler(++delivered, {}))
+            if (delivered + 1 > maxRows || !handler(++delivered, none))
                 return false;
         }
         if (upTo > maxRows)
             return false;
         delivered = upTo;
-        return handler(upTo, withCells ? cells : std::vector<CellValue>());
+        return handler(upTo, withCells);
+    };
+    const auto put = [&](CellValue v, bool run) {
+        if (column > maxColumns || (v.kind == CellValue::Kind::Text && v.text.isEmpty()))
+            return;
+        if (cells.size() < size_t(column))
+            cells.resize(size_t(column));
+        CellValue &cell = cells[size_t(column) - 1];
+        if (run && cell.kind == CellValue::Kind::Text)
+            cell.text += v.text;  // the next run of a rich inline text
+        else
+            cell = std::move(v);
     };
 
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            const QStringView name = xml.name();
-            if (name == QLatin1String("row")) {
-                const QStringView r = xml.attributes().value(QLatin1String("r"));
+    for (;;) {
+        const XmlScanner::Token token = xml.next();
+        if (token == XmlScanner::Token::End_of_document)
+            break;
+        if (token == XmlScanner::Token::Start) {
+            const QByteArrayView name = xml.name();
+            if (name == "row") {
+                const QByteArrayView r = xml.attribute("r");
                 row = r.isEmpty() ? row + 1 : r.toInt();
                 if (row <= delivered)
                     row = delivered + 1;
                 cells.clear();
                 column = 0;
                 inRow = true;
-            } else if (name == QLatin1String("c") && inRow) {
-                const QXmlStreamAttributes a = xml.attributes();
-                const QStringView r = a.value(QLatin1String("r"));
-                const int c = r.isEmpty() ? column + 1 : columnOf(r);
+            } else if (!inRow) {
+                continue;
+            } else if (name == "c") {
+                const int c = columnOf(xml.attribute("r"));
                 column = c > 0 ? c : column + 1;
-                type = a.value(QLatin1String("t")).toString();
-            } else if ((name == QLatin1String("v") || name == QLatin1String("t")) && inRow && column <= maxColumns) {
-                const bool run = name == QLatin1String("t");
-                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                const QByteArrayView t = xml.attribute("t");
+                type = t.isEmpty() || t == "n" ? Type::Number : t == "s" ? Type::Shared : Type::Text;
+            } else if (name == "v" || name == "t") {
+                const bool run = name == "t";
+                const QString text = elementText(xml);
                 CellValue v;
-                if (type == QLatin1String("s")) {
+                if (type == Type::Shared && !run) {
                     bool ok = false;
                     const qsizetype i = text.toLongLong(&ok);
                     if (!ok || i < 0 || size_t(i) >= strings.size())
                         notReadable(fileName, QStringLiteral("neispravan broj teksta u redu %1").arg(row));
                     v.kind = CellValue::Kind::Text;
                     v.text = strings[size_t(i)];
-                } else if (type.isEmpty() || type == QLatin1String("n")) {
+                } else if (type == Type::Number && !run) {
                     bool ok = false;
                     v.number = text.toDouble(&ok);
                     v.kind = ok ? CellValue::Kind::Number : CellValue::Kind::Empty;
@@ -244,26 +275,17 @@ void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, co
                     v.kind = CellValue::Kind::Text;
                     v.text = text;
                 }
-                if (v.kind == CellValue::Kind::Text && v.text.isEmpty())
-                    v.kind = CellValue::Kind::Empty;
-                if (v.kind != CellValue::Kind::Empty) {
-                    if (cells.size() < size_t(column))
-                        cells.resize(size_t(column));
-                    CellValue &cell = cells[size_t(column) - 1];
-                    if (run && cell.kind == CellValue::Kind::Text)
-                        cell.text += v.text;  // the next run of a rich inline text
-                    else
-                        cell = std::move(v);
-                }
+                put(std::move(v), run);
+            } else if (name == "f" || name == "rPh") {
+                xml.skipElement();  // a formula's text, a phonetic run: not the value
             }
-        } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("row")) {
+        } else if (token == XmlScanner::Token::End && xml.name() == "row") {
             inRow = false;
-            if (!deliver(row, true))
+            if (!deliver(row, cells))
                 return;
         }
     }
-    check(xml, fileName, parts.sheet);
-    deliver(delivered + 1, false);  // the rows after the last one are empty
+    deliver(delivered + 1, none);  // the rows after the last one are empty
 }
 
 } // namespace workbook
