@@ -380,6 +380,9 @@ void DbQuery::Open()
     sqlite3_stmt *stmt = prepareAndBind(sql);
     StatementGuard guard{*this, stmt, std::move(sql)};
 
+    // The columns are read after the first step: a statement kept prepared is prepared
+    // again there when the schema changed since (a table with a column more).
+    int rc = sqlite3_step(stmt);
     const int columns = sqlite3_column_count(stmt);
     m_columnNames.reserve(columns);
     m_columnTypes.reserve(columns);
@@ -387,8 +390,7 @@ void DbQuery::Open()
         m_columnNames.append(QString::fromUtf8(sqlite3_column_name(stmt, c)));
         m_columnTypes.push_back(typeFromDeclaration(sqlite3_column_decltype(stmt, c)));
     }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
         for (int c = 0; c < columns; ++c)
             m_values.push_back(columnValue(stmt, c));
         ++m_rowCount;
