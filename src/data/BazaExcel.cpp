@@ -22,6 +22,13 @@ QList<Nalog> BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter)
 {
     const ZatvoriPosle zatvori{m_upit};
     PripremiFilterNaloga(m_upit, filter);
+    // The list's statement with the columns the workbook holds, its texts as their stored
+    // UTF-8 bytes: the same rows in the same order.
+    m_upit.SQL[0] = QStringLiteral(
+        "select cast(platilac as blob) as platilac, cast(opis as blob) as opis, cast(primalac as blob) as primalac, "
+        "sif_pl, cast(valuta as blob) as valuta, iznos, cast(rn_pl as blob) as rn_pl, mod_1, "
+        "cast(poz_1 as blob) as poz_1, cast(rn_pr as blob) as rn_pr, mod_2, cast(poz_2 as blob) as poz_2, "
+        "cast(mesto as blob) as mesto from nalozi");
     m_upit.Open();
     QList<Nalog> nalozi;
     nalozi.reserve(m_upit.recordCount());
