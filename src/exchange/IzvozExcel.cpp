@@ -50,6 +50,7 @@ void ExportExcel(const QList<Nalog> &nalozi, const QString &imeLista, const QStr
 {
     proveriBroj(nalozi.size());
     XlsWorkbook sveska(imeLista);
+    sveska.reserve((nalozi.size() + 1) * 19);
     const QStringList &naslovi = NasloviKolonaExcel();
     for (int k = 0; k < naslovi.size(); ++k)
         sveska.writeText(0, k, naslovi[k]);

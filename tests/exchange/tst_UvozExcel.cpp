@@ -52,6 +52,16 @@ else:
     wb.save(path)
 )";
 
+// Texts written inline (openpyxl's write-only mode).
+const char *const kInline = R"(
+import sys, openpyxl
+wb = openpyxl.Workbook(write_only=True)
+ws = wb.create_sheet("Prvi")
+ws.append(["A & B <d.o.o.>", "Čačak \x22Ž\x22", "red 1\nred 2", "160-1", 11000])
+ws.append(["  razmaci  ", None, None, None, 2.5])
+wb.save(sys.argv[1])
+)";
+
 const QLocale kSrpski(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
 
 QString fixture(const TestProgramDir &dir, const QString &ext, const QJsonArray &rows)
@@ -331,6 +341,21 @@ private slots:
         QVERIFY(!n.mod1.has_value());
         QCOMPARE(BrojIliPrazno(n.mod1), QByteArray());
         QCOMPARE(n.mod2, std::optional<qint64>());  // '' too
+    }
+
+    // Texts written inline (openpyxl's write-only mode) with markup characters, entities,
+    // a line feed and a formula's cached value.
+    void inlineTexts()
+    {
+        TestProgramDir dir;
+        const QString file = dir.file(QStringLiteral("inline.xlsx"));
+        python::run(QString::fromUtf8(kInline), {file});
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        UveziKomitenteIzFajla(file, baza, kSrpski);
+        QCOMPARE(scalar(dir, "select group_concat(naziv || '|' || mesto || '|' || adresa || '|' || ptt, ';') "
+                             "from komitenti"),
+                 QString("A & B <d.o.o.>|Čačak \"Ž\"|red 1\nred 2|11000;  razmaci  |||2"));
     }
 
     void notAWorkbook()

@@ -37,6 +37,9 @@ public:
     // A number cell (64-bit float).
     void writeNumber(int row, int column, double value, Align align = Align::General);
 
+    // Room for this many cells (a hint; any number may be written).
+    void reserve(qsizetype cells) { m_cells.reserve(size_t(cells)); }
+
     // The file's bytes.
     QByteArray toBytes() const;
     // Writes the file, replacing an existing one only once it is complete.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <charconv>
 
 #include "platform/workbook/XmlScanner.h"
 
@@ -132,19 +133,44 @@ Parts findParts(const Zip &zip, const QString &fileName)
     return parts;
 }
 
-// The text up to the end tag of the element just started (texts of child elements included).
-QString elementText(XmlScanner &xml)
+// The texts up to the end tag of the element just started, from token t on (texts of
+// child elements included).
+QString restOfElement(XmlScanner &xml, XmlScanner::Token t)
 {
     QString text;
-    for (int depth = 1; depth > 0;) {
-        switch (xml.next()) {
+    for (int depth = 1;; t = xml.next()) {
+        switch (t) {
         case XmlScanner::Token::Start: ++depth; break;
-        case XmlScanner::Token::End: --depth; break;
+        case XmlScanner::Token::End:
+            if (--depth == 0)
+                return text;
+            break;
         case XmlScanner::Token::Text: text += xml.text(); break;
         case XmlScanner::Token::End_of_document: return text;
         }
     }
-    return text;
+}
+
+QString elementText(XmlScanner &xml) { return restOfElement(xml, xml.next()); }
+
+// The same; when the element holds one text needing no decoding, `plain` gets its bytes
+// and the result is empty.
+QString elementText(XmlScanner &xml, QByteArrayView &plain)
+{
+    plain = QByteArrayView();
+    XmlScanner::Token t = xml.next();
+    if (t != XmlScanner::Token::Text)
+        return restOfElement(xml, t);
+    const QByteArrayView bytes = xml.plainText();
+    QString text = bytes.isNull() ? xml.text() : QString();
+    t = xml.next();
+    if (t == XmlScanner::Token::End) {
+        plain = bytes;
+        return text;
+    }
+    if (!bytes.isNull())
+        text = XmlScanner::decode(bytes);
+    return text + restOfElement(xml, t);
 }
 
 // The texts of <si> items: the <t> texts of the item and its runs, phonetic runs left out.
@@ -258,22 +284,29 @@ void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, co
                 type = t.isEmpty() || t == "n" ? Type::Number : t == "s" ? Type::Shared : Type::Text;
             } else if (name == "v" || name == "t") {
                 const bool run = name == "t";
-                const QString text = elementText(xml);
+                QByteArrayView plain;
+                QString text = elementText(xml, plain);
+                QByteArray decoded;
+                if (plain.isNull() && type != Type::Text && !run) {
+                    decoded = text.trimmed().toUtf8();
+                    plain = decoded;
+                }
                 CellValue v;
                 if (type == Type::Shared && !run) {
-                    bool ok = false;
-                    const qsizetype i = text.toLongLong(&ok);
-                    if (!ok || i < 0 || size_t(i) >= strings.size())
+                    qint64 i = -1;
+                    const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), i);
+                    if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || i < 0
+                        || size_t(i) >= strings.size())
                         notReadable(fileName, QStringLiteral("neispravan broj teksta u redu %1").arg(row));
                     v.kind = CellValue::Kind::Text;
                     v.text = strings[size_t(i)];
                 } else if (type == Type::Number && !run) {
-                    bool ok = false;
-                    v.number = text.toDouble(&ok);
+                    const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), v.number);
+                    const bool ok = r.ec == std::errc() && r.ptr == plain.data() + plain.size();
                     v.kind = ok ? CellValue::Kind::Number : CellValue::Kind::Empty;
                 } else {  // str, inlineStr, b, e, d: the text as written
                     v.kind = CellValue::Kind::Text;
-                    v.text = text;
+                    v.text = plain.isNull() ? std::move(text) : QString::fromUtf8(plain);
                 }
                 put(std::move(v), run);
             } else if (name == "f" || name == "rPh") {

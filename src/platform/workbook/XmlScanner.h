@@ -33,6 +33,12 @@ public:
     QByteArrayView attribute(QByteArrayView localName) const;
     // Text: the raw text (decoded by text()).
     QString text() const { return m_cdata ? QString::fromUtf8(m_text) : decode(m_text); }
+    // Text: the bytes as they stand when they need no decoding (no entity, no CR, not
+    // CDATA); null otherwise.
+    QByteArrayView plainText() const
+    {
+        return m_cdata || m_text.contains('&') || m_text.contains('\r') ? QByteArrayView() : m_text;
+    }
     // Skips to the end tag matching the start tag just read.
     void skipElement();
 
