@@ -67,13 +67,18 @@ bool needsWideChars(const QString &s)
     return false;
 }
 
+// Characters as BIFF8 stores them: one byte each (all below 256) or UTF-16LE.
 void chars(Stream &s, const QChar *c, qsizetype n, bool wide)
 {
-    for (qsizetype i = 0; i < n; ++i) {
-        if (wide)
-            s.u16(c[i].unicode());
-        else
-            s.u8(quint8(c[i].unicode()));
+    const qsizetype at = s.bytes.size();
+    s.bytes.resize(at + (wide ? 2 * n : n));
+    char *p = s.bytes.data() + at;
+    if (wide) {
+        for (qsizetype i = 0; i < n; ++i, p += 2)
+            qToLittleEndian(c[i].unicode(), p);
+    } else {
+        for (qsizetype i = 0; i < n; ++i)
+            p[i] = char(c[i].unicode());
     }
 }
 
