@@ -3,6 +3,8 @@
 #include "data/JedinicaRada.h"
 #include "platform/Database.h"
 
+#include <iterator>
+
 namespace {
 
 struct ZatvoriPosle
@@ -71,33 +73,35 @@ void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
                        "mod_2,poz_2,rn_pr,mesto,hitno,id_statusa,obrisan,id_sablona)"),
         QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,:rn_pl,"
                        ":mod_2,:poz_2,:rn_pr,:mesto,:hitno,:id_statusa,:obrisan,:id_sablona)")};
-    static const QString imena[] = {
-        QStringLiteral("id_vrste"), QStringLiteral("platilac"), QStringLiteral("primalac"), QStringLiteral("sif_pl"),
-        QStringLiteral("opis"),     QStringLiteral("valuta"),   QStringLiteral("iznos"),    QStringLiteral("mod_1"),
-        QStringLiteral("poz_1"),    QStringLiteral("rn_pl"),    QStringLiteral("mod_2"),    QStringLiteral("poz_2"),
-        QStringLiteral("rn_pr"),    QStringLiteral("mesto"),    QStringLiteral("hitno"),    QStringLiteral("id_statusa"),
-        QStringLiteral("obrisan"),  QStringLiteral("id_sablona")};
+    // The parameters stay the query's own from one statement to the next: look them up once.
+    static const char *const imena[] = {"id_vrste", "platilac", "primalac", "sif_pl",     "opis",   "valuta",
+                                        "iznos",    "mod_1",    "poz_1",    "rn_pl",      "mod_2",  "poz_2",
+                                        "rn_pr",    "mesto",    "hitno",    "id_statusa", "obrisan", "id_sablona"};
+    DbParam *p[std::size(imena)];
+    for (size_t i = 0; i < std::size(imena); ++i)
+        p[i] = &m_upit.paramByName(QString::fromLatin1(imena[i]));
+    const auto tekst = [](DbParam *param, const QString &v) { param->setAsString(v.isNull() ? QStringLiteral("") : v); };
     for (const UvezeniNalog &n : nalozi) {
         m_upit.Close();
         m_upit.SQL = sql;
-        m_upit.paramByName(imena[0]).setAsInteger(idVrste);
-        tekst(m_upit, imena[1], n.platilac);
-        tekst(m_upit, imena[2], n.primalac);
-        m_upit.paramByName(imena[3]).setAsInteger(n.sifPl);
-        tekst(m_upit, imena[4], n.opis);
-        tekst(m_upit, imena[5], n.valuta);
-        m_upit.paramByName(imena[6]).setAsFloat(n.iznos);
-        tekst(m_upit, imena[7], n.mod1);
-        tekst(m_upit, imena[8], n.poz1);
-        tekst(m_upit, imena[9], n.rnPl);
-        tekst(m_upit, imena[10], n.mod2);
-        tekst(m_upit, imena[11], n.poz2);
-        tekst(m_upit, imena[12], n.rnPr);
-        tekst(m_upit, imena[13], n.mesto);
-        m_upit.paramByName(imena[14]).setAsBoolean(false);
-        m_upit.paramByName(imena[15]).setAsInteger(1);
-        m_upit.paramByName(imena[16]).setAsBoolean(false);
-        m_upit.paramByName(imena[17]).setAsInteger(0);
+        p[0]->setAsInteger(idVrste);
+        tekst(p[1], n.platilac);
+        tekst(p[2], n.primalac);
+        p[3]->setAsInteger(n.sifPl);
+        tekst(p[4], n.opis);
+        tekst(p[5], n.valuta);
+        p[6]->setAsFloat(n.iznos);
+        tekst(p[7], n.mod1);
+        tekst(p[8], n.poz1);
+        tekst(p[9], n.rnPl);
+        tekst(p[10], n.mod2);
+        tekst(p[11], n.poz2);
+        tekst(p[12], n.rnPr);
+        tekst(p[13], n.mesto);
+        p[14]->setAsBoolean(false);
+        p[15]->setAsInteger(1);
+        p[16]->setAsBoolean(false);
+        p[17]->setAsInteger(0);
         m_upit.ExecSQL();
     }
     posao.potvrdi();

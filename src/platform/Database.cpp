@@ -337,11 +337,18 @@ sqlite3_stmt *DbQuery::prepareAndBind(QByteArray &sql)
         }
         const QString pname = QString::fromUtf8(raw + 1);  // without the ':' prefix
         const DbParam *param = nullptr;
+        // Names usually come as the statement writes them: the exact match first.
         for (const DbParam &p : m_params)
-            if (p.name.compare(pname, Qt::CaseInsensitive) == 0) {
+            if (p.name == pname) {
                 param = &p;
                 break;
             }
+        for (const DbParam &p : m_params) {
+            if (param)
+                break;
+            if (p.name.compare(pname, Qt::CaseInsensitive) == 0)
+                param = &p;
+        }
         if (!param) {
             sqlite3_finalize(stmt);
             throw DbError(QStringLiteral("Parametar \"%1\" nije zadat.").arg(pname));
