@@ -5,12 +5,14 @@
 // the exit code is 1 when a target is missed.
 //
 //   QT_QPA_PLATFORM=offscreen bench_fill_nalozi [N] [runs]
+#include "PocetnaProbe.h"
 #include "GenerisiBazu.h"
 #include "VremeShella.h"
 
 #include "data/FilterNaloga.h"
 #include "data/NaloziModel.h"
 #include "app/TPocetna.h"
+#include "ui_StranicaOpcije.h"
 #include "dialogs/Tucitavanje.h"
 #include "platform/Database.h"
 
@@ -64,10 +66,10 @@ int main(int argc, char **argv)
         qFatal("the window did not start");
     ucitavanje = new Tucitavanje(&w);
     w.show();
-    w.main.Stranice->setCurrentIndex(StrNalozi);  // runs one fill
-    w.nalozi.DatumOd->setDateTime(kOd);
-    w.nalozi.DatumDo->setDateTime(kDo);
-    w.opcije.Limit->setValue(-1);
+    ui(w).main.Stranice->setCurrentIndex(StrNalozi);  // runs one fill
+    ui(w).nalozi.DatumOd->setDateTime(kOd);
+    ui(w).nalozi.DatumDo->setDateTime(kDo);
+    ui(w).opcije.Limit->setValue(-1);
     QApplication::processEvents();
 
     const QByteArray sql = upitZaShell();
@@ -81,7 +83,7 @@ int main(int argc, char **argv)
         QApplication::processEvents();  // the list drawn with its new rows
         najNas = std::min(najNas, t.nsecsElapsed() / 1e6);
     }
-    const int redova = w.ModelNaloga->rowCount();
+    const int redova = ui(w).ModelNaloga->rowCount();
     if (redova != n)
         qFatal("the list holds %d rows, not %d", redova, n);
 

@@ -1,5 +1,9 @@
 // The main window's start-up, showing, page changes and shutdown.
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
+
+
+#include "app/OpcijeStranica.h"
 
 #include "platform/ErrorDispatch.h"
 #include "platform/IniFile.h"
@@ -30,12 +34,16 @@ ProgramEnv ProgramEnv::system(const QString &programDir)
     return env;
 }
 
-TPocetna::TPocetna(ProgramEnv env, QWidget *parent) : QMainWindow(parent), m_env(std::move(env))
+TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
+    : QMainWindow(parent), m_uiPocetna(std::make_unique<Ui::Pocetna>()),
+      m_uiKomitenti(std::make_unique<Ui::StranicaKomitenti>()), m_uiSifre(std::make_unique<Ui::StranicaSifre>()),
+      m_uiNalozi(std::make_unique<Ui::StranicaNalozi>()), m_stranicaOpcija(std::make_unique<OpcijeStranica>()),
+      main(*m_uiPocetna), komitenti(*m_uiKomitenti), sifre(*m_uiSifre), nalozi(*m_uiNalozi),
+      opcije(m_stranicaOpcija->ui()), m_env(std::move(env))
 {
     Pocetna = this;
     main.setupUi(this);
     setupPages();
-    fillPaperSizes();
     connectHandlers();
     setupUnosIStatusi();
     setupStampaIIzvoz();
@@ -63,13 +71,12 @@ void TPocetna::setupPages()
     komitenti.setupUi(main.TabKomitenti);
     sifre.setupUi(main.TabSifre);
     nalozi.setupUi(main.TabNalozi);
-    opcije.setupUi(main.TabOpcije);
+    m_stranicaOpcija->postavi(main.TabOpcije);
 
     QStyle *s = style();
     main.SpeedButton5->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
     for (QToolButton *b : {komitenti.SpeedButton2, sifre.SpeedButton3, nalozi.SpeedButton4})
         b->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
-    opcije.SpeedButton1->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
     for (QPushButton *b : {komitenti.BitBtn1, sifre.BitBtn7, nalozi.BitBtn10})
         b->setIcon(s->standardIcon(QStyle::SP_FileIcon));
     for (QPushButton *b : {komitenti.BitBtn3, sifre.BitBtn9, nalozi.BitBtn12})
@@ -128,17 +135,11 @@ void TPocetna::FormCreate()
     nalozi.DatumOd->setDateTime(QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0)));
     nalozi.DatumDo->setDateTime(now);
 
-    {
-        const QSignalBlocker block(opcije.StampacVir);
-        opcije.StampacVir->clear();
-        if (m_env.printerNames)
-            opcije.StampacVir->addItems(m_env.printerNames());
-        opcije.StampacVir->setCurrentIndex(opcije.StampacVir->count() > 0 ? 0 : -1);
-    }
+    m_stranicaOpcija->postaviStampace(m_env.printerNames ? m_env.printerNames() : QStringList());
 
     citajOpcije();
     StampacChange();
-    if (applyPosition(nalozi.NalogStatus, savedStatusPoz))
+    if (applyPosition(nalozi.NalogStatus, m_procitaneOpcije.id_statusa))
         opcijaPrimenjena(QStringLiteral("id_statusa"));
 }
 
@@ -154,7 +155,7 @@ void TPocetna::showEvent(QShowEvent *event)
 
 void TPocetna::FormShow()
 {
-    if (savedMaksimizovan)
+    if (m_procitaneOpcije.WS)
         setWindowState(windowState() | Qt::WindowMaximized);
     opcijaPrimenjena(QStringLiteral("WS"));
     repaint();
@@ -163,13 +164,13 @@ void TPocetna::FormShow()
     // and agrees with it.
     {
         const QSignalBlocker block(nalozi.BezDatuma);
-        nalozi.BezDatuma->setChecked(savedBezDatuma);
+        nalozi.BezDatuma->setChecked(m_procitaneOpcije.BezDatuma);
     }
     OmoguciDatume();
     opcijaPrimenjena(QStringLiteral("BezDatuma"));
     const bool naloziPrikazani = main.Stranice->currentIndex() == StrNalozi;
     StraniceChange();
-    if (applyPosition(nalozi.NalogVrste, savedVrstaPoz))
+    if (applyPosition(nalozi.NalogVrste, m_procitaneOpcije.id_vrste))
         opcijaPrimenjena(QStringLiteral("id_vrste"));
     if (naloziPrikazani) {
         // The page change has just filled the order list: menus and buttons only.

@@ -1,6 +1,7 @@
 // Deletion of the selected orders (soft: the rows stay with obrisan set) and removal of
 // duplicate orders among the rows of the list's filter (for good).
 #include "data/NaloziModel.h"
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
 #include "platform/Prompts.h"
@@ -9,17 +10,13 @@ void TPocetna::BitBtn11Click()
 {
     if (SelektovaniRedNaloga() < 0)
         return;
-    const QString ids = ListaIdNaloga();
     if (prompts().message(QStringLiteral("Provera"), QStringLiteral("Sigurno želite obrisati selektovane stavke?"),
                           Prompts::Icon::Warning, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    Upit.Close();
-    Upit.SQL.clear();
-    Upit.SQL << QStringLiteral("UPDATE nalozi set OBRISAN=true where id in (") + ids + QStringLiteral(")");
-    Upit.ExecSQL();
+    bazaNaloga.ObrisiNaloge(SelektovaniIdNaloga());
+    // Only what is stored leaves the list.
     UkloniSelektovaneNaloge();
-    Transakcije.CommitRetaining();
 }
 
 void TPocetna::MenuItem40Click()
@@ -29,12 +26,6 @@ void TPocetna::MenuItem40Click()
                           Prompts::Icon::Warning, QMessageBox::No | QMessageBox::Ok)
         != QMessageBox::Ok)
         return;
-    const FilterNalogaVrednosti filter = VrednostiFilteraNaloga();
-    Upit.Close();
-    Upit.SQL.clear();
-    Upit.SQL << BrisanjeDuplihNaloga(filter.bezDatuma);
-    VeziFilterNaloga(Upit, filter);
-    Upit.ExecSQL();
-    Transakcije.CommitRetaining();
+    bazaNaloga.ObrisiDupleNaloge(VrednostiFilteraNaloga());
     SpeedButton4Click();
 }

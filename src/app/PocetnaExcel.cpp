@@ -1,4 +1,5 @@
 // The order list's workbook export and the spreadsheet imports of clients and orders.
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
 #include "data/BazaExcel.h"

@@ -1,4 +1,5 @@
 // "Izvoz u E-Nalog": the selected transfer orders into an e-banking client's import file.
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
 #include "exchange/IzvozENaloga.h"

@@ -1,4 +1,5 @@
 // List fills of the pages.
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
 void TPocetna::FillKomitenti() {}

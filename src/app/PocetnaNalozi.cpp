@@ -2,7 +2,9 @@
 // popup menus and the availability of its buttons.
 #include "app/SirinaIznosa.h"
 #include "data/NaloziModel.h"
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
+
 
 #include "dialogs/Tucitavanje.h"
 #include "platform/NumberForms.h"
@@ -19,7 +21,10 @@ namespace {
 class DogadjajiListeNaloga : public QObject
 {
 public:
-    explicit DogadjajiListeNaloga(TPocetna *w) : QObject(w), m_w(w) {}
+    DogadjajiListeNaloga(TPocetna *w, QAbstractItemView *lista, QPushButton *korekcija)
+        : QObject(w), m_w(w), m_lista(lista), m_korekcija(korekcija)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -33,12 +38,12 @@ protected:
             m_w->UpdateStatusNalozi();
             break;
         case QEvent::MouseButtonRelease:  // ListaNalogPrenosMouseUp
-            if (watched == m_w->nalozi.ListaNalogPrenos->viewport())
+            if (watched == m_lista->viewport())
                 m_w->UpdateStatusNalozi();
             break;
         case QEvent::MouseButtonDblClick:  // ListaNalogPrenosDblClick: the correction
-            if (watched == m_w->nalozi.ListaNalogPrenos->viewport())
-                emit m_w->nalozi.BitBtn12->clicked();
+            if (watched == m_lista->viewport())
+                emit m_korekcija->clicked();
             break;
         default:
             break;
@@ -48,6 +53,8 @@ protected:
 
 private:
     TPocetna *m_w;
+    QAbstractItemView *m_lista;
+    QPushButton *m_korekcija;
 };
 
 // The selected rows of a view as one flag per row.
@@ -85,7 +92,7 @@ void TPocetna::setupNalozi()
 
     meniji.napravi(this);
 
-    auto *dogadjaji = new DogadjajiListeNaloga(this);
+    auto *dogadjaji = new DogadjajiListeNaloga(this, lista, nalozi.BitBtn12);
     lista->installEventFilter(dogadjaji);
     lista->viewport()->installEventFilter(dogadjaji);
     connect(lista, &QAbstractItemView::clicked, this, [this] { UpdateStatusNalozi(); });  // ListaNalogPrenosClick

@@ -1,5 +1,7 @@
 // The print command: the selected orders, each copy one job, then the status after printing.
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
+
 
 #include "printing/DotMatrixRun.h"
 #include "platform/Prompts.h"

@@ -1,5 +1,6 @@
 // Status changes of the selected orders and the copy of realized orders back into
 // preparation.
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
 #include "dialogs/Tucitavanje.h"

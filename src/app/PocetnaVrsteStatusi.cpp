@@ -1,5 +1,8 @@
 // The kind and status lists, read from their tables in table order.
+#include "app/OpcijeStranica.h"
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
+
 
 #include <QSignalBlocker>
 
@@ -11,7 +14,7 @@ void TPocetna::FillVrsteNaloga()
     for (const StavkaSifarnika &v : vrste)
         nalozi.NalogVrste->addItem(v.naziv.toUpper(), v.id);
     nalozi.NalogVrste->setCurrentIndex(-1);
-    if (applyPosition(nalozi.NalogVrste, savedVrstaPoz))
+    if (applyPosition(nalozi.NalogVrste, m_procitaneOpcije.id_vrste))
         opcijaPrimenjena(QStringLiteral("id_vrste"));
 }
 

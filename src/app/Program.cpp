@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 #include "dialogs/Tucitavanje.h"
 #include "platform/ErrorDispatch.h"

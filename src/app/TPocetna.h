@@ -18,15 +18,20 @@
 #include <optional>
 
 #include "data/FilterNaloga.h"
+#include "data/Opcije.h"
 #include "app/MenijiNaloga.h"
 
-#include "ui_Pocetna.h"
-#include "ui_StranicaKomitenti.h"
-#include "ui_StranicaNalozi.h"
-#include "ui_StranicaOpcije.h"
-#include "ui_StranicaSifre.h"
 
 class IniFile;
+class OpcijeStranica;
+class QMenu;
+namespace Ui {
+class Pocetna;
+class StranicaKomitenti;
+class StranicaNalozi;
+class StranicaOpcije;
+class StranicaSifre;
+}
 class NaloziModel;
 class QLabel;
 
@@ -49,6 +54,22 @@ enum StranicaPozicija { StrKomitenti = 0, StrSifre = 1, StrNalozi = 2, StrOpcije
 class TPocetna : public QMainWindow
 {
     Q_OBJECT
+    friend struct PocetnaProbe;  // the tests' one way to the controls
+
+    // The forms and page objects, made before the references to their controls below.
+    std::unique_ptr<Ui::Pocetna> m_uiPocetna;
+    std::unique_ptr<Ui::StranicaKomitenti> m_uiKomitenti;
+    std::unique_ptr<Ui::StranicaSifre> m_uiSifre;
+    std::unique_ptr<Ui::StranicaNalozi> m_uiNalozi;
+    std::unique_ptr<OpcijeStranica> m_stranicaOpcija;
+
+    // The pages' controls, under their own names.
+    Ui::Pocetna &main;
+    Ui::StranicaKomitenti &komitenti;
+    Ui::StranicaSifre &sifre;
+    Ui::StranicaNalozi &nalozi;
+    Ui::StranicaOpcije &opcije;
+
 public:
     explicit TPocetna(ProgramEnv env, QWidget *parent = nullptr);
     ~TPocetna() override;
@@ -57,13 +78,6 @@ public:
     bool started() const { return m_started; }
     const ProgramEnv &env() const { return m_env; }
     QString programFile(const QString &name) const;
-
-    // The pages' controls, under their own names.
-    Ui::Pocetna main;
-    Ui::StranicaKomitenti komitenti;
-    Ui::StranicaSifre sifre;
-    Ui::StranicaNalozi nalozi;
-    Ui::StranicaOpcije opcije;
 
     // Database components.
     DbConnection Konekcija;
@@ -104,15 +118,6 @@ public:
     void BezDatumaChange();
 
     // ==== Order list of the orders page (PocetnaNalozi.cpp, PocetnaBrisanje.cpp) ====
-    // The rows of nalozi.ListaNalogPrenos: append / rewrite / remove them through this
-    // model (see NaloziModel.h); row i of the model is row i of the list.
-    NaloziModel *ModelNaloga = nullptr;
-    MenijiNaloga meniji;                   // PopupMenu1..3 with their entries MenuItemN
-    QMenu *PopupMenuNaloga = nullptr;      // the list's popup menu, chosen by NalogVrsteChange
-    QLabel *StatusNaloziPanel = nullptr;   // the one panel of nalozi.StatusNalozi
-    qint32 SortColumn = 0;                 // column of the last header click
-    bool SortDescending = false;
-
     void UpdateStatusNalozi();
     void SpeedButton4Click();
     void ListaNalogPrenosColumnClick(int kolona);
@@ -172,27 +177,28 @@ public:
     void ListaPrimaocaDblClick() {}
     // ==== end of the workbook export and imports ====
 
-    // Values kept between reading the settings and using them.
-    int savedVrstaPoz = 0;
-    int savedStatusPoz = 0;
-    bool savedBezDatuma = true;
-    bool savedMaksimizovan = false;
-    int IdFirmeDef = 1;
-    int IdJediniceDef = 1;
-    int idBankaPMDef = 0;
+    // The settings as read at start (kind, status, box and maximized state wait there
+    // until the window is shown).
+    const Opcije &procitaneOpcije() const { return m_procitaneOpcije; }
 
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // One key of "Opcije.ini" with the text the controls give it now.
-    struct VrednostOpcije
-    {
-        QString section, key, value;
-    };
-    // Every key written at exit, in the file's order, from the controls and kept values.
-    QList<VrednostOpcije> vrednostiOpcija() const;
+    // The order list's state.
+    // The rows of nalozi.ListaNalogPrenos: append / rewrite / remove them through this
+    // model (see NaloziModel.h); row i of the model is row i of the list.
+    NaloziModel *ModelNaloga = nullptr;
+    MenijiNaloga meniji;                   // PopupMenu1..3 with their entries MenuItemN
+    QMenu *PopupMenuNaloga = nullptr;      // the list's popup menu, chosen by NalogVrsteChange
+    QLabel *StatusNaloziPanel = nullptr;   // the one panel of nalozi.StatusNalozi
+    qint32 SortColumn = 0;                 // column of the last header click
+    bool SortDescending = false;
+
+
+    // The settings as the controls hold them now (kept values as read).
+    Opcije trenutneOpcije() const;
     // The key's control (or kept value) has been set up from the file.
     void opcijaPrimenjena(const QString &key);
     // The start has ended: the settings' values as it left them.
@@ -202,20 +208,21 @@ private:
 
     void setupPages();
     void connectHandlers();
-    void fillPaperSizes();
     void setupNalozi();  // the order list: model, header, menus, handlers
     void setupUnosIStatusi();  // wiring of the entry, correction and status commands
     void setupStampaIIzvoz();  // wiring of the print and export commands
     void setupExcel();         // wiring of the workbook export and the imports
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
+    struct NalogDialogContext kontekstDijalogaNaloga();
 
     // At exit a key is written only when its control was set up from the file, or when
     // its value changed after the start ended; every other key keeps what the file holds
     // (a start that stopped part-way, a list position its list could not take).
+    Opcije m_procitaneOpcije;
     bool m_opcijeProcitane = false;
     QSet<QString> m_opcijePrimenjene;
-    std::optional<QHash<QString, QString>> m_opcijePosleStarta;
+    std::optional<Opcije> m_opcijePosleStarta;
 
     ProgramEnv m_env;
     bool m_started = false;
@@ -225,6 +232,3 @@ private:
 // The program's main window (null before it is created).
 extern TPocetna *Pocetna;
 
-// Sets a list position the way the settings are applied: a position beyond the list
-// (or below -1) is ignored and the list keeps its selection (false); -1 clears it.
-bool applyPosition(class QComboBox *list, int position);

@@ -23,14 +23,17 @@ void tekst(DbQuery &q, const QString &ime, const QString &vrednost)
 QList<Nalog> BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter)
 {
     const ZatvoriPosle zatvori{m_upit};
-    PripremiFilterNaloga(m_upit, filter);
     // The list's statement with the columns the workbook holds, its texts as their stored
     // UTF-8 bytes: the same rows in the same order.
-    m_upit.SQL[0] = QStringLiteral(
+    QStringList sql = FilterNaloga(filter.bezDatuma, filter.limit);
+    sql[0] = QStringLiteral(
         "select cast(platilac as blob) as platilac, cast(opis as blob) as opis, cast(primalac as blob) as primalac, "
         "sif_pl, cast(valuta as blob) as valuta, iznos, cast(rn_pl as blob) as rn_pl, mod_1, "
         "cast(poz_1 as blob) as poz_1, cast(rn_pr as blob) as rn_pr, mod_2, cast(poz_2 as blob) as poz_2, "
         "cast(mesto as blob) as mesto from nalozi");
+    m_upit.Close();
+    m_upit.SQL = sql;
+    VeziFilterNaloga(m_upit, filter);
     m_upit.Open();
     QList<Nalog> nalozi;
     nalozi.reserve(m_upit.recordCount());
@@ -73,17 +76,19 @@ void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
                        "mod_2,poz_2,rn_pr,mesto,hitno,id_statusa,obrisan,id_sablona)"),
         QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,:rn_pl,"
                        ":mod_2,:poz_2,:rn_pr,:mesto,:hitno,:id_statusa,:obrisan,:id_sablona)")};
-    // The parameters stay the query's own from one statement to the next: look them up once.
-    static const char *const imena[] = {"id_vrste", "platilac", "primalac", "sif_pl",     "opis",   "valuta",
-                                        "iznos",    "mod_1",    "poz_1",    "rn_pl",      "mod_2",  "poz_2",
-                                        "rn_pr",    "mesto",    "hitno",    "id_statusa", "obrisan", "id_sablona"};
+    static const QString imena[] = {
+        QStringLiteral("id_vrste"), QStringLiteral("platilac"), QStringLiteral("primalac"), QStringLiteral("sif_pl"),
+        QStringLiteral("opis"),     QStringLiteral("valuta"),   QStringLiteral("iznos"),    QStringLiteral("mod_1"),
+        QStringLiteral("poz_1"),    QStringLiteral("rn_pl"),    QStringLiteral("mod_2"),    QStringLiteral("poz_2"),
+        QStringLiteral("rn_pr"),    QStringLiteral("mesto"),    QStringLiteral("hitno"),    QStringLiteral("id_statusa"),
+        QStringLiteral("obrisan"),  QStringLiteral("id_sablona")};
     DbParam *p[std::size(imena)];
-    for (size_t i = 0; i < std::size(imena); ++i)
-        p[i] = &m_upit.paramByName(QString::fromLatin1(imena[i]));
     const auto tekst = [](DbParam *param, const QString &v) { param->setAsString(v.isNull() ? QStringLiteral("") : v); };
     for (const UvezeniNalog &n : nalozi) {
         m_upit.Close();
-        m_upit.SQL = sql;
+        m_upit.SQL = sql;  // a new statement: its parameters anew
+        for (size_t i = 0; i < std::size(imena); ++i)
+            p[i] = &m_upit.paramByName(imena[i]);
         p[0]->setAsInteger(idVrste);
         tekst(p[1], n.platilac);
         tekst(p[2], n.primalac);

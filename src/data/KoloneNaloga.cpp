@@ -1,83 +1,17 @@
 #include "data/KoloneNaloga.h"
 
-#include "platform/Database.h"
 #include "platform/NumberForms.h"
 
-namespace {
-
-const QString CRLF = QStringLiteral("\r\n");
-
-} // namespace
-
-QString SpojiTriLinije(const TriLinije &linije)
+std::array<QString, BrojKolonaNaloga - 1> PodstavkeNaloga(const Nalog &n, const QLocale &lokal)
 {
-    return linije[0] + CRLF + linije[1] + CRLF + linije[2] + CRLF;
-}
-
-void PostaviSifruPlacanja(DbParam &param, std::optional<int> sifra, UpisNaloga upis)
-{
-    if (!sifra || (upis == UpisNaloga::Korekcija && *sifra == 0))
-        param.clear();
-    else
-        param.setAsInteger(*sifra);
-}
-
-void PostaviModel(DbParam &param, std::optional<int> model) { param.setAsInteger(model.value_or(0)); }
-
-QStringList SqlNovogNaloga()
-{
-    return {QStringLiteral("insert into nalozi (id_vrste,platilac,primalac,sif_pl,opis,valuta,iznos,mod_1,poz_1,"
-                           "rn_pl,mod_2,poz_2,rn_pr,mesto,datum,d_valute,hitno)"),
-            QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,"
-                           ":rn_pl,:mod_2,:poz_2,:rn_pr,:mesto,:datum,:d_valute,:hitno)")};
-}
-
-QStringList SqlKorekcijeNaloga()
-{
-    return {QStringLiteral("update nalozi set platilac=:platilac,primalac=:primalac,sif_pl=:sif_pl,opis=:opis,"
-                           "valuta=:valuta,iznos=:iznos,mod_1=:mod_1,poz_1=:poz_1,rn_pl=:rn_pl,mod_2=:mod_2,"
-                           "poz_2=:poz_2,rn_pr=:rn_pr,mesto=:mesto,datum=:datum,d_valute=:d_valute,hitno=:hitno"),
-            QStringLiteral("where id=:ID")};
-}
-
-void PostaviKoloneNaloga(DbQuery &upit, const PoljaNaloga &p, UpisNaloga upis)
-{
-    upit.paramByName(QStringLiteral("platilac")).setAsString(SpojiTriLinije(p.platilac));
-    upit.paramByName(QStringLiteral("primalac")).setAsString(SpojiTriLinije(p.primalac));
-    PostaviSifruPlacanja(upit.paramByName(QStringLiteral("sif_pl")), p.sifra, upis);
-    upit.paramByName(QStringLiteral("opis")).setAsString(SpojiTriLinije(p.opis));
-    upit.paramByName(QStringLiteral("valuta")).setAsString(p.valuta);
-    upit.paramByName(QStringLiteral("iznos")).setAsFloat(p.iznos);
-    PostaviModel(upit.paramByName(QStringLiteral("mod_1")), p.mod1);
-    upit.paramByName(QStringLiteral("poz_1")).setAsString(p.poz1);
-    upit.paramByName(QStringLiteral("rn_pl")).setAsString(p.rn1);
-
-    // A new order without a credit side (the deposit order) keeps none; the correction
-    // writes the fields whether they are shown or not.
-    if (upis == UpisNaloga::Novi && !p.odobrenjePrikazano) {
-        upit.paramByName(QStringLiteral("mod_2")).clear();
-        upit.paramByName(QStringLiteral("poz_2")).clear();
-        upit.paramByName(QStringLiteral("rn_pr")).clear();
-    } else {
-        PostaviModel(upit.paramByName(QStringLiteral("mod_2")), p.mod2);
-        upit.paramByName(QStringLiteral("poz_2")).setAsString(p.poz2);
-        upit.paramByName(QStringLiteral("rn_pr")).setAsString(p.rn2);
-    }
-
-    upit.paramByName(QStringLiteral("mesto")).setAsString(p.mesto);
-    upit.paramByName(QStringLiteral("datum")).setAsDate(p.datum);  // NULL when invalid
-    upit.paramByName(QStringLiteral("d_valute")).setAsDate(p.dValute);
-    upit.paramByName(QStringLiteral("hitno")).setAsBoolean(p.hitno);
-}
-
-std::array<QString, BrojKolonaNaloga - 1> PodstavkeNaloga(const PoljaNaloga &p, const QLocale &lokal)
-{
-    return {TekstStrane(p.platilac[0], p.platilac[1], p.platilac[2]),
-            TekstStrane(p.primalac[0], p.primalac[1], p.primalac[2]),
-            TekstSifre(p.sifra.value_or(0)),
-            amountText(p.iznos, lokal),
-            TekstDatuma(p.datum),
-            p.valuta};
+    const TriLinije platilac = Linije(n.platilac);
+    const TriLinije primalac = Linije(n.primalac);
+    return {TekstStrane(platilac[0], platilac[1], platilac[2]),
+            TekstStrane(primalac[0], primalac[1], primalac[2]),
+            TekstSifre(n.sifPl.value_or(0)),
+            amountText(n.iznos, lokal),
+            TekstDatuma(n.datum),
+            QString::fromUtf8(n.valuta)};
 }
 
 int PocetnaSifraPlacanja(int pozicijaVrste, const QString &sifPlPrenos, const QString &sifPlUplata)

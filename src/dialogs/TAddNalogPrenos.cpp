@@ -1,11 +1,12 @@
 #include "dialogs/TAddNalogPrenos.h"
 
+#include "data/BazaRegistara.h"
 #include "data/TPartner.h"
 #include "dialogs/KorekcijaRN.h"
 #include "dialogs/LinijaMesta.h"
 #include "dialogs/ProveraNaloga.h"
 #include "dialogs/TFindObj.h"
-#include "platform/Database.h"
+#include "platform/DbError.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/TDateTimePicker.h"
 #include "platform/widgets/TJLabeledFloatEdit.h"
@@ -221,27 +222,12 @@ void TAddNalogPrenos::SpeedButton2Click() { clientSearch(false); }
 
 void TAddNalogPrenos::clientSearch(bool platilac)
 {
-    DbQuery &Upit = *m_context.Upit;
-    TFindObj find(Upit, *m_context.Transakcije, this);
+    TFindObj find(nullptr, this);
     find.setWindowTitle(platilac ? QStringLiteral("PRETAGA DUŽNIKA") : QStringLiteral("PRETAGA POVERIOCA"));
-
-    Upit.Close();
-    Upit.SQL.clear();
-    Upit.SQL.append(QStringLiteral("select * from komitenti P"));
-    Upit.Open();
     find.Lista->clear();
-    for (; !Upit.eof(); Upit.Next()) {
-        TPartner p;
-        p.Id = Upit.fieldByName(QStringLiteral("id")).asInteger();
-        p.Ptt = Upit.fieldByName(QStringLiteral("ptt")).asInteger();
-        p.Naziv = Upit.fieldByName(QStringLiteral("naziv")).asString();
-        p.Adresa = Upit.fieldByName(QStringLiteral("adresa")).asString();
-        p.Mesto = Upit.fieldByName(QStringLiteral("mesto")).asString();
-        p.BrRn = Upit.fieldByName(QStringLiteral("br_rn")).asString();
+    for (const TPartner &p : m_context.Registri->KomitentiZaPretragu())
         find.addItem(p.Naziv + QStringLiteral(" - ") + p.Adresa + QStringLiteral(" (") + p.Mesto + u')',
                      QVariant::fromValue(p));
-    }
-    Upit.Close();
     find.bindFilter();
 
     if (find.exec() != QDialog::Accepted)
@@ -264,22 +250,12 @@ void TAddNalogPrenos::clientSearch(bool platilac)
 
 void TAddNalogPrenos::SpeedButton4Click()
 {
-    DbQuery &Upit = *m_context.Upit;
-    TFindObj find(Upit, *m_context.Transakcije, this);
+    TFindObj find(nullptr, this);
     find.setWindowTitle(QStringLiteral("PRETAGA ŠIFRE PLAĆANJA"));
-
-    Upit.Close();
-    Upit.SQL.clear();
-    // Orders with a credit block take codes beginning with 2, deposit orders codes beginning with 1.
-    Upit.SQL.append(poz_2->isVisibleTo(this) ? QStringLiteral("select * from sifre_placanja where sifra like '2%'")
-                                             : QStringLiteral("select * from sifre_placanja where sifra like '1%'"));
-    Upit.Open();
     find.Lista->clear();
-    for (; !Upit.eof(); Upit.Next())
-        find.addItem(Upit.fieldByName(QStringLiteral("sifra")).asString() + QStringLiteral(" - ")
-                         + Upit.fieldByName(QStringLiteral("opis")).asString(),
-                     Upit.fieldByName(QStringLiteral("sifra")).asInteger());
-    Upit.Close();
+    // Orders with a credit block take codes beginning with 2, deposit orders codes beginning with 1.
+    for (const SifraPlacanja &s : m_context.Registri->SifrePlacanja(poz_2->isVisibleTo(this) ? u'2' : u'1'))
+        find.addItem(QString::number(s.sifra) + QStringLiteral(" - ") + s.opis, s.sifra);
     find.bindFilter();
 
     if (find.exec() == QDialog::Accepted)
@@ -301,6 +277,72 @@ QWidget *TAddNalogPrenos::fieldOf(PoljeNaloga polje) const
     return nullptr;
 }
 
+namespace {
+
+std::optional<qint64> vrednost(const TJLabeledIntegerEdit *polje)
+{
+    return polje->isEmpty() ? std::nullopt : std::optional<qint64>(polje->value());
+}
+
+QByteArray linije(const QLineEdit *l1, const QLineEdit *l2, const QLineEdit *l3)
+{
+    return SpojiLinije({l1->text(), l2->text(), l3->text()});
+}
+
+void postaviLinije(QLineEdit *l1, QLineEdit *l2, QLineEdit *l3, const QByteArray &tekst)
+{
+    const TriLinije l = Linije(tekst);
+    l1->setText(l[0]);
+    l2->setText(l[1]);
+    l3->setText(l[2]);
+}
+
+} // namespace
+
+void TAddNalogPrenos::postaviNalog(const Nalog &n)
+{
+    postaviLinije(pl1, pl2, pl3, n.platilac);
+    postaviLinije(pr1, pr2, pr3, n.primalac);
+    sifra->setValue(int(n.sifPl.value_or(0)));
+    postaviLinije(sv1, sv2, sv3, n.opis);
+    valuta->setText(QString::fromUtf8(n.valuta));
+    iznos->setValue(n.iznos);
+    mod_1->setValue(int(n.mod1.value_or(0)));
+    poz_1->setText(QString::fromUtf8(n.poz1));
+    rn_1->setText(QString::fromUtf8(n.rnPl));
+    mod_2->setValue(int(n.mod2.value_or(0)));
+    poz_2->setText(QString::fromUtf8(n.poz2));
+    rn_2->setText(QString::fromUtf8(n.rnPr));
+    mesto->setText(QString::fromUtf8(n.mesto));
+    datum->setValue(n.datum);
+    d_valuta->setValue(n.dValute);
+    hitno->setChecked(n.hitno);
+}
+
+Nalog TAddNalogPrenos::nalog() const
+{
+    Nalog n;
+    n.platilac = linije(pl1, pl2, pl3);
+    n.opis = linije(sv1, sv2, sv3);
+    n.primalac = linije(pr1, pr2, pr3);
+    n.sifPl = vrednost(sifra);
+    n.valuta = valuta->text().toUtf8();
+    n.iznos = iznos->value();
+    n.mod1 = vrednost(mod_1);
+    n.poz1 = poz_1->text().toUtf8();
+    n.rnPl = rn_1->text().toUtf8();
+    n.mod2 = vrednost(mod_2);
+    n.poz2 = poz_2->text().toUtf8();
+    n.rnPr = rn_2->text().toUtf8();
+    n.mesto = mesto->text().toUtf8();
+    n.datum = datum->value();
+    n.dValute = d_valuta->value();
+    n.hitno = hitno->isChecked();
+    return n;
+}
+
+bool TAddNalogPrenos::odobrenjePrikazano() const { return mod_2->isVisibleTo(this); }
+
 void TAddNalogPrenos::BitBtn1Click()
 {
     // A number field still holding a text that is no number has said so on leaving it;
@@ -311,28 +353,8 @@ void TAddNalogPrenos::BitBtn1Click()
             return;
         }
 
-    NalogPolja n;
-    n.pl1 = pl1->text();
-    n.pl2 = pl2->text();
-    n.pl3 = pl3->text();
-    n.sv1 = sv1->text();
-    n.sv2 = sv2->text();
-    n.sv3 = sv3->text();
-    n.pr1 = pr1->text();
-    n.pr2 = pr2->text();
-    n.pr3 = pr3->text();
-    n.iznos = iznos->value();
-    n.rn_1 = rn_1->text();
-    n.mod_1 = mod_1->value();
-    n.poz_1 = poz_1->text();
-    n.rn_2 = rn_2->text();
-    n.rn_2Prikazan = rn_2->isVisibleTo(this);
-    n.mod_2 = mod_2->value();
-    n.poz_2 = poz_2->text();
-    n.poz_2Prikazan = poz_2->isVisibleTo(this);
-    n.BlankoNalog = m_context.BlankoNalog;
-
-    if (const auto greska = ProveriNalog(n)) {
+    const UsloviProvere uslovi{rn_2->isVisibleTo(this), poz_2->isVisibleTo(this), m_context.BlankoNalog};
+    if (const auto greska = ProveriNalog(nalog(), uslovi)) {
         dlg::greska(greska->poruka);
         fieldOf(greska->polje)->setFocus();
         return;
@@ -342,6 +364,14 @@ void TAddNalogPrenos::BitBtn1Click()
             rn_1->setText(KorekcijaRN(rn_1->text()));
         if (!rn_2->text().isEmpty())
             rn_2->setText(KorekcijaRN(rn_2->text()));
+    }
+    if (m_context.Sacuvaj) {
+        try {
+            m_context.Sacuvaj(nalog());
+        } catch (const DbError &e) {
+            dlg::greska(QStringLiteral("Nalog nije sačuvan: ") + e.message());
+            return;
+        }
     }
     accept();
 }

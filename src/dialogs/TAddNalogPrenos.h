@@ -5,15 +5,19 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
-class DbQuery;
-class DbTransaction;
+#include "data/Nalog.h"
+
+class BazaNaloga;
+class BazaRegistara;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class TAddNalogPrenos;
 class TDateTimePicker;
 class TJLabeledFloatEdit;
 class TJLabeledIntegerEdit;
@@ -25,13 +29,15 @@ class AddNalogPrenos;
 }
 
 // What the dialog takes from the main window: its shared query and transaction (for the
-// searches) and the two options of the options page.
+// searches), the two options of the options page and what OK stores.
 struct NalogDialogContext
 {
-    DbQuery *Upit = nullptr;
-    DbTransaction *Transakcije = nullptr;
+    BazaRegistara *Registri = nullptr;  // the client and payment-code searches
     bool BlankoNalog = true;      // payer and payee may stay empty
     bool AutoKorekcijaRN = false; // accounts are brought to the 3-13-2 form
+    // Stores the checked order; run by OK before the dialog closes. When it fails with a
+    // database error the dialog says so and stays open with what was typed.
+    std::function<void(const Nalog &)> Sacuvaj;
 };
 
 class TAddNalogPrenos : public QDialog
@@ -43,6 +49,13 @@ public:
 
     // Caption, labels and the shown fields for the kind (nalozi_vrste.id).
     void PrepareNalogDialog(int idVrste);
+
+    // The order into the fields, and the order the fields hold (an emptied number field
+    // gives none).
+    void postaviNalog(const Nalog &nalog);
+    Nalog nalog() const;
+    // Whether the credit block (the payee's account, model and reference) is shown.
+    bool odobrenjePrikazano() const;
 
     // The form's controls.
     QLabel *l1, *l2, *l3;
@@ -75,7 +88,7 @@ public:
     void SpeedButton3Click();
     void SpeedButton2Click();
     void SpeedButton4Click();
-    // The checks; closes with OK when they pass.
+    // The checks, then the save; closes with OK when both pass.
     void BitBtn1Click();
 
 protected:

@@ -1,6 +1,6 @@
 #include "dialogs/TFindObj.h"
 
-#include "platform/Database.h"
+#include "data/BazaNaloga.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/TListFilterEdit.h"
 
@@ -10,8 +10,8 @@
 #include <QListWidget>
 #include <QStyle>
 
-TFindObj::TFindObj(DbQuery &upit, DbTransaction &transakcije, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::FindObj>()), Upit(upit), Transakcije(transakcije)
+TFindObj::TFindObj(BazaNaloga *sabloni, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::FindObj>()), m_sabloni(sabloni)
 {
     ui->setupUi(this);
     FilterText = ui->FilterText;
@@ -134,16 +134,9 @@ void TFindObj::BitBtn4Click()
         return;
 
     const qint32 id = qint32(item->data(Qt::UserRole).toLongLong());
-    Upit.Close();
-    Upit.SQL.clear();
-    Upit.SQL.append(QStringLiteral("DELETE from sabloni where id=:id"));
-    Upit.paramByName(QStringLiteral("id")).setAsInteger(id);
-    Upit.ExecSQL();
-    Upit.SQL.clear();
-    Upit.SQL.append(QStringLiteral("DELETE from sabloni_stavke where id_sablona=:id"));
-    Upit.paramByName(QStringLiteral("id")).setAsInteger(id);
-    Upit.ExecSQL();
-    Transakcije.CommitRetaining();
+    if (!m_sabloni)
+        return;
+    m_sabloni->ObrisiSablon(id);
 
     dlg::info(QStringLiteral("Šablon je uspešno izbrisan!"));
 

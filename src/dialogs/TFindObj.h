@@ -12,8 +12,7 @@
 #include <QVariant>
 #include <memory>
 
-class DbQuery;
-class DbTransaction;
+class BazaNaloga;
 class QListWidget;
 class QPushButton;
 class TListFilterEdit;
@@ -26,8 +25,8 @@ class TFindObj : public QDialog
 {
     Q_OBJECT
 public:
-    // The query and transaction are the main window's; only the template deletion uses them.
-    TFindObj(DbQuery &upit, DbTransaction &transakcije, QWidget *parent = nullptr);
+    // `sabloni` deletes the chosen template (BitBtn4); the other choices need none.
+    explicit TFindObj(BazaNaloga *sabloni = nullptr, QWidget *parent = nullptr);
     ~TFindObj() override;
 
     // The form's controls.
@@ -62,6 +61,5 @@ private:
     class QListWidgetItem *chosenItem() const;
 
     std::unique_ptr<Ui::FindObj> ui;
-    DbQuery &Upit;
-    DbTransaction &Transakcije;
+    BazaNaloga *m_sabloni;
 };

@@ -109,6 +109,17 @@ void DbConnection::open()
         throw DbError(QStringLiteral("%1: %2").arg(DatabaseName, msg));
     }
     m_db = db;
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+    // Readers then never block the writer, nor the writer readers. Where the file cannot
+    // take it (read-only media) the program goes on with the file's own journal.
+    sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+}
+
+void DbConnection::setBusyTimeout(int ms)
+{
+    m_busyTimeoutMs = ms;
+    if (m_db)
+        sqlite3_busy_timeout(m_db, ms);
 }
 
 void DbConnection::close()
@@ -155,9 +166,12 @@ DbTransaction::~DbTransaction()
 
 void DbTransaction::startIfNeeded()
 {
+    // The engine itself may have ended the transaction after some failures.
+    if (m_active && m_connection.connected() && sqlite3_get_autocommit(m_connection.handle()))
+        m_active = false;
     if (m_active)
         return;
-    m_connection.exec("BEGIN");
+    m_connection.exec("BEGIN IMMEDIATE");
     m_active = true;
 }
 
@@ -274,6 +288,37 @@ bool DbField::asBoolean() const
     return m_value->toDouble() != 0;
 }
 
+// ---- statement lines -----------------------------------------------------------
+
+SqlLines &SqlLines::operator=(const QStringList &lines)
+{
+    changed();
+    m_lines = lines;
+    return *this;
+}
+
+SqlLines &SqlLines::operator<<(const QString &line)
+{
+    changed();
+    m_lines << line;
+    return *this;
+}
+
+SqlLines &SqlLines::operator<<(const QStringList &lines)
+{
+    changed();
+    m_lines << lines;
+    return *this;
+}
+
+void SqlLines::clear()
+{
+    changed();
+    m_lines.clear();
+}
+
+void SqlLines::changed() { m_owner.m_params.clear(); }
+
 // ---- query -------------------------------------------------------------------
 
 DbQuery::DbQuery(DbConnection &connection, DbTransaction &transaction)
@@ -379,13 +424,21 @@ sqlite3_stmt *DbQuery::prepareAndBind(QByteArray &sql)
     return stmt;
 }
 
+void DbQuery::startIfWrites(sqlite3_stmt *stmt)
+{
+    if (!sqlite3_stmt_readonly(stmt))
+        m_transaction.startIfNeeded();
+}
+
 void DbQuery::Open()
 {
     Close();
-    m_transaction.startIfNeeded();
+    // All rows are fetched and the statement reset here: outside a transaction no lock
+    // outlives the call.
     QByteArray sql;
     sqlite3_stmt *stmt = prepareAndBind(sql);
     StatementGuard guard{*this, stmt, std::move(sql)};
+    startIfWrites(stmt);
 
     // The columns are read after the first step: a statement kept prepared is prepared
     // again there when the schema changed since (a table with a column more).
@@ -413,10 +466,10 @@ void DbQuery::Open()
 void DbQuery::ExecSQL()
 {
     Close();
-    m_transaction.startIfNeeded();
     QByteArray sql;
     sqlite3_stmt *stmt = prepareAndBind(sql);
     StatementGuard guard{*this, stmt, std::move(sql)};
+    startIfWrites(stmt);
     int rc;
     while ((rc = sqlite3_step(guard.stmt)) == SQLITE_ROW) {
     }

@@ -28,7 +28,8 @@ public:
 
     QString DatabaseName;
 
-    // Opens DatabaseName (an existing file is expected; see the start-up code).
+    // Opens DatabaseName (an existing file is expected; see the start-up code) with write-ahead
+    // logging, so that readers and the one writer do not block each other.
     void open();
     // Closes the connection; whatever no commit made permanent is discarded.
     void close();
@@ -38,6 +39,8 @@ public:
     // Runs a statement without parameters or result (BEGIN, COMMIT, ...).
     void exec(const char *sql);
     [[noreturn]] void fail(const QString &what) const;
+    // How long a statement waits for a database that another connection holds busy.
+    void setBusyTimeout(int ms);
 
     void attach(DbTransaction *t) { m_transaction = t; }
     DbTransaction *transaction() const { return m_transaction; }
@@ -45,6 +48,7 @@ public:
 private:
     sqlite3 *m_db = nullptr;
     DbTransaction *m_transaction = nullptr;
+    int m_busyTimeoutMs = 5000;
 };
 
 class DbTransaction
@@ -53,7 +57,8 @@ public:
     explicit DbTransaction(DbConnection &connection);
     ~DbTransaction();
 
-    // Called before every statement: the first statement after a commit opens the transaction.
+    // Called before every statement that writes: the first one after a commit opens the
+    // transaction (taking the write lock at once). Reads outside it run on their own.
     void startIfNeeded();
     // Makes everything since the last commit permanent; the next statement opens a new transaction.
     void CommitRetaining();
@@ -117,6 +122,37 @@ private:
     Type m_type;
 };
 
+class DbQuery;
+
+// The statement lines of a query. Any change to them makes the query forget its
+// parameters, so a value bound for one statement never reaches the next one.
+class SqlLines
+{
+public:
+    explicit SqlLines(DbQuery &owner) : m_owner(owner) {}
+    SqlLines(const SqlLines &) = delete;
+
+    SqlLines &operator=(const QStringList &lines);
+    SqlLines &operator<<(const QString &line);
+    SqlLines &operator<<(const QStringList &lines);
+    void append(const QString &line) { *this << line; }
+    void clear();
+
+    const QStringList &lines() const { return m_lines; }
+    operator const QStringList &() const { return m_lines; }
+    template <typename Sep>
+    QString join(const Sep &separator) const { return m_lines.join(separator); }
+    qsizetype size() const { return m_lines.size(); }
+    bool isEmpty() const { return m_lines.isEmpty(); }
+    const QString &operator[](qsizetype i) const { return m_lines[i]; }
+    friend bool operator==(const SqlLines &a, const QStringList &b) { return a.m_lines == b; }
+
+private:
+    void changed();
+    DbQuery &m_owner;
+    QStringList m_lines;
+};
+
 class DbQuery
 {
 public:
@@ -125,8 +161,9 @@ public:
     DbQuery(const DbQuery &) = delete;
     DbQuery &operator=(const DbQuery &) = delete;
 
-    // The statement as lines; the lines are joined with line breaks.
-    QStringList SQL;
+    // The statement as lines; the lines are joined with line breaks. Changing them clears
+    // the parameters: set the statement first, then its parameters.
+    SqlLines SQL{*this};
 
     // The parameter of that name, matched without regard to case; created on first use.
     DbParam &paramByName(const QString &name);
@@ -152,10 +189,13 @@ public:
     qint64 rowsAffected() const { return m_rowsAffected; }
 
 private:
+    friend class SqlLines;
     qsizetype columnIndex(const QString &name) const;
     // The statement of SQL with its parameters bound; sql receives its text.
     sqlite3_stmt *prepareAndBind(QByteArray &sql);
     struct StatementGuard;
+    // Opens the transaction when the statement writes.
+    void startIfWrites(sqlite3_stmt *stmt);
 
     DbConnection &m_connection;
     DbTransaction &m_transaction;

@@ -4,7 +4,9 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QVBoxLayout>
 
@@ -58,7 +60,16 @@ public:
         d->setFileMode(QFileDialog::AnyFile);
         if (!r.overwritePrompt)
             d->setOption(QFileDialog::DontConfirmOverwrite);
-        return d->exec() == QDialog::Accepted && !d->selectedFiles().isEmpty() ? d->selectedFiles().first() : QString();
+        // A refused path is said so and the dialog comes back as the user left it.
+        for (;;) {
+            if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty())
+                return QString();
+            const QString path = d->selectedFiles().first();
+            const std::optional<QString> razlog = refusedSavePath(r, path);
+            if (!razlog)
+                return path;
+            message(r.title, *razlog, Icon::Warning, QMessageBox::Ok);
+        }
     }
 
     QString openFileName(const FileDialogRequest &r) override
@@ -103,6 +114,16 @@ Prompts *g_prompts = nullptr;
 } // namespace
 
 Prompts &prompts() { return g_prompts ? *g_prompts : g_qtPrompts; }
+
+std::optional<QString> refusedSavePath(const FileDialogRequest &request, const QString &path)
+{
+    if (!request.existingFolderOnly)
+        return std::nullopt;
+    const QDir folder = QFileInfo(path).absoluteDir();
+    if (folder.exists())
+        return std::nullopt;
+    return QStringLiteral("Folder \"%1\" ne postoji.").arg(QDir::toNativeSeparators(folder.path()));
+}
 
 void setPrompts(Prompts *p) { g_prompts = p; }
 

@@ -15,8 +15,11 @@ struct FileDialogRequest
     QString proposedName;    // file name offered in the name box
     QString directory;       // where the dialog starts
     bool overwritePrompt = true;
-    bool existingFolderOnly = true;
+    bool existingFolderOnly = false;  // a path whose folder does not exist is refused
 };
+
+// Why a save dialog under the request refuses the chosen path; nothing when it may be used.
+std::optional<QString> refusedSavePath(const FileDialogRequest &request, const QString &path);
 
 class Prompts
 {

@@ -3,8 +3,11 @@
 // 01.01.2026. 00:00 to 14.12.2026. 10:30; amounts with Serbian separators "1.234,50").
 #pragma once
 
+#include "PocetnaProbe.h"
 #include "data/NaloziModel.h"
+#include "app/OpcijeStranica.h"
 #include "app/TPocetna.h"
+#include "ui_StranicaOpcije.h"
 #include "dialogs/Tucitavanje.h"
 
 #include "TestDatabase.h"
@@ -104,8 +107,8 @@ inline std::unique_ptr<TPocetna> prozor(const TestProgramDir &dir, bool autoFil 
 inline QList<int> idovi(const TPocetna &w)
 {
     QList<int> out;
-    for (int r = 0; r < w.ModelNaloga->rowCount(); ++r)
-        out.append(w.ModelNaloga->nalog(r).Id);
+    for (int r = 0; r < ui(w).ModelNaloga->rowCount(); ++r)
+        out.append(ui(w).ModelNaloga->nalog(r).Id);
     return out;
 }
 
@@ -113,17 +116,17 @@ inline QList<int> idovi(const TPocetna &w)
 inline QStringList kolona(const TPocetna &w, int k)
 {
     QStringList out;
-    for (int r = 0; r < w.ModelNaloga->rowCount(); ++r)
-        out.append(w.ModelNaloga->tekst(r, k));
+    for (int r = 0; r < ui(w).ModelNaloga->rowCount(); ++r)
+        out.append(ui(w).ModelNaloga->tekst(r, k));
     return out;
 }
 
 inline void selektuj(TPocetna &w, const QList<int> &redovi)
 {
-    QItemSelectionModel *s = w.nalozi.ListaNalogPrenos->selectionModel();
+    QItemSelectionModel *s = ui(w).nalozi.ListaNalogPrenos->selectionModel();
     s->clearSelection();
     for (int r : redovi)
-        s->select(w.ModelNaloga->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        s->select(ui(w).ModelNaloga->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 // Ids still in nalozi and not soft-deleted, ascending, as "1,2,3".

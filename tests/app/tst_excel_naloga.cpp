@@ -1,6 +1,7 @@
 // The workbook export and the imports through the main window: the three menu entries of
 // the export, the order import from the list's menu with its refill, the client import
 // button, and a bad cell shown in the error dialog with nothing imported.
+#include "PocetnaProbe.h"
 #include "nalozi_fixture.h"
 
 #include "PythonScript.h"
@@ -64,11 +65,11 @@ private slots:
             n.platilac = strana(QStringLiteral("Bez datuma"));
         }));
         auto w = prozor(dir);
-        w->nalozi.NalogStatus->setCurrentIndex(status - 1);
+        ui(*w).nalozi.NalogStatus->setCurrentIndex(status - 1);
         w->NalogVrsteChange();
-        QAction *const stavke[] = {w->meniji.MenuItem16, w->meniji.MenuItem42, w->meniji.MenuItem41};
+        QAction *const stavke[] = {ui(*w).meniji.MenuItem16, ui(*w).meniji.MenuItem42, ui(*w).meniji.MenuItem41};
         QAction *stavka = stavke[status - 1];
-        QVERIFY(w->PopupMenuNaloga->actions().contains(stavka));
+        QVERIFY(ui(*w).PopupMenuNaloga->actions().contains(stavka));
         QCOMPARE(stavka->text(), QString("Izvoz podataka u Excel (*.xls)"));
         selektuj(*w, {});
 
@@ -84,8 +85,8 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         auto w = prozor(dir, true, "id_vrste=1\n");
-        w->nalozi.BezDatuma->setChecked(true);  // imported orders have no issue date
-        QCOMPARE(w->nalozi.NalogVrste->currentIndex(), 1);
+        ui(*w).nalozi.BezDatuma->setChecked(true);  // imported orders have no issue date
+        QCOMPARE(ui(*w).nalozi.NalogVrste->currentIndex(), 1);
         QVERIFY(idovi(*w).isEmpty());
 
         const QString file = dir.file(QStringLiteral("nalozi.xlsx"));
@@ -93,7 +94,7 @@ private slots:
                     {file, R"([["naslovi"], ["Uplatilac", "Adresa", "Mesto", "Svrha", null, null, "Primalac", null,
                                null, null, "RSD", "250,50"]])"});
         prompts.files.enqueue(file);
-        w->meniji.MenuItem7->trigger();
+        ui(*w).meniji.MenuItem7->trigger();
 
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].kind, QString("open"));
@@ -115,7 +116,7 @@ private slots:
         python::run(QString::fromLatin1(kPisiXlsx),
                     {file, R"([["Prvi", "Niš", "Ulica", "160-1", 18000], ["Drugi", "Niš", "Ulica", "160-2", "Niš"]])"});
         prompts.files.enqueue(file);
-        errors::guarded([&] { w->komitenti.BitBtn4->click(); });
+        errors::guarded([&] { ui(*w).komitenti.BitBtn4->click(); });
         QCOMPARE(prompts.errors().size(), 1);
         QVERIFY2(prompts.errors()[0].startsWith(
                      "Red 2, kolona 5: \"Niš\" nije ceo broj. Uvoz je prekinut i nijedan red nije upisan."),
@@ -125,7 +126,7 @@ private slots:
         prompts.clear();
         python::run(QString::fromLatin1(kPisiXlsx), {file, R"([["Prvi", "Niš", "Ulica", "160-1", 18000]])"});
         prompts.files.enqueue(file);
-        errors::guarded([&] { w->komitenti.BitBtn4->click(); });
+        errors::guarded([&] { ui(*w).komitenti.BitBtn4->click(); });
         QVERIFY(prompts.errors().isEmpty());
         QCOMPARE(testdb::scalar(dir.database(), "select naziv || ptt from komitenti"), QString("Prvi18000"));
 

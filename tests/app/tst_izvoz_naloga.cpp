@@ -1,4 +1,5 @@
 // "Izvoz u E-Nalog" from the order list's popup menu: the save dialog, the file and the messages.
+#include "PocetnaProbe.h"
 #include "nalozi_fixture.h"
 
 #include "ScriptedPrompts.h"
@@ -28,12 +29,12 @@ private slots:
         QCOMPARE(idovi(*w), (QList<int>{a, b, 3}));
         selektuj(*w, {1, 0});
         w->PopupMenu1Popup();
-        QVERIFY(w->meniji.MenuItem43->isEnabled());
-        QCOMPARE(w->meniji.MenuItem44->text(), QString("ERSTE"));
+        QVERIFY(ui(*w).meniji.MenuItem43->isEnabled());
+        QCOMPARE(ui(*w).meniji.MenuItem44->text(), QString("ERSTE"));
 
         const QString fajl = dir.file("izvoz.txt");
         prompts.files.enqueue(fajl);
-        w->meniji.MenuItem44->trigger();
+        ui(*w).meniji.MenuItem44->trigger();
 
         QCOMPARE(prompts.asked.first().kind, QString("save"));
         QCOMPARE(prompts.asked.first().request.proposedName, QString("ERSTE_20261214_103000"));

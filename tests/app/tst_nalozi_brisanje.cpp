@@ -1,8 +1,13 @@
 // Deletion of the selected orders and removal of duplicate orders from the main window's
 // order list, against a database of the test's own.
+#include "PocetnaProbe.h"
 #include "nalozi_fixture.h"
 
+#include "platform/ErrorDispatch.h"
+
 #include "ScriptedPrompts.h"
+
+#include <sqlite3.h>
 
 #include <QAction>
 #include <QtTest>
@@ -53,9 +58,9 @@ private slots:
         auto w = prozor(dir);
         selektuj(*w, redovi);
         if (tasterom)
-            QTest::keyClick(w->nalozi.ListaNalogPrenos, Qt::Key_Delete);
+            QTest::keyClick(ui(*w).nalozi.ListaNalogPrenos, Qt::Key_Delete);
         else
-            w->nalozi.BitBtn11->click();
+            ui(*w).nalozi.BitBtn11->click();
 
         if (redovi.isEmpty()) {
             QVERIFY(prompts.asked.isEmpty());
@@ -76,7 +81,7 @@ private slots:
         for (int id : idovi(*w))
             brojevi << QString::number(id) + ".";
         QCOMPARE(kolona(*w, KolonaBr), brojevi);
-        w->nalozi.SpeedButton4->click();
+        ui(*w).nalozi.SpeedButton4->click();
         QTEST(idovi(*w), "lista");
     }
 
@@ -87,11 +92,35 @@ private slots:
         TestProgramDir dir;
         dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.status = 2; }));
         auto w = prozor(dir, true, "id_statusa=1\n");
-        QVERIFY(!w->nalozi.BitBtn11->isEnabled());
+        QVERIFY(!ui(*w).nalozi.BitBtn11->isEnabled());
         selektuj(*w, {0});
-        QTest::keyClick(w->nalozi.ListaNalogPrenos, Qt::Key_Delete);
+        QTest::keyClick(ui(*w).nalozi.ListaNalogPrenos, Qt::Key_Delete);
         QCOMPARE(idovi(*w), QList<int>{});
         QCOMPARE(testdb::scalar(dir.database(), "select obrisan from nalozi where id=1"), QString("1"));
+    }
+
+    // A deletion whose commit fails leaves the list and the table as they were; the next
+    // one goes through.
+    void failedCommit()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        for (int i = 0; i < 4; ++i)
+            dodaj(dir.database(), TestNalog());
+        auto w = prozor(dir);
+        selektuj(*w, {0, 2});
+        sqlite3_commit_hook(w->Konekcija.handle(), [](void *) { return 1; }, nullptr);  // every commit fails
+        errors::guarded([&] { w->BitBtn11Click(); });
+        QCOMPARE(prompts.errors().size(), 1);
+        QCOMPARE(idovi(*w), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(zivi(dir.database()), QString("1,2,3,4"));
+        QVERIFY(!w->Transakcije.active());
+
+        sqlite3_commit_hook(w->Konekcija.handle(), nullptr, nullptr);
+        selektuj(*w, {0, 2});
+        ui(*w).nalozi.BitBtn11->click();
+        QCOMPARE(idovi(*w), (QList<int>{2, 4}));
+        QCOMPARE(zivi(dir.database()), QString("2,4"));
     }
 
     void duplicates_data()
@@ -156,11 +185,11 @@ private slots:
         for (const TestNalog &n : nalozi)
             dodaj(dir.database(), n);
         auto w = prozor(dir, false);
-        w->opcije.Limit->setValue(limit);
-        w->nalozi.BezDatuma->setChecked(bezDatuma);
-        w->nalozi.FindNalog->setText(trazi);
+        ui(*w).opcije.Limit->setValue(limit);
+        ui(*w).nalozi.BezDatuma->setChecked(bezDatuma);
+        ui(*w).nalozi.FindNalog->setText(trazi);
 
-        w->meniji.MenuItem40->trigger();
+        ui(*w).meniji.MenuItem40->trigger();
 
         QCOMPARE(prompts.asked.size(), 1);
         const auto &a = prompts.asked.first();
@@ -182,18 +211,17 @@ private slots:
         selektuj(*w, {0});
 
         prompts.buttons.enqueue(QMessageBox::No);
-        w->meniji.MenuItem40->trigger();
+        ui(*w).meniji.MenuItem40->trigger();
         QCOMPARE(uTabeli(dir.database()), QString("1,2"));
         QCOMPARE(idovi(*w), (QList<int>{1, 2}));
         QCOMPARE(w->ListaIdNaloga(), QString("1"));
 
         // OK refills the list and its summary although AutoFil is not ticked.
-        w->Transakcije.CommitRetaining();  // the window's open read would lock out the insert
         dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = 7.0; }));
-        w->meniji.MenuItem40->trigger();
+        ui(*w).meniji.MenuItem40->trigger();
         QCOMPARE(uTabeli(dir.database()), QString("2,3"));
         QCOMPARE(idovi(*w), (QList<int>{2, 3}));
-        QCOMPARE(w->StatusNaloziPanel->text(),
+        QCOMPARE(ui(*w).StatusNaloziPanel->text(),
                  QString("Broj selektovanih naloga = [0/2]       vrednost = [ 0,00 / 107,00 RSD ]"));
     }
 };

@@ -1,5 +1,6 @@
 // The order list of the main window: filter, fill, cells, sorting, summary, keys, menus
 // and availability, driven in a real main window on a database of the test's own.
+#include "PocetnaProbe.h"
 #include "nalozi_fixture.h"
 
 #include "ScriptedPrompts.h"
@@ -53,22 +54,22 @@ void izaberi(QComboBox *c, int pozicija)
 // that the keys reach the buttons' commands.
 void odvojiKomandeUnosa(TPocetna &w)
 {
-    QObject::disconnect(w.nalozi.BitBtn10, &QPushButton::clicked, &w, nullptr);
-    QObject::disconnect(w.nalozi.BitBtn12, &QPushButton::clicked, &w, nullptr);
+    QObject::disconnect(ui(w).nalozi.BitBtn10, &QPushButton::clicked, &w, nullptr);
+    QObject::disconnect(ui(w).nalozi.BitBtn12, &QPushButton::clicked, &w, nullptr);
 }
 
 void klikniKolonu(TPocetna &w, int k)
 {
-    QHeaderView *h = w.nalozi.ListaNalogPrenos->header();
+    QHeaderView *h = ui(w).nalozi.ListaNalogPrenos->header();
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(k) + 5, 5));
 }
 
 QPoint centarReda(TPocetna &w, int red)
 {
-    return w.nalozi.ListaNalogPrenos->visualRect(w.ModelNaloga->index(red, 1)).center();
+    return ui(w).nalozi.ListaNalogPrenos->visualRect(ui(w).ModelNaloga->index(red, 1)).center();
 }
 
-QString status(const TPocetna &w) { return w.StatusNaloziPanel->text(); }
+QString status(const TPocetna &w) { return ui(w).StatusNaloziPanel->text(); }
 
 QString statusTekst(int sel, int sve, const QString &iznosSel, const QString &iznosSvih, const QString &valuta)
 {
@@ -168,17 +169,17 @@ private slots:
         dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QDate(2026, 1, 1); }));                      // 12
 
         auto w = prozor(dir, false);
-        izaberi(w->nalozi.NalogVrste, vrsta);
-        izaberi(w->nalozi.NalogStatus, status);
-        w->opcije.Limit->setValue(limit);
+        izaberi(ui(*w).nalozi.NalogVrste, vrsta);
+        izaberi(ui(*w).nalozi.NalogStatus, status);
+        ui(*w).opcije.Limit->setValue(limit);
         if (odPrazan)
-            QTest::keyClick(w->nalozi.DatumOd, Qt::Key_N);
+            QTest::keyClick(ui(*w).nalozi.DatumOd, Qt::Key_N);
         if (doPrazan)
-            QTest::keyClick(w->nalozi.DatumDo, Qt::Key_N);
-        QCOMPARE(w->nalozi.DatumOd->text(), odPrazan ? QString("NULL") : QString("01.01.2026."));
-        w->nalozi.BezDatuma->setChecked(bezDatuma);
-        w->nalozi.FindNalog->setText(trazi);
-        w->nalozi.SpeedButton4->click();
+            QTest::keyClick(ui(*w).nalozi.DatumDo, Qt::Key_N);
+        QCOMPARE(ui(*w).nalozi.DatumOd->text(), odPrazan ? QString("NULL") : QString("01.01.2026."));
+        ui(*w).nalozi.BezDatuma->setChecked(bezDatuma);
+        ui(*w).nalozi.FindNalog->setText(trazi);
+        ui(*w).nalozi.SpeedButton4->click();
 
         QCOMPARE(idovi(*w), ocekivano);
         QVERIFY(prompts.asked.isEmpty());
@@ -191,9 +192,9 @@ private slots:
         for (int i = 0; i < 30; ++i)
             dodaj(dir.database(), TestNalog());
         auto w = prozor(dir, true, "");
-        QCOMPARE(w->ModelNaloga->rowCount(), 30);
-        w->opcije.Limit->setValue(25);
-        w->nalozi.SpeedButton4->click();
+        QCOMPARE(ui(*w).ModelNaloga->rowCount(), 30);
+        ui(*w).opcije.Limit->setValue(25);
+        ui(*w).nalozi.SpeedButton4->click();
         QList<int> prvih25;
         for (int id = 1; id <= 25; ++id)
             prvih25.append(id);
@@ -224,20 +225,20 @@ private slots:
             n.datum = QVariant();
         }));
         auto w = prozor(dir, true, "BezDatuma=1\n");
-        QVERIFY(w->nalozi.BezDatuma->isChecked());
+        QVERIFY(ui(*w).nalozi.BezDatuma->isChecked());
         QCOMPARE(idovi(*w), (QList<int>{2, 3}));
-        QCOMPARE(w->ModelNaloga->red(0).kolone,
+        QCOMPARE(ui(*w).ModelNaloga->red(0).kolone,
                  (std::array<QString, 7>{"1.", " - , ", "Primalac - Ulica 1, 11000 Beograd", "", "0,00", "", ""}));
-        QCOMPARE(w->ModelNaloga->red(1).kolone,
+        QCOMPARE(ui(*w).ModelNaloga->red(1).kolone,
                  (std::array<QString, 7>{"2.", "Platilac - Ulica 1, 11000 Beograd",
                                          "Primalac - Ulica 1, 11000 Beograd", "", "100,00", "", "EUR"}));
 
-        w->nalozi.BezDatuma->click();
+        ui(*w).nalozi.BezDatuma->click();
         QCOMPARE(idovi(*w), (QList<int>{1}));
-        QCOMPARE(w->ModelNaloga->red(0).kolone,
+        QCOMPARE(ui(*w).ModelNaloga->red(0).kolone,
                  (std::array<QString, 7>{"1.", "Petar Petrović - Kneza Miloša 5, 11000 Beograd", "Samo naziv - , ",
                                          "221", "1.234.567,80", "01.03.2026.", "RSD"}));
-        const TNalozi n = w->ModelNaloga->nalog(0);
+        const TNalozi n = ui(*w).ModelNaloga->nalog(0);
         QCOMPARE(n.Id, 1);
         QCOMPARE(n.IdVrste, 1);
         QCOMPARE(n.Iznos, 1234567.8);
@@ -245,12 +246,12 @@ private slots:
         // Header captions and alignments as the list shows them.
         QStringList naslovi;
         for (int k = 0; k < BrojKolonaNaloga; ++k)
-            naslovi << w->ModelNaloga->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+            naslovi << ui(*w).ModelNaloga->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
         QCOMPARE(naslovi, (QStringList{"Br.", "PLATILAC", "PRIMALAC", "ŠIF.PL.", "IZNOS", "DATUM", "VAL"}));
-        QCOMPARE(w->ModelNaloga->index(0, KolonaIznos).data(Qt::TextAlignmentRole).value<Qt::Alignment>()
+        QCOMPARE(ui(*w).ModelNaloga->index(0, KolonaIznos).data(Qt::TextAlignmentRole).value<Qt::Alignment>()
                      & Qt::AlignHorizontal_Mask,
                  Qt::AlignRight);
-        QCOMPARE(w->nalozi.ListaNalogPrenos->header()->sectionSize(KolonaPlatilac), 225);
+        QCOMPARE(ui(*w).nalozi.ListaNalogPrenos->header()->sectionSize(KolonaPlatilac), 225);
     }
 
     void failedFillKeepsTheRows()
@@ -264,7 +265,7 @@ private slots:
         w->Transakcije.CommitRetaining();  // the window's open read would lock out the change
         testdb::exec(dir.database(), "alter table nalozi rename to nalozi_stari");
 
-        errors::guarded([&] { w->nalozi.SpeedButton4->click(); });
+        errors::guarded([&] { ui(*w).nalozi.SpeedButton4->click(); });
 
         QCOMPARE(prompts.errors().size(), 1);
         QVERIFY2(prompts.errors().first().contains("no such table: nalozi"), qPrintable(prompts.errors().first()));
@@ -281,17 +282,17 @@ private slots:
         dodaj(dir.database(), TestNalog());
         dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.datum = QVariant(); }));
         auto w = prozor(dir);
-        QVERIFY(w->nalozi.DatumOd->isEnabled());
+        QVERIFY(ui(*w).nalozi.DatumOd->isEnabled());
         QCOMPARE(idovi(*w), QList<int>{1});
 
-        w->nalozi.BezDatuma->click();
-        QVERIFY(!w->nalozi.DatumOd->isEnabled());
-        QVERIFY(!w->nalozi.DatumDo->isEnabled());
+        ui(*w).nalozi.BezDatuma->click();
+        QVERIFY(!ui(*w).nalozi.DatumOd->isEnabled());
+        QVERIFY(!ui(*w).nalozi.DatumDo->isEnabled());
         QCOMPARE(idovi(*w), QList<int>{2});
         QCOMPARE(status(*w), statusTekst(0, 1, "0,00", "100,00", "RSD"));
 
-        w->nalozi.BezDatuma->click();
-        QVERIFY(w->nalozi.DatumOd->isEnabled() && w->nalozi.DatumDo->isEnabled());
+        ui(*w).nalozi.BezDatuma->click();
+        QVERIFY(ui(*w).nalozi.DatumOd->isEnabled() && ui(*w).nalozi.DatumDo->isEnabled());
         QCOMPARE(idovi(*w), QList<int>{1});
     }
 
@@ -306,31 +307,31 @@ private slots:
             // Ticked: every change of the filter refills and sums.
             auto w = prozor(dir, true);
             QCOMPARE(idovi(*w), (QList<int>{1, 2}));
-            QTest::keyClicks(w->nalozi.FindNalog, "Drug");
+            QTest::keyClicks(ui(*w).nalozi.FindNalog, "Drug");
             QCOMPARE(idovi(*w), QList<int>{2});
             QCOMPARE(status(*w), statusTekst(0, 1, "0,00", "100,00", "RSD"));
-            QTest::keyClick(w->nalozi.DatumOd, Qt::Key_N);  // the user empties "Od dana:"
+            QTest::keyClick(ui(*w).nalozi.DatumOd, Qt::Key_N);  // the user empties "Od dana:"
             QCOMPARE(idovi(*w), QList<int>{});
-            w->nalozi.DatumOd->setDateTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));  // from code: no refill
+            ui(*w).nalozi.DatumOd->setDateTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));  // from code: no refill
             QCOMPARE(idovi(*w), QList<int>{});
-            izaberi(w->nalozi.NalogVrste, 1);
+            izaberi(ui(*w).nalozi.NalogVrste, 1);
             QCOMPARE(idovi(*w), QList<int>{});
-            w->nalozi.FindNalog->clear();
+            ui(*w).nalozi.FindNalog->clear();
             QCOMPARE(idovi(*w), QList<int>{3});
         }
         {
             // Not ticked: menus and popup follow at once, the rows wait for the refresh button.
             auto w = prozor(dir, false);
             QCOMPARE(idovi(*w), (QList<int>{1, 2}));  // the page's own fill at start
-            QVERIFY(w->meniji.MenuItem43->isEnabled());
-            izaberi(w->nalozi.NalogVrste, 1);
-            QVERIFY(!w->meniji.MenuItem43->isEnabled());
+            QVERIFY(ui(*w).meniji.MenuItem43->isEnabled());
+            izaberi(ui(*w).nalozi.NalogVrste, 1);
+            QVERIFY(!ui(*w).meniji.MenuItem43->isEnabled());
             QCOMPARE(idovi(*w), (QList<int>{1, 2}));
-            izaberi(w->nalozi.NalogStatus, 2);
-            QCOMPARE(w->PopupMenuNaloga, w->meniji.PopupMenu3);
+            izaberi(ui(*w).nalozi.NalogStatus, 2);
+            QCOMPARE(ui(*w).PopupMenuNaloga, ui(*w).meniji.PopupMenu3);
             QCOMPARE(idovi(*w), (QList<int>{1, 2}));
-            izaberi(w->nalozi.NalogStatus, 0);
-            w->nalozi.SpeedButton4->click();
+            izaberi(ui(*w).nalozi.NalogStatus, 0);
+            ui(*w).nalozi.SpeedButton4->click();
             QCOMPARE(idovi(*w), QList<int>{3});
             QCOMPARE(status(*w), statusTekst(0, 1, "0,00", "100,00", "RSD"));
         }
@@ -346,12 +347,12 @@ private slots:
         TPocetna w(env(dir));
         BrojanoCekanje cekanje(w);
         w.show();
-        QCOMPARE(w.main.Stranice->currentIndex(), int(StrNalozi));
+        QCOMPARE(ui(w).main.Stranice->currentIndex(), int(StrNalozi));
         QCOMPARE(cekanje.prikazan(), 1);  // one fill, summed
         QVERIFY(!ucitavanje->isVisible());
         QCOMPARE(idovi(w), (QList<int>{1, 2}));
         QCOMPARE(status(w), statusTekst(0, 2, "0,00", "1.750,25", "EUR"));
-        QCOMPARE(w.PopupMenuNaloga, w.meniji.PopupMenu1);
+        QCOMPARE(ui(w).PopupMenuNaloga, ui(w).meniji.PopupMenu1);
     }
 
     // At start the order list is filled once, with "Prikaz naloga bez datuma" already in
@@ -389,15 +390,15 @@ private slots:
         TPocetna w(env(dir));
         BrojanoCekanje cekanje(w);
         w.show();
-        QCOMPARE(w.nalozi.BezDatuma->isChecked(), bezDatuma);
-        QCOMPARE(w.nalozi.DatumOd->isEnabled(), !bezDatuma);
-        QCOMPARE(w.nalozi.DatumDo->isEnabled(), !bezDatuma);
+        QCOMPARE(ui(w).nalozi.BezDatuma->isChecked(), bezDatuma);
+        QCOMPARE(ui(w).nalozi.DatumOd->isEnabled(), !bezDatuma);
+        QCOMPARE(ui(w).nalozi.DatumDo->isEnabled(), !bezDatuma);
         QTEST(cekanje.prikazan(), "punjenja");
         QTEST(idovi(w), "redovi");
         QFETCH(bool, zbir);
         QCOMPARE(status(w), zbir ? statusTekst(0, 1, "0,00", "100,00", "RSD") : QString());
-        QCOMPARE(w.PopupMenuNaloga, w.meniji.PopupMenu1);
-        QVERIFY(w.nalozi.BitBtn10->isEnabled());
+        QCOMPARE(ui(w).PopupMenuNaloga, ui(w).meniji.PopupMenu1);
+        QVERIFY(ui(w).nalozi.BitBtn10->isEnabled());
         QVERIFY(prompts.asked.isEmpty());
     }
 
@@ -437,9 +438,9 @@ private slots:
             }));
         }
         auto w = prozor(dir, false);
-        w->nalozi.DatumOd->setDateTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
-        w->nalozi.SpeedButton4->click();
-        QCOMPARE(w->ModelNaloga->rowCount(), 12);
+        ui(*w).nalozi.DatumOd->setDateTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        ui(*w).nalozi.SpeedButton4->click();
+        QCOMPARE(ui(*w).ModelNaloga->rowCount(), 12);
         for (int k : klikovi)
             klikniKolonu(*w, k);
         QTEST(idovi(*w), "ocekivano");
@@ -462,7 +463,7 @@ private slots:
         // A refill keeps the chosen order and clears the selection.
         w->Transakcije.CommitRetaining();  // the window's open read would lock out the insert
         dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.platilac = strana("Bora"); }));
-        w->nalozi.SpeedButton4->click();
+        ui(*w).nalozi.SpeedButton4->click();
         QCOMPARE(idovi(*w), (QList<int>{2, 4, 3, 1}));
         QCOMPARE(w->ListaIdNaloga(), QString());
         QCOMPARE(w->SelektovaniRedNaloga(), -1);
@@ -479,26 +480,26 @@ private slots:
         }));
         dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = QVariant(); }));
         auto w = prozor(dir);
-        w->opcije.Valuta->setText("DIN");
-        w->nalozi.SpeedButton4->click();
+        ui(*w).opcije.Valuta->setText("DIN");
+        ui(*w).nalozi.SpeedButton4->click();
         QCOMPARE(status(*w), statusTekst(0, 3, "0,00", "3.000,50", "DIN"));
 
-        QWidget *vp = w->nalozi.ListaNalogPrenos->viewport();
+        QWidget *vp = ui(*w).nalozi.ListaNalogPrenos->viewport();
         QTest::mouseClick(vp, Qt::LeftButton, {}, centarReda(*w, 1));
         QCOMPARE(status(*w), statusTekst(1, 3, "2.000,00", "3.000,50", "DIN"));
         QCOMPARE(w->SelektovaniRedNaloga(), 1);
 
-        QTest::keyClick(w->nalozi.ListaNalogPrenos, Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(ui(*w).nalozi.ListaNalogPrenos, Qt::Key_Up, Qt::ShiftModifier);
         QCOMPARE(status(*w), statusTekst(2, 3, "3.000,50", "3.000,50", "DIN"));
         QCOMPARE(w->ListaIdNaloga(), QString("1,2"));
         QCOMPARE(w->SelektovaniRedNaloga(), 0);  // the current row
 
         // A command's change shows at the list's next event, not before.
-        w->ModelNaloga->postaviIznos(0, 10.0, w->TekstIznosa(10.0));
+        ui(*w).ModelNaloga->postaviIznos(0, 10.0, w->TekstIznosa(10.0));
         QCOMPARE(status(*w), statusTekst(2, 3, "3.000,50", "3.000,50", "DIN"));
         QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, centarReda(*w, 2));
         QCOMPARE(status(*w), statusTekst(3, 3, "2.010,00", "2.010,00", "DIN"));
-        QCOMPARE(w->ModelNaloga->tekst(0, KolonaIznos), QString("10,00"));
+        QCOMPARE(ui(*w).ModelNaloga->tekst(0, KolonaIznos), QString("10,00"));
     }
 
     void selectAll()
@@ -509,20 +510,20 @@ private slots:
             dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);
         BrojanoCekanje cekanje(*w);
-        QTest::keyClick(w->nalozi.ListaNalogPrenos, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClick(ui(*w).nalozi.ListaNalogPrenos, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
         QCOMPARE(w->ListaIdNaloga(), QString("1,2,3"));
         QCOMPARE(cekanje.prikazan(), 1);
         QVERIFY(!ucitavanje->isVisible());
         QCOMPARE(status(*w), statusTekst(3, 3, "300,00", "300,00", "RSD"));  // on the key's release
 
-        w->nalozi.ListaNalogPrenos->clearSelection();
-        w->meniji.MenuItem9->trigger();  // "Selektuj sve"
+        ui(*w).nalozi.ListaNalogPrenos->clearSelection();
+        ui(*w).meniji.MenuItem9->trigger();  // "Selektuj sve"
         QCOMPARE(w->ListaIdNaloga(), QString("1,2,3"));
         QCOMPARE(status(*w), statusTekst(3, 3, "300,00", "300,00", "RSD"));
         QCOMPARE(cekanje.prikazan(), 1);  // without the please-wait window
-        QCOMPARE(w->meniji.MenuItem9->shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
+        QCOMPARE(ui(*w).meniji.MenuItem9->shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
 
-        QTest::keyClick(w->nalozi.ListaNalogPrenos, Qt::Key_A);  // plain A selects nothing more
+        QTest::keyClick(ui(*w).nalozi.ListaNalogPrenos, Qt::Key_A);  // plain A selects nothing more
         QCOMPARE(cekanje.prikazan(), 1);
     }
 
@@ -550,14 +551,14 @@ private slots:
         TestProgramDir dir;
         dodaj(dir.database(), TestNalog().sa([&](TestNalog &n) { n.status = status + 1; }));
         auto w = prozor(dir);
-        izaberi(w->nalozi.NalogStatus, status);
-        QCOMPARE(w->ModelNaloga->rowCount(), 1);
+        izaberi(ui(*w).nalozi.NalogStatus, status);
+        QCOMPARE(ui(*w).ModelNaloga->rowCount(), 1);
         selektuj(*w, {0});
         odvojiKomandeUnosa(*w);
-        QSignalSpy novi(w->nalozi.BitBtn10, &QPushButton::clicked);
-        QSignalSpy korekcija(w->nalozi.BitBtn12, &QPushButton::clicked);
+        QSignalSpy novi(ui(*w).nalozi.BitBtn10, &QPushButton::clicked);
+        QSignalSpy korekcija(ui(*w).nalozi.BitBtn12, &QPushButton::clicked);
 
-        QTest::keyClick(w->nalozi.ListaNalogPrenos, Qt::Key(kljuc), Qt::KeyboardModifiers(modifikatori));
+        QTest::keyClick(ui(*w).nalozi.ListaNalogPrenos, Qt::Key(kljuc), Qt::KeyboardModifiers(modifikatori));
 
         QCOMPARE(novi.count(), komanda == "BitBtn10" ? 1 : 0);
         QCOMPARE(korekcija.count(), komanda == "BitBtn12" ? 1 : 0);
@@ -573,8 +574,8 @@ private slots:
         dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);
         odvojiKomandeUnosa(*w);
-        QSignalSpy korekcija(w->nalozi.BitBtn12, &QPushButton::clicked);
-        QTest::mouseDClick(w->nalozi.ListaNalogPrenos->viewport(), Qt::LeftButton, {}, centarReda(*w, 0));
+        QSignalSpy korekcija(ui(*w).nalozi.BitBtn12, &QPushButton::clicked);
+        QTest::mouseDClick(ui(*w).nalozi.ListaNalogPrenos->viewport(), Qt::LeftButton, {}, centarReda(*w, 0));
         QCOMPARE(korekcija.count(), 1);
         QCOMPARE(w->SelektovaniRedNaloga(), 0);
     }
@@ -608,33 +609,33 @@ private slots:
             n.status = status + 1;
         }));
         auto w = prozor(dir, false);
-        izaberi(w->nalozi.NalogVrste, vrsta);
-        izaberi(w->nalozi.NalogStatus, status);
+        izaberi(ui(*w).nalozi.NalogVrste, vrsta);
+        izaberi(ui(*w).nalozi.NalogStatus, status);
 
-        QMenu *const popupi[] = {w->meniji.PopupMenu1, w->meniji.PopupMenu2, w->meniji.PopupMenu3};
-        QCOMPARE(w->PopupMenuNaloga, popupi[popup - 1]);
-        QTEST(w->meniji.MenuItem43->isEnabled(), "eNalog");
-        QCOMPARE(w->nalozi.BitBtn10->isEnabled(), novi);
-        QCOMPARE(w->nalozi.BitBtn12->isEnabled(), novi);
-        QCOMPARE(w->nalozi.BitBtn11->isEnabled(), brisanje);
-        QVERIFY(w->nalozi.BitBtn13->isEnabled());
-        QVERIFY(w->nalozi.BitBtn14->isEnabled());
+        QMenu *const popupi[] = {ui(*w).meniji.PopupMenu1, ui(*w).meniji.PopupMenu2, ui(*w).meniji.PopupMenu3};
+        QCOMPARE(ui(*w).PopupMenuNaloga, popupi[popup - 1]);
+        QTEST(ui(*w).meniji.MenuItem43->isEnabled(), "eNalog");
+        QCOMPARE(ui(*w).nalozi.BitBtn10->isEnabled(), novi);
+        QCOMPARE(ui(*w).nalozi.BitBtn12->isEnabled(), novi);
+        QCOMPARE(ui(*w).nalozi.BitBtn11->isEnabled(), brisanje);
+        QVERIFY(ui(*w).nalozi.BitBtn13->isEnabled());
+        QVERIFY(ui(*w).nalozi.BitBtn14->isEnabled());
 
         // PopupMenu1 as it opens: printing needs a selected row, "Zaduženja" and the
         // e-banking preparation the transfer order.
-        w->nalozi.SpeedButton4->click();
-        QMenu *m = w->meniji.PopupMenu1;
+        ui(*w).nalozi.SpeedButton4->click();
+        QMenu *m = ui(*w).meniji.PopupMenu1;
         for (bool selekcija : {false, true}) {
             selektuj(*w, selekcija ? QList<int>{0} : QList<int>{});
             m->popup(QPoint(10, 10));
-            QCOMPARE(w->meniji.MenuItem14->isEnabled(), selekcija);
-            QCOMPARE(w->meniji.MenuItem24->isEnabled(), vrsta == 0);
+            QCOMPARE(ui(*w).meniji.MenuItem14->isEnabled(), selekcija);
+            QCOMPARE(ui(*w).meniji.MenuItem24->isEnabled(), vrsta == 0);
             m->hide();
             // The hidden entry keeps its enabled state for when it is shown.
-            QVERIFY(!w->meniji.MenuItem32->isVisible());
-            w->meniji.MenuItem32->setVisible(true);
-            QCOMPARE(w->meniji.MenuItem32->isEnabled(), vrsta == 0);
-            w->meniji.MenuItem32->setVisible(false);
+            QVERIFY(!ui(*w).meniji.MenuItem32->isVisible());
+            ui(*w).meniji.MenuItem32->setVisible(true);
+            QCOMPARE(ui(*w).meniji.MenuItem32->isEnabled(), vrsta == 0);
+            ui(*w).meniji.MenuItem32->setVisible(false);
         }
     }
 
@@ -660,7 +661,7 @@ private slots:
             }
             return out;
         };
-        QCOMPARE(stavke(w->meniji.PopupMenu1),
+        QCOMPARE(stavke(ui(*w).meniji.PopupMenu1),
                  (QStringList{
                      "MenuItem9=Selektuj sve [Alt+A]", "-", "MenuItem14=Štampaj selektovane virmane",
                      "MenuItem32=Priprema naloga za e-banking {MenuItem33=Halkom}",
@@ -683,14 +684,14 @@ private slots:
                      "MenuItem50=OFFICE BANKING (XML); MenuItem51=POŠTANSKA; MenuItem52=RAIFFEISEN (XML); "
                      "MenuItem53=SOCIETE GENERALE}",
                      "-", "MenuItem13=Upis komintenata u bazu"}));
-        QCOMPARE(stavke(w->meniji.PopupMenu2),
+        QCOMPARE(stavke(ui(*w).meniji.PopupMenu2),
                  (QStringList{"MenuItem26=Realizuj naloge", "MenuItem27=Vrati u pripremu",
                               "MenuItem42=Izvoz podataka u Excel (*.xls)"}));
-        QCOMPARE(stavke(w->meniji.PopupMenu3),
+        QCOMPARE(stavke(ui(*w).meniji.PopupMenu3),
                  (QStringList{"MenuItem28=Kopiraj sel. naloge u pripremu", "MenuItem41=Izvoz podataka u Excel (*.xls)"}));
         for (int i = 0; i < 10; ++i)
             QCOMPARE(w->findChild<QAction *>(QString("MenuItem%1").arg(44 + i))->data().toInt(), i);
-        QVERIFY(w->meniji.MenuItem35->statusTip().startsWith("Ova opcija snima selektovane naloge"));
+        QVERIFY(ui(*w).meniji.MenuItem35->statusTip().startsWith("Ova opcija snima selektovane naloge"));
     }
 };
 

@@ -1,6 +1,7 @@
 // How the orders page shows itself: the glyph buttons beside the list, an amount column
 // and a summary that show large amounts whole, and the please-wait window on the screen
 // while the list is filled.
+#include "PocetnaProbe.h"
 #include "nalozi_fixture.h"
 
 #include "ScriptedPrompts.h"
@@ -45,15 +46,15 @@ private slots:
         TestProgramDir dir;
         auto w = prozor(dir);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QWidget *grupa = w->nalozi.GroupBoxNalozi;
-        const QRect lista = uKoordinatama(w->nalozi.ListaNalogPrenos, grupa);
+        QWidget *grupa = ui(*w).nalozi.GroupBoxNalozi;
+        const QRect lista = uKoordinatama(ui(*w).nalozi.ListaNalogPrenos, grupa);
 
         const QList<std::pair<QPushButton *, QString>> dugmad{
-            {w->nalozi.BitBtn10, "Unos novoe stavke"},
-            {w->nalozi.BitBtn12, "Korekcija podataka"},
-            {w->nalozi.BitBtn11, "Brisanje stavke"},
-            {w->nalozi.BitBtn14, "Učitaj šablon"},
-            {w->nalozi.BitBtn13, "Štampanje selektovanih virmana"},
+            {ui(*w).nalozi.BitBtn10, "Unos novoe stavke"},
+            {ui(*w).nalozi.BitBtn12, "Korekcija podataka"},
+            {ui(*w).nalozi.BitBtn11, "Brisanje stavke"},
+            {ui(*w).nalozi.BitBtn14, "Učitaj šablon"},
+            {ui(*w).nalozi.BitBtn13, "Štampanje selektovanih virmana"},
         };
         QRect prethodno;
         for (const auto &[dugme, savet] : dugmad) {
@@ -86,12 +87,12 @@ private slots:
                 n.iznos = iznos;
             }));
         auto w = prozor(dir);
-        QTreeView *lista = w->nalozi.ListaNalogPrenos;
+        QTreeView *lista = ui(*w).nalozi.ListaNalogPrenos;
         QCOMPARE(kolona(*w, KolonaIznos), QStringList{"100,00"});
         QCOMPARE(lista->header()->sectionSize(KolonaIznos), 80);
 
-        w->nalozi.NalogVrste->setCurrentIndex(1);
-        emit w->nalozi.NalogVrste->activated(1);
+        ui(*w).nalozi.NalogVrste->setCurrentIndex(1);
+        emit ui(*w).nalozi.NalogVrste->activated(1);
         QCOMPARE(kolona(*w, KolonaIznos), (QStringList{"100,00", "123.456.789,00", "-98.765.432,10"}));
         for (const QString &iznos : kolona(*w, KolonaIznos))
             QVERIFY2(lista->header()->sectionSize(KolonaIznos) >= potrebnaSirinaCelije(lista, iznos),
@@ -101,9 +102,9 @@ private slots:
         TNalozi novi;
         novi.Id = 99;
         novi.Iznos = 999999999999.99;
-        w->ModelNaloga->dodajRed(novi, {"A", "B", "", w->TekstIznosa(novi.Iznos), "", "RSD"});
+        ui(*w).ModelNaloga->dodajRed(novi, {"A", "B", "", w->TekstIznosa(novi.Iznos), "", "RSD"});
         QVERIFY(lista->header()->sectionSize(KolonaIznos) >= potrebnaSirinaCelije(lista, "999.999.999.999,99"));
-        w->ModelNaloga->postaviIznos(0, -999999999999.99, w->TekstIznosa(-999999999999.99));
+        ui(*w).ModelNaloga->postaviIznos(0, -999999999999.99, w->TekstIznosa(-999999999999.99));
         QVERIFY(lista->header()->sectionSize(KolonaIznos) >= potrebnaSirinaCelije(lista, "-999.999.999.999,99"));
     }
 
@@ -121,13 +122,13 @@ private slots:
 
         const QString ocekivano = QStringLiteral(
             "Broj selektovanih naloga = [4/4]       vrednost = [ 3.123.456.788,97 / 3.123.456.788,97 RSD ]");
-        QLabel *panel = w->StatusNaloziPanel;
+        QLabel *panel = ui(*w).StatusNaloziPanel;
         QCOMPARE(panel->text(), ocekivano);
         QTRY_VERIFY2(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(ocekivano),
                      qPrintable(QString::number(panel->width())));
         // and the status bar shows the whole panel
-        const QRect uTraci = uKoordinatama(panel, w->nalozi.StatusNalozi);
-        QVERIFY(uTraci.left() >= 0 && uTraci.right() < w->nalozi.StatusNalozi->width());
+        const QRect uTraci = uKoordinatama(panel, ui(*w).nalozi.StatusNalozi);
+        QVERIFY(uTraci.left() >= 0 && uTraci.right() < ui(*w).nalozi.StatusNalozi->width());
         QVERIFY(panel->isVisible());
     }
 
@@ -153,12 +154,12 @@ private slots:
 
         bool izlozen = false;
         int nacrtan = 0;
-        connect(w->ModelNaloga, &QAbstractItemModel::modelAboutToBeReset, this, [&] {
+        connect(ui(*w).ModelNaloga, &QAbstractItemModel::modelAboutToBeReset, this, [&] {
             izlozen = ucitavanje->isVisible() && ucitavanje->windowHandle()->isExposed();
             nacrtan = brojac.nacrtan;
         });
-        w->nalozi.SpeedButton4->click();
-        QCOMPARE(w->ModelNaloga->rowCount(), 1);
+        ui(*w).nalozi.SpeedButton4->click();
+        QCOMPARE(ui(*w).ModelNaloga->rowCount(), 1);
         QVERIFY(izlozen);
         QVERIFY(nacrtan > 0);
         QVERIFY(!ucitavanje->isVisible());

@@ -1,6 +1,8 @@
 // Start-up, settings and shutdown of the main window against a program directory of its own.
+#include "PocetnaProbe.h"
 #include "app/Program.h"
 #include "app/TPocetna.h"
+#include "ui_StranicaOpcije.h"
 #include "dialogs/TFindObj.h"
 #include "platform/IniFile.h"
 
@@ -72,39 +74,39 @@ private slots:
             QVERIFY(w.started());
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            QCOMPARE(w.main.Stranice->currentIndex(), int(StrInfo));
+            QCOMPARE(ui(w).main.Stranice->currentIndex(), int(StrInfo));
             QCOMPARE(w.size(), QSize(840, 600));
             QVERIFY(!w.isMaximized());
             QCOMPARE(w.windowTitle(), QString("TORVELA APP - v.1.0.0.8  [Unknown Windows Version]"));
-            QCOMPARE(w.main.ProductName->text(), QString("TORVELA APP"));
-            QCOMPARE(w.main.Company->text(), QString("Dravik"));
-            QCOMPARE(w.main.ProductVersion->text(), QString("1.0.0.8"));
+            QCOMPARE(ui(w).main.ProductName->text(), QString("TORVELA APP"));
+            QCOMPARE(ui(w).main.Company->text(), QString("Dravik"));
+            QCOMPARE(ui(w).main.ProductVersion->text(), QString("1.0.0.8"));
 
             // Laser printer by default: paper options visible, script group hidden.
-            QCOMPARE(w.opcije.StampacVirTip->currentIndex(), 1);
-            QVERIFY(w.opcije.GroupBox2->isVisibleTo(w.main.TabOpcije));
-            QVERIFY(w.opcije.PapirTip->isVisibleTo(w.main.TabOpcije));
-            QVERIFY(!w.opcije.VrstaPismaPanel->isVisibleTo(w.main.TabOpcije));
-            QCOMPARE(w.opcije.PapirVel->currentText(), QString("DL Envelope, 110 x 220 mm"));
-            QCOMPARE(w.opcije.PapirVel->count(), 117);
-            QCOMPARE(w.opcije.PapirVel->itemData(48).toInt(), 50);
-            QCOMPARE(w.opcije.Valuta->text(), QString("RSD"));
-            QCOMPARE(w.opcije.sifPlUplata->text(), QString("189"));
-            QCOMPARE(w.opcije.sifPlPrenos->text(), QString("221"));
-            QCOMPARE(w.opcije.MariginaTop->value(), 30);
-            QCOMPARE(w.opcije.MariginaLeft->value(), 40);
-            QVERIFY(!w.opcije.PrikazLinije->isChecked());
-            QCOMPARE(w.opcije.StampacVir->currentText(), QString("Matricni"));
-            QCOMPARE(w.opcije.OpcijeOnPrintStatus->currentIndex(), 1);
-            QCOMPARE(w.opcije.OpcijeOnExportStatus->currentIndex(), 2);
-            QCOMPARE(w.nalozi.NalogStatus->currentText(), QString("U PRIPREMI"));
-            QCOMPARE(w.nalozi.NalogVrste->currentText(), QString("NALOG ZA PRENOS"));
-            QCOMPARE(w.nalozi.NalogVrste->currentData().toInt(), 1);
-            QVERIFY(w.nalozi.BezDatuma->isChecked());
-            QVERIFY(w.opcije.vrPismoMatricniLatinica->isChecked());
-            QCOMPARE(w.nalozi.DatumOd->dateTime(), QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
-            QCOMPARE(w.nalozi.DatumDo->dateTime(), QDateTime(QDate(2026, 12, 14), QTime(10, 30)));
-            QCOMPARE(w.opcije.Limit->value(), -1);
+            QCOMPARE(ui(w).opcije.StampacVirTip->currentIndex(), 1);
+            QVERIFY(ui(w).opcije.GroupBox2->isVisibleTo(ui(w).main.TabOpcije));
+            QVERIFY(ui(w).opcije.PapirTip->isVisibleTo(ui(w).main.TabOpcije));
+            QVERIFY(!ui(w).opcije.VrstaPismaPanel->isVisibleTo(ui(w).main.TabOpcije));
+            QCOMPARE(ui(w).opcije.PapirVel->currentText(), QString("DL Envelope, 110 x 220 mm"));
+            QCOMPARE(ui(w).opcije.PapirVel->count(), 117);
+            QCOMPARE(ui(w).opcije.PapirVel->itemData(48).toInt(), 50);
+            QCOMPARE(ui(w).opcije.Valuta->text(), QString("RSD"));
+            QCOMPARE(ui(w).opcije.sifPlUplata->text(), QString("189"));
+            QCOMPARE(ui(w).opcije.sifPlPrenos->text(), QString("221"));
+            QCOMPARE(ui(w).opcije.MariginaTop->value(), 30);
+            QCOMPARE(ui(w).opcije.MariginaLeft->value(), 40);
+            QVERIFY(!ui(w).opcije.PrikazLinije->isChecked());
+            QCOMPARE(ui(w).opcije.StampacVir->currentText(), QString("Matricni"));
+            QCOMPARE(ui(w).opcije.OpcijeOnPrintStatus->currentIndex(), 1);
+            QCOMPARE(ui(w).opcije.OpcijeOnExportStatus->currentIndex(), 2);
+            QCOMPARE(ui(w).nalozi.NalogStatus->currentText(), QString("U PRIPREMI"));
+            QCOMPARE(ui(w).nalozi.NalogVrste->currentText(), QString("NALOG ZA PRENOS"));
+            QCOMPARE(ui(w).nalozi.NalogVrste->currentData().toInt(), 1);
+            QVERIFY(ui(w).nalozi.BezDatuma->isChecked());
+            QVERIFY(ui(w).opcije.vrPismoMatricniLatinica->isChecked());
+            QCOMPARE(ui(w).nalozi.DatumOd->dateTime(), QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+            QCOMPARE(ui(w).nalozi.DatumDo->dateTime(), QDateTime(QDate(2026, 12, 14), QTime(10, 30)));
+            QCOMPARE(ui(w).opcije.Limit->value(), -1);
         }
         QVERIFY(prompts.asked.isEmpty());
         const IniFile ini(dir.file("Opcije.ini"));
@@ -133,7 +135,7 @@ private slots:
         dir.writeFile("Opcije.ini", "[Program]\nActivePage=" + QByteArray::number(saved) + "\n");
         TPocetna w(testEnv(dir));
         w.show();
-        QTEST(w.main.Stranice->currentIndex(), "shown");
+        QTEST(ui(w).main.Stranice->currentIndex(), "shown");
     }
 
     void missingDatabaseEndsTheProgram()
@@ -158,7 +160,7 @@ private slots:
         TPocetna w(testEnv(dir));
         QCOMPARE(prompts.errors().size(), 1);
         QVERIFY2(prompts.errors().first().contains("file is not a database"), qPrintable(prompts.errors().first()));
-        QCOMPARE(w.nalozi.NalogStatus->count(), 0);  // start-up stopped at the first read
+        QCOMPARE(ui(w).nalozi.NalogStatus->count(), 0);  // start-up stopped at the first read
     }
 
     void maximizedExitKeepsTheRestoredSize()
@@ -222,7 +224,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(shownCaption(w), QString("TORVELA APP - v.1.0.0.8  [Unknown Windows Version]"));
 
-        TFindObj find(w.Upit, w.Transakcije, &w);
+        TFindObj find(nullptr, &w);
         find.setWindowTitle(QString::fromUtf8("PRETAGA ŠIFRE PLAĆANJA"));
         find.show();
         QVERIFY(QTest::qWaitForWindowExposed(&find));
@@ -271,8 +273,8 @@ private slots:
             if (database != "good")
                 QVERIFY(!prompts.errors().isEmpty());
             // The user changes the currency and opens the information page.
-            w.opcije.Valuta->setText("USD");
-            w.main.Stranice->setCurrentIndex(StrInfo);
+            ui(w).opcije.Valuta->setText("USD");
+            ui(w).main.Stranice->setCurrentIndex(StrInfo);
         }
         QStringList expected = before;
         for (const QString &line : changed) {
@@ -299,23 +301,23 @@ private slots:
         {
             TPocetna w(testEnv(dir));
             w.show();
-            QCOMPARE(w.main.Stranice->currentIndex(), 3);
-            QCOMPARE(w.opcije.BrKopijaVir->value(), 3);
-            QVERIFY(!w.opcije.AutoFil->isChecked());
-            QVERIFY(!w.nalozi.BezDatuma->isChecked());
-            QCOMPARE(w.nalozi.NalogVrste->currentIndex(), 1);
-            QCOMPARE(w.nalozi.NalogStatus->currentIndex(), 2);
-            QCOMPARE(w.opcije.OpcijeOnPrintStatus->currentIndex(), 0);
-            QCOMPARE(w.opcije.StampacVir->currentIndex(), 1);
-            QVERIFY(!w.opcije.GroupBox2->isVisibleTo(w.main.TabOpcije));
-            QVERIFY(w.opcije.VrstaPismaPanel->isVisibleTo(w.main.TabOpcije));
-            QCOMPARE(w.opcije.PapirVel->currentData().toInt(), 50);
-            QVERIFY(w.opcije.vrPismoMatricniCirilica->isChecked());  // both true: the second wins
-            QVERIFY(!w.opcije.vrPismoMatricniLatinica->isChecked());
-            QCOMPARE(w.opcije.MariginaTop->value(), 11);
-            w.opcije.Limit->setValue(10);
-            w.opcije.Valuta->setText("RSD");
-            w.main.Stranice->setCurrentIndex(StrInfo);
+            QCOMPARE(ui(w).main.Stranice->currentIndex(), 3);
+            QCOMPARE(ui(w).opcije.BrKopijaVir->value(), 3);
+            QVERIFY(!ui(w).opcije.AutoFil->isChecked());
+            QVERIFY(!ui(w).nalozi.BezDatuma->isChecked());
+            QCOMPARE(ui(w).nalozi.NalogVrste->currentIndex(), 1);
+            QCOMPARE(ui(w).nalozi.NalogStatus->currentIndex(), 2);
+            QCOMPARE(ui(w).opcije.OpcijeOnPrintStatus->currentIndex(), 0);
+            QCOMPARE(ui(w).opcije.StampacVir->currentIndex(), 1);
+            QVERIFY(!ui(w).opcije.GroupBox2->isVisibleTo(ui(w).main.TabOpcije));
+            QVERIFY(ui(w).opcije.VrstaPismaPanel->isVisibleTo(ui(w).main.TabOpcije));
+            QCOMPARE(ui(w).opcije.PapirVel->currentData().toInt(), 50);
+            QVERIFY(ui(w).opcije.vrPismoMatricniCirilica->isChecked());  // both true: the second wins
+            QVERIFY(!ui(w).opcije.vrPismoMatricniLatinica->isChecked());
+            QCOMPARE(ui(w).opcije.MariginaTop->value(), 11);
+            ui(w).opcije.Limit->setValue(10);
+            ui(w).opcije.Valuta->setText("RSD");
+            ui(w).main.Stranice->setCurrentIndex(StrInfo);
         }
         const IniFile ini(dir.file("Opcije.ini"));
         QCOMPARE(ini.ReadInteger("Program", "ActivePage", 0), 4);
@@ -329,7 +331,7 @@ private slots:
         QCOMPARE(ini.ReadString("Program", "Limit", "absent"), QString("absent"));
         {
             TPocetna w(testEnv(dir));
-            QCOMPARE(w.opcije.Limit->value(), -1);
+            QCOMPARE(ui(w).opcije.Limit->value(), -1);
         }
     }
 
@@ -339,8 +341,8 @@ private slots:
         TestProgramDir dir;
         dir.writeFile("Opcije.ini", "[Opcije]\nVrstaPismaMatricniLatinica=0\nVrstaPismaMatricniCirilica=0\n");
         TPocetna w(testEnv(dir));
-        QVERIFY(!w.opcije.vrPismoMatricniLatinica->isChecked());
-        QVERIFY(!w.opcije.vrPismoMatricniCirilica->isChecked());
+        QVERIFY(!ui(w).opcije.vrPismoMatricniLatinica->isChecked());
+        QVERIFY(!ui(w).opcije.vrPismoMatricniCirilica->isChecked());
     }
 
     void marginsFollowTheLayoutKind()
@@ -350,19 +352,19 @@ private slots:
         dir.writeFile("Opcije.ini", "[Opcije]\nMariginaTop2=25\nMariginaLeft2=5\n");
         TPocetna w(testEnv(dir));
         w.show();
-        QCOMPARE(w.opcije.MariginaTop->value(), 30);
-        w.opcije.MariginaTop->setValue(99);  // edited, not saved
-        w.opcije.PapirTip->setCurrentIndex(1);
+        QCOMPARE(ui(w).opcije.MariginaTop->value(), 30);
+        ui(w).opcije.MariginaTop->setValue(99);  // edited, not saved
+        ui(w).opcije.PapirTip->setCurrentIndex(1);
         w.PapirTipChange();
-        QCOMPARE(w.opcije.MariginaTop->value(), 25);
-        QCOMPARE(w.opcije.MariginaLeft->value(), 5);
-        QVERIFY(w.opcije.PrikazLinije->isChecked());
-        w.opcije.PapirTip->setCurrentIndex(0);
+        QCOMPARE(ui(w).opcije.MariginaTop->value(), 25);
+        QCOMPARE(ui(w).opcije.MariginaLeft->value(), 5);
+        QVERIFY(ui(w).opcije.PrikazLinije->isChecked());
+        ui(w).opcije.PapirTip->setCurrentIndex(0);
         w.PapirTipChange();
-        QCOMPARE(w.opcije.MariginaTop->value(), 30);  // the stored value, not the edit
+        QCOMPARE(ui(w).opcije.MariginaTop->value(), 30);  // the stored value, not the edit
 
-        w.opcije.MariginaLeft->setValue(12);
-        w.opcije.PrikazLinije->setChecked(true);
+        ui(w).opcije.MariginaLeft->setValue(12);
+        ui(w).opcije.PrikazLinije->setChecked(true);
         w.SpeedButton1Click();
         const IniFile ini(dir.file("Opcije.ini"));
         QCOMPARE(ini.ReadInteger("Opcije", "MariginaLeft1", 0), 12);
@@ -376,13 +378,13 @@ private slots:
         TestProgramDir dir;
         TPocetna w(testEnv(dir, {}));
         w.show();
-        QCOMPARE(w.opcije.StampacVir->count(), 0);
-        w.opcije.StampacVirTip->setCurrentIndex(0);
+        QCOMPARE(ui(w).opcije.StampacVir->count(), 0);
+        ui(w).opcije.StampacVirTip->setCurrentIndex(0);
         w.StampacChange();
-        QVERIFY(!w.opcije.PapirTip->isVisibleTo(w.main.TabOpcije));
-        QVERIFY(!w.opcije.LabelPapirTip->isVisibleTo(w.main.TabOpcije));
-        QVERIFY(w.opcije.VrstaPismaPanel->isVisibleTo(w.main.TabOpcije));
-        QVERIFY(w.opcije.PapirVel->isVisibleTo(w.main.TabOpcije));
+        QVERIFY(!ui(w).opcije.PapirTip->isVisibleTo(ui(w).main.TabOpcije));
+        QVERIFY(!ui(w).opcije.LabelPapirTip->isVisibleTo(ui(w).main.TabOpcije));
+        QVERIFY(ui(w).opcije.VrstaPismaPanel->isVisibleTo(ui(w).main.TabOpcije));
+        QVERIFY(ui(w).opcije.PapirVel->isVisibleTo(ui(w).main.TabOpcije));
     }
 
     void versionText_data()
@@ -443,7 +445,7 @@ private slots:
         };
         TPocetna w(env);
         w.show();
-        QTest::mouseClick(w.main.SpeedButton5, Qt::LeftButton);
+        QTest::mouseClick(ui(w).main.SpeedButton5, Qt::LeftButton);
         QTEST(int(opened.count(QUrl::fromLocalFile(dir.file("help.pdf")))), "helpOpened");
         QFETCH(bool, reported);
         if (reported) {
@@ -458,7 +460,7 @@ private slots:
         // The web page: opened the same way, and nothing is said when it cannot be.
         prompts.clear();
         opened.clear();
-        QTest::mouseClick(w.main.Label2, Qt::LeftButton);
+        QTest::mouseClick(ui(w).main.Label2, Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0].scheme(), QString("https"));
         QVERIFY(prompts.asked.isEmpty());

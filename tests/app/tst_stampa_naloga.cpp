@@ -1,5 +1,6 @@
 // The print command from the orders page, through a private CUPS scheduler: the copy-count
 // question, one raw document per order and copy, the status after printing and its message.
+#include "PocetnaProbe.h"
 #include "data/Nalog.h"
 #include "nalozi_fixture.h"
 
@@ -48,7 +49,7 @@ class TestStampaNaloga : public QObject
             e.printerNames = [] { return printers::installedPrinters(); };
             w = std::make_unique<TPocetna>(e);
             w->show();
-            applyPosition(w->opcije.StampacVir, w->opcije.StampacVir->findText("matricni2"));
+            applyPosition(ui(*w).opcije.StampacVir, ui(*w).opcije.StampacVir->findText("matricni2"));
             selektuj(*w, {0, 1});
         }
 
@@ -92,7 +93,7 @@ private slots:
         ScriptedPrompts prompts;
         Postavka p("id_onprintstatus=1\n", "BrKopijaNaloga=1\n");
         prompts.inputs.enqueue(QString("3"));
-        QTest::mouseClick(p.w->nalozi.BitBtn13, Qt::LeftButton);
+        QTest::mouseClick(ui(*p.w).nalozi.BitBtn13, Qt::LeftButton);
 
         QCOMPARE(prompts.asked.first().kind, QString("input"));
         QCOMPARE(prompts.asked.first().caption, QString("Provera"));
@@ -161,7 +162,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         Postavka p("id_onprintstatus=2\n", "BrKopijaNaloga=0\n");
-        p.w->opcije.StampacVirTip->setCurrentIndex(1);
+        ui(*p.w).opcije.StampacVirTip->setCurrentIndex(1);
         p.w->BitBtn13Click();
         QCOMPARE(prompts.messages(), QStringList{QString::fromUtf8("Štampa na laserskom štampaču još nije dostupna.")});
         QCOMPARE(testdb::scalar(p.dir.database(), kStatusi), QString("1,1,1"));

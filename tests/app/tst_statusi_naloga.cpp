@@ -1,5 +1,6 @@
 // Status changes of the selected orders and the copy of realized orders back into
 // preparation, driven through the order list's popup menu entries.
+#include "PocetnaProbe.h"
 #include "nalozi_fixture.h"
 
 #include "platform/ErrorDispatch.h"
@@ -111,7 +112,7 @@ private slots:
         QCOMPARE(idovi(*w), (QList<int>{1, 2, 3, 4}));
         Praceno cekanje(*w);
         selektuj(*w, selektovani);
-        const QString zbir = w->StatusNaloziPanel->text();
+        const QString zbir = ui(*w).StatusNaloziPanel->text();
 
         auto *akcija = w->findChild<QAction *>(stavka);
         QVERIFY(akcija);
@@ -122,7 +123,7 @@ private slots:
         QCOMPARE(cekanje.brojac.prikazan, 1);
         QCOMPARE(cekanje.brojac.sakriven, 1);
         QVERIFY(!ucitavanje->isVisible());
-        QCOMPARE(w->StatusNaloziPanel->text(), zbir);  // the summary waits for the list's next event
+        QCOMPARE(ui(*w).StatusNaloziPanel->text(), zbir);  // the summary waits for the list's next event
         QVERIFY(prompts.asked.isEmpty());
         QVERIFY(!w->Upit.active());
     }
@@ -159,15 +160,19 @@ private slots:
             n.iznos = 1500.25;
             n.sifPl = QVariant();
         }));  // 2
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 3; }));  // 3
-        testdb::exec(b, "update nalozi set hitno=1, id_sablona=4, d_valute=NULL, poz_1=NULL where id=3");
+        Nalog treci = kaoNalog(TestNalog().sa([](TestNalog &n) { n.status = 3; }));
+        treci.hitno = true;
+        treci.idSablona = 4;
+        treci.dValute = QDate();
+        treci.poz1 = QByteArray();
+        testdb::dodajNalog(b, treci);  // 3
         dodaj(b, TestNalog());  // 4, in preparation
         const QString izvor2 = ostaleKolone(b, 2), izvor3 = ostaleKolone(b, 3);
 
         auto w = prozor(dir, true, "id_statusa=2\n");
         QCOMPARE(idovi(*w), (QList<int>{1, 2, 3}));
         selektuj(*w, {1, 2});
-        w->meniji.MenuItem28->trigger();
+        ui(*w).meniji.MenuItem28->trigger();
 
         QCOMPARE(statusi(b), QString("1:3,2:3,3:3,4:1,5:1,6:1"));
         QCOMPARE(ostaleKolone(b, 5), izvor2);
@@ -186,8 +191,8 @@ private slots:
         QVERIFY(!postojiTempTable(b));
 
         // The copies are live orders in preparation.
-        w->nalozi.NalogStatus->setCurrentIndex(0);
-        w->nalozi.SpeedButton4->click();
+        ui(*w).nalozi.NalogStatus->setCurrentIndex(0);
+        ui(*w).nalozi.SpeedButton4->click();
         QCOMPARE(idovi(*w), (QList<int>{4, 5, 6}));
     }
 
@@ -199,8 +204,8 @@ private slots:
         dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 3; }));
         auto w = prozor(dir, true, "id_statusa=2\n");
         selektuj(*w, {0});
-        w->meniji.MenuItem28->trigger();
-        w->meniji.MenuItem28->trigger();
+        ui(*w).meniji.MenuItem28->trigger();
+        ui(*w).meniji.MenuItem28->trigger();
 
         QCOMPARE(statusi(b), QString("1:3,2:1,3:1"));
         QCOMPARE(ostaleKolone(b, 2), ostaleKolone(b, 1));
@@ -214,7 +219,7 @@ private slots:
         TestProgramDir dir;
         dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.status = 3; }));
         auto w = prozor(dir, true, "id_statusa=2\n");
-        w->meniji.MenuItem28->trigger();
+        ui(*w).meniji.MenuItem28->trigger();
         QCOMPARE(statusi(dir.database()), QString("1:3"));
         QVERIFY(prompts.asked.isEmpty());
     }
@@ -233,7 +238,7 @@ private slots:
         auto w = prozor(dir, true, "id_statusa=2\n");
         selektuj(*w, {0, 1});
 
-        errors::guarded([&] { w->meniji.MenuItem28->trigger(); });
+        errors::guarded([&] { ui(*w).meniji.MenuItem28->trigger(); });
 
         QCOMPARE(prompts.errors().size(), 1);
         QVERIFY(prompts.errors().first().contains("kopija odbijena"));
@@ -243,7 +248,7 @@ private slots:
         QCOMPARE(idovi(*w), (QList<int>{1, 2}));
 
         selektuj(*w, {1});
-        w->meniji.MenuItem28->trigger();
+        ui(*w).meniji.MenuItem28->trigger();
         QCOMPARE(statusi(b), QString("1:3,2:3,3:1"));
         QCOMPARE(prompts.messages(), QStringList{"Nalozi su kopirani u pripremu."});
         QVERIFY(!postojiTempTable(b));

@@ -1,6 +1,7 @@
 // Entering and correcting single orders: what the dialog's fields become in nalozi, and
 // how the order list follows without a refill. The order dialog is answered by a timer
 // that fills its fields and presses OK or Close, as the user would.
+#include "PocetnaProbe.h"
 #include "nalozi_fixture.h"
 
 #include "data/KoloneNaloga.h"
@@ -85,14 +86,14 @@ QStringList celije(const TPocetna &w, int red)
 {
     QStringList out;
     for (int k = 0; k < BrojKolonaNaloga; ++k)
-        out.append(w.ModelNaloga->tekst(red, k));
+        out.append(ui(w).ModelNaloga->tekst(red, k));
     return out;
 }
 
 QStringList sveCelije(const TPocetna &w)
 {
     QStringList out;
-    for (int r = 0; r < w.ModelNaloga->rowCount(); ++r)
+    for (int r = 0; r < ui(w).ModelNaloga->rowCount(); ++r)
         out.append(celije(w, r).join(QLatin1Char('|')));
     return out;
 }
@@ -127,7 +128,7 @@ private slots:
         const TriLinije t = threeLines(sacuvano);
         QCOMPARE((QStringList{t[0], t[1], t[2]}), linije);
         // Written back, every line ends with CR LF, the last one too.
-        QCOMPARE(SpojiTriLinije(t), linije.join("\r\n") + "\r\n");
+        QCOMPARE(SpojiLinije(t), (linije.join("\r\n") + "\r\n").toUtf8());
     }
 
     void pocetnaSifra_data()
@@ -150,34 +151,6 @@ private slots:
         QFETCH(QString, prenos);
         QFETCH(QString, uplata);
         QTEST(PocetnaSifraPlacanja(vrsta, prenos, uplata), "sifra");
-    }
-
-    void sacuvanaSifra_data()
-    {
-        QTest::addColumn<bool>("korekcija");
-        QTest::addColumn<bool>("prazno");
-        QTest::addColumn<int>("vrednost");
-        QTest::addColumn<bool>("null");
-        QTest::newRow("new, empty: NULL") << false << true << 0 << true;
-        QTest::newRow("new, 0 stays 0") << false << false << 0 << false;
-        QTest::newRow("new, 221") << false << false << 221 << false;
-        QTest::newRow("correction, empty: NULL") << true << true << 0 << true;
-        QTest::newRow("correction, 0 becomes NULL") << true << false << 0 << true;
-        QTest::newRow("correction, 221") << true << false << 221 << false;
-    }
-    void sacuvanaSifra()
-    {
-        QFETCH(bool, korekcija);
-        QFETCH(bool, prazno);
-        QFETCH(int, vrednost);
-        QFETCH(bool, null);
-        DbParam p;
-        p.setAsString("prethodna vrednost");
-        PostaviSifruPlacanja(p, prazno ? std::nullopt : std::optional<int>(vrednost),
-                             korekcija ? UpisNaloga::Korekcija : UpisNaloga::Novi);
-        QCOMPARE(p.kind(), null ? DbParam::Kind::Null : DbParam::Kind::Integer);
-        if (!null)
-            QCOMPARE(p.integer(), qint64(vrednost));
     }
 
     // ---- new orders ----
@@ -220,8 +193,8 @@ private slots:
         dodaj(b, TestNalog());
         dodaj(b, TestNalog());
         auto w = prozor(dir);
-        QCOMPARE(w->ModelNaloga->rowCount(), 2);
-        w->nalozi.NalogVrste->setCurrentIndex(vrsta);
+        QCOMPARE(ui(*w).ModelNaloga->rowCount(), 2);
+        ui(*w).nalozi.NalogVrste->setCurrentIndex(vrsta);
 
         int sifraPriPrikazu = -1;
         bool sifraPraznaPriPrikazu = true;
@@ -252,7 +225,7 @@ private slots:
             d.datum->setValue(QDate(2025, 1, 1));
             d.hitno->setChecked(true);
         });
-        w->nalozi.BitBtn10->click();
+        ui(*w).nalozi.BitBtn10->click();
 
         QCOMPARE(odgovor.prikazan, 1);
         QVERIFY2(!odgovor.odbijen, qPrintable(prompts.messages().join(";")));
@@ -280,8 +253,8 @@ private slots:
         QCOMPARE(celije(*w, 2),
                  (QStringList{"3.", bezPlatioca ? " - , " : "Firma d.o.o. - Ulica 5, 11000 Beograd",
                               "Primalac - Trg 2, 21000 Novi Sad", celijaSifre, "1.234,50", "01.01.2025.", "RSD"}));
-        QCOMPARE(w->ModelNaloga->nalog(2).Iznos, 1234.5);
-        QCOMPARE(w->ModelNaloga->nalog(2).IdVrste, 0);
+        QCOMPARE(ui(*w).ModelNaloga->nalog(2).Iznos, 1234.5);
+        QCOMPARE(ui(*w).ModelNaloga->nalog(2).IdVrste, 0);
         QVERIFY(prompts.asked.isEmpty());
     }
 
@@ -298,15 +271,15 @@ private slots:
             d.rn_2->setText("170-2-02");
             d.iznos->setValue(5);
         });
-        w->nalozi.BitBtn10->click();
+        ui(*w).nalozi.BitBtn10->click();
         QCOMPARE(idovi(*w), (QList<int>{1, 2}));
-        QCOMPARE(w->ModelNaloga->tekst(1, KolonaDatum), QString());
+        QCOMPARE(ui(*w).ModelNaloga->tekst(1, KolonaDatum), QString());
         QCOMPARE(kolone(dir.database(), 2, "datum,d_valute"), QString("NULL|NULL"));
 
-        w->nalozi.SpeedButton4->click();
+        ui(*w).nalozi.SpeedButton4->click();
         QCOMPARE(idovi(*w), QList<int>{1});
-        w->nalozi.BezDatuma->setChecked(true);
-        w->nalozi.SpeedButton4->click();
+        ui(*w).nalozi.BezDatuma->setChecked(true);
+        ui(*w).nalozi.SpeedButton4->click();
         QCOMPARE(idovi(*w), QList<int>{2});
     }
 
@@ -347,18 +320,23 @@ private slots:
         nalog.iznos = 7.0;
         dodaj(b, nalog);  // 1, stays as it is
         nalog.iznos = 100.0;
-        dodaj(b, nalog);  // 2, corrected
-        testdb::exec(b, "update nalozi set d_valute=NULL where id=2");
-        if (nullOdobrenje)
-            testdb::exec(b, "update nalozi set mod_1=NULL, mod_2=NULL, poz_2=NULL, rn_pr=NULL where id=2");
+        Nalog ispravljeni = kaoNalog(nalog);
+        ispravljeni.dValute = QDate();
+        if (nullOdobrenje) {
+            ispravljeni.mod1.reset();
+            ispravljeni.mod2.reset();
+            ispravljeni.poz2 = QByteArray();
+            ispravljeni.rnPr = QByteArray();
+        }
+        testdb::dodajNalog(b, ispravljeni);  // 2, corrected
         const QString prvi = kolone(b, 1, "sif_pl,iznos,platilac");
 
         auto w = prozor(dir);
-        w->nalozi.NalogVrste->setCurrentIndex(vrsta);
-        w->nalozi.SpeedButton4->click();
+        ui(*w).nalozi.NalogVrste->setCurrentIndex(vrsta);
+        ui(*w).nalozi.SpeedButton4->click();
         QCOMPARE(idovi(*w), (QList<int>{1, 2}));
         selektuj(*w, {1});
-        const QString broj = w->ModelNaloga->tekst(1, KolonaBr);
+        const QString broj = ui(*w).ModelNaloga->tekst(1, KolonaBr);
 
         QStringList ucitano;
         OdgovorDijaloga odgovor([&](TAddNalogPrenos &d) {
@@ -367,7 +345,7 @@ private slots:
                                   d.d_valuta->isEmpty() ? "empty" : "set", d.valuta->text()};
             d.iznos->setValue(250.75);
         });
-        w->nalozi.BitBtn12->click();
+        ui(*w).nalozi.BitBtn12->click();
 
         QCOMPARE(odgovor.prikazan, 1);
         QVERIFY2(!odgovor.odbijen, qPrintable(prompts.messages().join(";")));
@@ -383,8 +361,8 @@ private slots:
         QCOMPARE(idovi(*w), (QList<int>{1, 2}));
         QCOMPARE(celije(*w, 1), (QStringList{broj, "Platilac - Adresa, Mesto", "Primalac - Ulica 1, 11000 Beograd",
                                              sifraUPolju, "250,75", "01.03.2026.", "RSD"}));
-        QCOMPARE(w->ModelNaloga->nalog(1).Iznos, 250.75);
-        QCOMPARE(w->ModelNaloga->nalog(0).Iznos, 7.0);
+        QCOMPARE(ui(*w).ModelNaloga->nalog(1).Iznos, 250.75);
+        QCOMPARE(ui(*w).ModelNaloga->nalog(0).Iznos, 7.0);
     }
 
     void korekcijaBezSelekcije()
@@ -394,7 +372,7 @@ private slots:
         dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);
         OdgovorDijaloga odgovor(nullptr, false);
-        w->nalozi.BitBtn12->click();
+        ui(*w).nalozi.BitBtn12->click();
         QTest::qWait(20);
         QCOMPARE(odgovor.prikazan, 0);
     }
@@ -425,12 +403,12 @@ private slots:
                 d.iznos->setValue(999);
             },
             false);
-        (korekcija ? w->nalozi.BitBtn12 : w->nalozi.BitBtn10)->click();
+        (korekcija ? ui(*w).nalozi.BitBtn12 : ui(*w).nalozi.BitBtn10)->click();
 
         QCOMPARE(odgovor.prikazan, 1);
         QCOMPARE(sviNalozi(dir.database()), pre);
         QCOMPARE(sveCelije(*w), listaPre);
-        QCOMPARE(w->ModelNaloga->nalog(0).Iznos, 100.0);
+        QCOMPARE(ui(*w).ModelNaloga->nalog(0).Iznos, 100.0);
         if (!korekcija)
             QCOMPARE(w->Upit.SQL, upitPre);
         QVERIFY(!w->Upit.active());
@@ -457,45 +435,106 @@ private slots:
         TestProgramDir dir;
         dodaj(dir.database(), TestNalog().sa([&](TestNalog &n) { n.status = status + 1; }));
         auto w = prozor(dir, true, "id_statusa=" + QByteArray::number(status) + "\n");
-        QCOMPARE(w->nalozi.NalogStatus->currentIndex(), status);
-        QCOMPARE(w->ModelNaloga->rowCount(), 1);
+        QCOMPARE(ui(*w).nalozi.NalogStatus->currentIndex(), status);
+        QCOMPARE(ui(*w).ModelNaloga->rowCount(), 1);
         selektuj(*w, {0});
-        w->nalozi.ListaNalogPrenos->setCurrentIndex(w->ModelNaloga->index(0, 0));
+        ui(*w).nalozi.ListaNalogPrenos->setCurrentIndex(ui(*w).ModelNaloga->index(0, 0));
 
         QString pl1;
         OdgovorDijaloga odgovor([&](TAddNalogPrenos &d) { pl1 = d.pl1->text(); }, false);
         if (akcija == "Insert")
-            QTest::keyClick(w->nalozi.ListaNalogPrenos, Qt::Key_Insert);
+            QTest::keyClick(ui(*w).nalozi.ListaNalogPrenos, Qt::Key_Insert);
         else if (akcija == "Enter")
-            QTest::keyClick(w->nalozi.ListaNalogPrenos, Qt::Key_Return);
+            QTest::keyClick(ui(*w).nalozi.ListaNalogPrenos, Qt::Key_Return);
         else
-            QTest::mouseDClick(w->nalozi.ListaNalogPrenos->viewport(), Qt::LeftButton, {},
-                               w->nalozi.ListaNalogPrenos->visualRect(w->ModelNaloga->index(0, 1)).center());
+            QTest::mouseDClick(ui(*w).nalozi.ListaNalogPrenos->viewport(), Qt::LeftButton, {},
+                               ui(*w).nalozi.ListaNalogPrenos->visualRect(ui(*w).ModelNaloga->index(0, 1)).center());
         QCOMPARE(odgovor.prikazan, 1);
         QTEST(pl1, "pl1");
     }
 
-    // A failed insert reaches the error dialog; the list gets no row and nothing is stored.
-    void neuspeloUpisivanje()
+    // A save that fails (the database held by another program beyond the busy wait, or a
+    // statement refused) says so and keeps the dialog open with what was typed; nothing of
+    // it stays pending. Then OK saves once the cause is gone, or Close leaves all as it was.
+    void neuspeloCuvanje_data()
     {
+        QTest::addColumn<bool>("korekcija");
+        QTest::addColumn<bool>("zauzeta");  // held by another program, else refused by a trigger
+        QTest::addColumn<bool>("ponovo");   // OK again once the cause is gone, else Close
+        QTest::addColumn<QString>("poruka");
+        QTest::newRow("new order, database busy, OK again") << false << true << true << "database is locked";
+        QTest::newRow("correction, database busy, OK again") << true << true << true << "database is locked";
+        QTest::newRow("new order refused, Close") << false << false << false << "upis odbijen";
+        QTest::newRow("correction refused, Close") << true << false << false << "upis odbijen";
+    }
+    void neuspeloCuvanje()
+    {
+        QFETCH(bool, korekcija);
+        QFETCH(bool, zauzeta);
+        QFETCH(bool, ponovo);
+        QFETCH(QString, poruka);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
-        testdb::exec(dir.database(), "create trigger odbij before insert on nalozi "
-                                     "begin select raise(abort, 'upis odbijen'); end");
+        const QString b = dir.database();
+        dodaj(b, TestNalog());
+        dodaj(b, TestNalog());
+        if (!zauzeta)
+            for (const char *dogadjaj : {"insert", "update"})
+                testdb::exec(b, QString("create trigger odbij_%1 before %1 on nalozi "
+                                        "begin select raise(abort, 'upis odbijen'); end").arg(dogadjaj));
         auto w = prozor(dir);
-        OdgovorDijaloga odgovor([](TAddNalogPrenos &d) {
-            d.sv1->setText("Svrha");
-            d.rn_1->setText("160-1-01");
-            d.rn_2->setText("170-2-02");
+        w->Konekcija.setBusyTimeout(300);
+        selektuj(*w, {1});
+        const QString pre = sviNalozi(b);
+        const QStringList listaPre = sveCelije(*w);
+        std::unique_ptr<WriteLockHolder> drugiProgram;
+        if (zauzeta)
+            drugiProgram = std::make_unique<WriteLockHolder>(b);
+
+        int prikazan = 0;
+        bool otvorenPosleGreske = false;
+        QStringList posleGreske;
+        QTimer tajmer;
+        connect(&tajmer, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<TAddNalogPrenos *>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || prikazan++)
+                return;
+            d->sv1->setText("Nova svrha");
+            d->rn_1->setText("160-1-01");
+            d->rn_2->setText("170-2-02");
+            d->iznos->setValue(250.75);
+            d->BitBtn1->click();
+            otvorenPosleGreske = d->isVisible();
+            posleGreske = QStringList{d->sv1->text(), d->rn_1->text(), QString::number(d->iznos->value())};
+            if (ponovo) {
+                drugiProgram.reset();
+                d->BitBtn1->click();
+            } else {
+                d->BitBtn2->click();
+            }
+            if (d->isVisible())
+                d->reject();
         });
-        errors::guarded([&] { w->BitBtn10Click(); });
-        QCOMPARE(odgovor.prikazan, 1);
-        QCOMPARE(prompts.errors().size(), 1);
-        QVERIFY(prompts.errors().first().contains("upis odbijen"));
-        QCOMPARE(idovi(*w), QList<int>{1});
-        QCOMPARE(zivi(dir.database()), QString("1"));
-        QVERIFY(!QApplication::activeModalWidget());
+        tajmer.start(5);
+        (korekcija ? ui(*w).nalozi.BitBtn12 : ui(*w).nalozi.BitBtn10)->click();
+
+        QCOMPARE(prikazan, 1);
+        QVERIFY(otvorenPosleGreske);
+        QCOMPARE(posleGreske, (QStringList{"Nova svrha", "160-1-01", "250.75"}));
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().caption, QString::fromUtf8("Greška"));
+        QCOMPARE(prompts.asked.first().icon, Prompts::Icon::Warning);
+        QCOMPARE(prompts.asked.first().text, QString::fromUtf8("Nalog nije sačuvan: ") + poruka);
+        QVERIFY(!w->Transakcije.active());
+        if (ponovo) {
+            const int id = korekcija ? 2 : 3;
+            QCOMPARE(idovi(*w), korekcija ? (QList<int>{1, 2}) : (QList<int>{1, 2, 3}));
+            QCOMPARE(kolone(b, id, "opis,iznos"), QString("'Nova svrha\r\n\r\n\r\n'|250.75"));
+            QCOMPARE(ui(*w).ModelNaloga->nalog(idovi(*w).indexOf(id)).Iznos, 250.75);
+        } else {
+            QCOMPARE(sviNalozi(b), pre);
+            QCOMPARE(sveCelije(*w), listaPre);
+        }
     }
 };
 

@@ -1,4 +1,5 @@
 // The order entry dialog driven through its controls, with the searches on a real database.
+#include "data/BazaRegistara.h"
 #include "dialogs/TAddNalogPrenos.h"
 #include "platform/Database.h"
 #include "platform/widgets/TDateTimePicker.h"
@@ -38,13 +39,13 @@ class TestAddNalogPrenos : public QObject
 
     std::unique_ptr<TestProgramDir> dir;
     std::unique_ptr<TestConnection> baza;
+    std::unique_ptr<BazaRegistara> registri;
     std::unique_ptr<ScriptedPrompts> prompts;
 
     std::unique_ptr<TAddNalogPrenos> makeDialog(int idVrste, bool blanko = true, bool autoKorekcija = false)
     {
         NalogDialogContext context;
-        context.Upit = &baza->upit;
-        context.Transakcije = &baza->transakcije;
+        context.Registri = registri.get();
         context.BlankoNalog = blanko;
         context.AutoKorekcijaRN = autoKorekcija;
         auto d = std::make_unique<TAddNalogPrenos>(context);
@@ -82,12 +83,14 @@ private slots:
         testdb::exec(db, QStringLiteral("insert into sifre_placanja (sifra, opis) values (221, 'Promet robe'), "
                                         "(153, 'Uplata pazara'), (289, 'Ostalo'), (189, 'Ostale uplate'), (0, 'Bez šifre')"));
         baza = std::make_unique<TestConnection>(db);
+        registri = std::make_unique<BazaRegistara>(baza->upit);
         prompts = std::make_unique<ScriptedPrompts>();
     }
 
     void cleanup()
     {
         prompts.reset();
+        registri.reset();
         baza.reset();
         dir.reset();
     }

@@ -1,4 +1,5 @@
 // The pick-from-list dialog: filter, choosing, and the template deletion on a real database.
+#include "data/BazaNaloga.h"
 #include "dialogs/TFindObj.h"
 #include "platform/Database.h"
 #include "platform/widgets/TListFilterEdit.h"
@@ -38,11 +39,12 @@ class TestFindObj : public QObject
 
     std::unique_ptr<TestProgramDir> dir;
     std::unique_ptr<TestConnection> baza;
+    std::unique_ptr<BazaNaloga> sabloni;
     std::unique_ptr<ScriptedPrompts> prompts;
 
     std::unique_ptr<TFindObj> makeDialog(const QStringList &texts, const QList<QVariant> &values)
     {
-        auto f = std::make_unique<TFindObj>(baza->upit, baza->transakcije);
+        auto f = std::make_unique<TFindObj>(sabloni.get());
         f->Lista->clear();
         for (int i = 0; i < texts.size(); ++i)
             f->addItem(texts[i], values[i]);
@@ -66,12 +68,14 @@ private slots:
     {
         dir = std::make_unique<TestProgramDir>();
         baza = std::make_unique<TestConnection>(dir->database());
+        sabloni = std::make_unique<BazaNaloga>(baza->upit, baza->transakcije);
         prompts = std::make_unique<ScriptedPrompts>();
     }
 
     void cleanup()
     {
         prompts.reset();
+        sabloni.reset();
         baza.reset();
         dir.reset();
     }

@@ -17,20 +17,27 @@ namespace {
 const QDateTime kSada(QDate(2024, 3, 5), QTime(14, 22, 33));
 const QLocale kSrpski(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
 
-double julian(const QDate &d) { return dbdate::toJulian(QDateTime(d, QTime(0, 0))); }
-
-// One row of nalozi; NULL where a QVariant is null.
-void dodajNalog(const QString &baza, int id, const QString &primalac, const QVariant &iznos, bool obrisan,
-                const QVariant &datum = julian(QDate(2024, 3, 1)), const QVariant &mod2 = 97,
-                const QVariant &sifPl = 221)
+// The orders the cases read: live, issued 01.03.2024., without a debit model or value date.
+Nalog osnovni(int id, const QByteArray &primalac, double iznos)
 {
-    testdb::exec(baza,
-                 QStringLiteral("insert into nalozi (id, id_vrste, platilac, primalac, sif_pl, opis, valuta, iznos, "
-                                "mod_1, poz_1, rn_pl, mod_2, poz_2, rn_pr, mesto, datum, d_valute, hitno, obrisan) "
-                                "values (?, 1, ?, ?, ?, ?, 'RSD', ?, ?, '11', '160-0000000012345-67', ?, '22', "
-                                "'205-0000000054321-89', 'Beograd', ?, NULL, 1, ?)"),
-                 {id, QStringLiteral("Platilac\r\nUlica\r\nČačak\r\n"), primalac + QStringLiteral("\r\n\r\n\r\n"),
-                  sifPl, QStringLiteral("Svrha\r\n\r\n\r\n"), iznos, QVariant(), mod2, datum, obrisan ? 1 : 0});
+    Nalog n = testdb::primerNaloga();
+    n.id = id;
+    n.platilac = "Platilac\r\nUlica\r\nČačak\r\n";
+    n.primalac = primalac + "\r\n\r\n\r\n";
+    n.sifPl = 221;
+    n.opis = "Svrha\r\n\r\n\r\n";
+    n.iznos = iznos;
+    n.mod1.reset();
+    n.poz1 = "11";
+    n.rnPl = "160-0000000012345-67";
+    n.mod2 = 97;
+    n.poz2 = "22";
+    n.rnPr = "205-0000000054321-89";
+    n.mesto = "Beograd";
+    n.datum = QDate(2024, 3, 1);
+    n.dValute = QDate();
+    n.hitno = true;
+    return n;
 }
 
 QByteArray procitaj(const QString &fajl)
@@ -50,10 +57,19 @@ struct Baza
     Baza()
     {
         const QString baza = dir.database();
-        dodajNalog(baza, 1, QStringLiteral("Prvi"), 10.0, false);
-        dodajNalog(baza, 2, QStringLiteral("Drugi"), 20.5, false, QVariant(), 0, QVariant());
-        dodajNalog(baza, 3, QStringLiteral("Obrisani"), 30.0, true);
-        dodajNalog(baza, 4, QStringLiteral("Četvrti"), 40.0, false, julian(QDate(2024, 2, 29)), QVariant());
+        testdb::dodajNalog(baza, osnovni(1, "Prvi", 10.0));
+        Nalog drugi = osnovni(2, "Drugi", 20.5);
+        drugi.datum = QDate();
+        drugi.mod2 = 0;
+        drugi.sifPl.reset();
+        testdb::dodajNalog(baza, drugi);
+        Nalog obrisani = osnovni(3, "Obrisani", 30.0);
+        obrisani.obrisan = true;
+        testdb::dodajNalog(baza, obrisani);
+        Nalog cetvrti = osnovni(4, "Četvrti", 40.0);
+        cetvrti.datum = QDate(2024, 2, 29);
+        cetvrti.mod2.reset();
+        testdb::dodajNalog(baza, cetvrti);
         konekcija.DatabaseName = baza;
         konekcija.open();
     }

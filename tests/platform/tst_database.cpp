@@ -239,6 +239,112 @@ private slots:
         errors::setRollback(nullptr);
     }
 
+    // A parameter belongs to the statement it was set for: a new statement that forgets
+    // one is refused, however its lines were set; the same statement runs again with
+    // what is still set.
+    void parametersBelongToTheirStatement_data()
+    {
+        QTest::addColumn<QString>("nacin");
+        QTest::newRow("lines assigned") << "=";
+        QTest::newRow("cleared, then <<") << "<<";
+        QTest::newRow("cleared, then append") << "append";
+    }
+    void parametersBelongToTheirStatement()
+    {
+        QFETCH(QString, nacin);
+        q->SQL = QStringList{"insert into sifre_placanja (sifra, opis)", "values (:sifra, :opis)"};
+        q->paramByName("sifra").setAsInteger(1);
+        q->paramByName("opis").setAsString("prvi");
+        q->ExecSQL();
+        q->paramByName("sifra").setAsInteger(2);
+        q->ExecSQL();
+
+        const QString sledeca = "update sifre_placanja set opis=:opis where sifra=:sifra";
+        if (nacin == "=") {
+            q->SQL = QStringList{sledeca};
+        } else {
+            q->SQL.clear();
+            if (nacin == "<<")
+                q->SQL << sledeca;
+            else
+                q->SQL.append(sledeca);
+        }
+        q->paramByName("sifra").setAsInteger(1);
+        try {
+            q->ExecSQL();
+            QFAIL("a parameter of the earlier statement was taken");
+        } catch (const DbError &e) {
+            QCOMPARE(e.message(), QString("Parametar \"opis\" nije zadat."));
+        }
+        trans->CommitRetaining();
+        QCOMPARE(testdb::scalar(dir->database(), "select group_concat(sifra || opis) from sifre_placanja"),
+                 QString("1prvi,2prvi"));
+    }
+
+    // Nothing stays locked between actions: once the program's connection has read (the
+    // list stays shown), or written and committed, another program writes at once.
+    void otherWriterIsNotLockedOut_data()
+    {
+        QTest::addColumn<bool>("pisao");
+        QTest::newRow("after a select") << false;
+        QTest::newRow("after a commit and a select") << true;
+    }
+    void otherWriterIsNotLockedOut()
+    {
+        QFETCH(bool, pisao);
+        testdb::exec(dir->database(), "insert into sifre_placanja (sifra, opis) values (1, 'a')");
+        if (pisao) {
+            run("update sifre_placanja set opis='b'");
+            trans->CommitRetaining();
+        }
+        q->Close();
+        q->SQL = QStringList{"select * from sifre_placanja"};
+        q->Open();
+        QCOMPARE(q->recordCount(), 1);
+        QVERIFY_THROWS_NO_EXCEPTION(testdb::exec(dir->database(), "insert into sifre_placanja (sifra, opis) values (2, 'c')"));
+        QCOMPARE(testdb::scalar(dir->database(), "select count(*) from sifre_placanja"), QString("2"));
+    }
+
+    // Another program holding the write lock: a write waits for it up to the busy timeout,
+    // then fails with the engine's message; the transaction rolls back and a later write
+    // goes through.
+    void busyDatabase_data()
+    {
+        QTest::addColumn<int>("drzi");     // ms the other program holds the lock, -1 until released
+        QTest::addColumn<int>("cekanje");  // busy timeout, -1 for the program's own
+        QTest::addColumn<bool>("uspeh");
+        QTest::newRow("released within the wait") << 1000 << -1 << true;
+        QTest::newRow("held beyond the wait") << -1 << 300 << false;
+    }
+    void busyDatabase()
+    {
+        QFETCH(int, drzi);
+        QFETCH(int, cekanje);
+        QFETCH(bool, uspeh);
+        if (cekanje >= 0)
+            con->setBusyTimeout(cekanje);
+        WriteLockHolder zauzeto(dir->database());
+        if (drzi >= 0)
+            zauzeto.releaseAfter(drzi);
+        QElapsedTimer sat;
+        sat.start();
+        try {
+            run("insert into sifre_placanja (sifra, opis) values (1, 'a')");
+            trans->CommitRetaining();
+            QVERIFY(uspeh);
+            QVERIFY(sat.elapsed() >= drzi - 50);
+        } catch (const DbError &e) {
+            QVERIFY2(!uspeh, qPrintable(e.message()));
+            QVERIFY2(e.message().contains("database is locked"), qPrintable(e.message()));
+            QVERIFY(sat.elapsed() >= cekanje - 50);
+            trans->Rollback();
+            zauzeto.release();
+            run("insert into sifre_placanja (sifra, opis) values (1, 'a')");
+            trans->CommitRetaining();
+        }
+        QCOMPARE(testdb::scalar(dir->database(), "select count(*) from sifre_placanja"), QString("1"));
+    }
+
     void uncommittedWorkIsDiscardedAtClose()
     {
         run("insert into sifre_placanja (sifra, opis) values (1, 'x')");

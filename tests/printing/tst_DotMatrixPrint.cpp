@@ -36,21 +36,43 @@ struct Orders
     Orders()
     {
         const QString db = dir.database();
-        const QString insert = QStringLiteral(
-            "insert into nalozi (id, id_vrste, platilac, primalac, sif_pl, opis, valuta, iznos, mod_1, poz_1,"
-            " rn_pl, mod_2, poz_2, rn_pr, mesto, datum, d_valute, hitno, obrisan) values"
-            " (?, ?, ?, ?, ?, ?, 'RSD', ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?)");
-        const double march15 = dbdate::toJulian(QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
-        testdb::exec(db, insert,
-                     {1, 1, "Šumadija DOO\r\nKralja Petra 12\r\n34000 Kragujevac\r\n",
-                      "Добављач АД\r\nЊегошева 3\r\n18000 Ниш\r\n", 221, "Uplata\r\nračun 15\r\nza mart\r\n",
-                      1234.5, 97, "12-345", "160-0000000012345-67", 0, "", "205-0000000098765-43", "Beograd",
-                      march15, 1, 0});
+        Nalog prvi = testdb::primerNaloga();
+        prvi.id = 1;
+        prvi.platilac = "Šumadija DOO\r\nKralja Petra 12\r\n34000 Kragujevac\r\n";
+        prvi.primalac = "Добављач АД\r\nЊегошева 3\r\n18000 Ниш\r\n";
+        prvi.sifPl = 221;
+        prvi.opis = "Uplata\r\nračun 15\r\nza mart\r\n";
+        prvi.iznos = 1234.5;
+        prvi.mod1 = 97;
+        prvi.poz1 = "12-345";
+        prvi.rnPl = "160-0000000012345-67";
+        prvi.mod2 = 0;
+        prvi.poz2 = "";
+        prvi.rnPr = "205-0000000098765-43";
+        prvi.mesto = "Beograd";
+        prvi.datum = QDate(2024, 3, 15);
+        prvi.dValute = QDate();
+        prvi.hitno = true;
+        testdb::dodajNalog(db, prvi);
         // Deleted orders are printed as well: the print query does not look at obrisan.
-        testdb::exec(db, insert,
-                     {2, 1, "Drugi platilac\r\nUlica 2\r\nNovi Sad\r\n", "Primalac\r\nAdresa\r\nMesto\r\n",
-                      QVariant(), "Druga svrha\r\n\r\n\r\n", 0.0, 0, "", "170-0000000000001-11", QVariant(), "99",
-                      "205-0000000000002-22", "", QVariant(), 0, 1});
+        Nalog drugi = prvi;
+        drugi.id = 2;
+        drugi.platilac = "Drugi platilac\r\nUlica 2\r\nNovi Sad\r\n";
+        drugi.primalac = "Primalac\r\nAdresa\r\nMesto\r\n";
+        drugi.sifPl.reset();
+        drugi.opis = "Druga svrha\r\n\r\n\r\n";
+        drugi.iznos = 0.0;
+        drugi.mod1 = 0;
+        drugi.poz1 = "";
+        drugi.rnPl = "170-0000000000001-11";
+        drugi.mod2.reset();
+        drugi.poz2 = "99";
+        drugi.rnPr = "205-0000000000002-22";
+        drugi.mesto = "";
+        drugi.datum = QDate();
+        drugi.hitno = false;
+        drugi.obrisan = true;
+        testdb::dodajNalog(db, drugi);
         connection.DatabaseName = db;
         connection.open();
         transaction = std::make_unique<DbTransaction>(connection);

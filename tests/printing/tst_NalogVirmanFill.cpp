@@ -10,36 +10,40 @@
 
 namespace {
 
-const char *kInsert =
-    "insert into nalozi (id, id_vrste, platilac, primalac, sif_pl, opis, valuta, iznos, mod_1, poz_1, rn_pl,"
-    " mod_2, poz_2, rn_pr, mesto, datum, d_valute, hitno, obrisan)"
-    " values (1, 1, ?, ?, ?, ?, 'RSD', ?, ?, '12-345', '160-0000000012345-67', ?, '2024-03',"
-    " '205-0000000098765-43', ?, ?, ?, ?, 0)";
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 
-double julian(int y, int m, int d) { return dbdate::toJulian(QDateTime(QDate(y, m, d), QTime(0, 0))); }
-
-// One stored order; the columns not given are those of a complete order.
-struct Row
+// The stored order the cases start from: every column filled.
+Nalog osnovni()
 {
-    QVariant platilac = QStringLiteral("ACME DOO\r\nGlavna 1\r\n11000 Beograd\r\n");
-    QVariant primalac = QStringLiteral("Добављач АД\r\nИндустријска 7\r\n21000 Нови Сад\r\n");
-    QVariant sifPl = 221;
-    QVariant opis = QStringLiteral("Uplata po računu\r\nbroj 15/2024\r\nza mart\r\n");
-    QVariant iznos = 1234.5;
-    QVariant mod1 = 97;
-    QVariant mod2 = 11;
-    QVariant mesto = QStringLiteral("Čačak");
-    QVariant datum = julian(2024, 3, 15);
-    QVariant dValute = julian(2024, 3, 18);
-    QVariant hitno = 1;
-};
+    Nalog n = testdb::primerNaloga();
+    n.id = 1;
+    n.platilac = "ACME DOO\r\nGlavna 1\r\n11000 Beograd\r\n";
+    n.primalac = "Добављач АД\r\nИндустријска 7\r\n21000 Нови Сад\r\n";
+    n.sifPl = 221;
+    n.opis = "Uplata po računu\r\nbroj 15/2024\r\nza mart\r\n";
+    n.iznos = 1234.5;
+    n.mod1 = 97;
+    n.poz1 = "12-345";
+    n.rnPl = "160-0000000012345-67";
+    n.mod2 = 11;
+    n.poz2 = "2024-03";
+    n.rnPr = "205-0000000098765-43";
+    n.mesto = "Čačak";
+    n.datum = QDate(2024, 3, 15);
+    n.dValute = QDate(2024, 3, 18);
+    n.hitno = true;
+    return n;
+}
 
-TNalogVirman fill(const Row &r, const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates))
+// Stores the order and fills the print form from it; where kolona is given, that column is
+// stored as vrednost instead (a form the order record has none for).
+TNalogVirman fill(const Nalog &nalog, const QLocale &locale = kUs, const QString &kolona = {},
+                  const QVariant &vrednost = {})
 {
     TestProgramDir dir;
-    testdb::exec(dir.database(), QString::fromLatin1(kInsert),
-                 {r.platilac, r.primalac, r.sifPl, r.opis, r.iznos, r.mod1, r.mod2, r.mesto, r.datum, r.dValute,
-                  r.hitno});
+    const int id = testdb::dodajNalog(dir.database(), nalog);
+    if (!kolona.isEmpty())
+        testdb::exec(dir.database(), QStringLiteral("update nalozi set %1=? where id=?").arg(kolona), {vrednost, id});
     DbConnection connection;
     connection.DatabaseName = dir.database();
     connection.open();
@@ -68,7 +72,7 @@ private slots:
 
 void TstNalogVirmanFill::fillsEveryField()
 {
-    const TNalogVirman n = fill(Row());
+    const TNalogVirman n = fill(osnovni());
     QCOMPARE(n.Platilac1, QStringLiteral("ACME DOO"));
     QCOMPARE(n.Platilac2, QStringLiteral("Glavna 1"));
     QCOMPARE(n.Platilac3, QStringLiteral("11000 Beograd"));
@@ -110,6 +114,12 @@ void TstNalogVirmanFill::emptyValues_data()
     QTest::newRow("debit model 0") << "mod_1" << QVariant(0) << "Mod1" << "0";
     QTest::newRow("NULL credit model") << "mod_2" << null << "Mod2" << "";
     QTest::newRow("credit model 0") << "mod_2" << QVariant(0) << "Mod2" << "0";
+    // The spreadsheet import stores cells as read: an empty cell is empty text.
+    QTest::newRow("empty-text debit model") << "mod_1" << QVariant(QString("")) << "Mod1" << "";
+    QTest::newRow("empty-text credit model") << "mod_2" << QVariant(QString("")) << "Mod2" << "";
+    QTest::newRow("blank-text credit model") << "mod_2" << QVariant(QString(" ")) << "Mod2" << "";
+    QTest::newRow("model stored as text") << "mod_2" << QVariant(QString("97")) << "Mod2" << "97";
+    QTest::newRow("empty-text code") << "sif_pl" << QVariant(QString("")) << "SifPl" << "";
     QTest::newRow("NULL amount") << "iznos" << null << "Iznos" << "";
     QTest::newRow("amount 0") << "iznos" << QVariant(0.0) << "Iznos" << "";
     QTest::newRow("NULL place") << "mesto" << null << "Mesto" << "";
@@ -132,19 +142,28 @@ void TstNalogVirmanFill::emptyValues()
     QFETCH(QString, field);
     QFETCH(QString, expected);
 
-    Row r;
-    if (column == "sif_pl") r.sifPl = stored;
-    else if (column == "mod_1") r.mod1 = stored;
-    else if (column == "mod_2") r.mod2 = stored;
-    else if (column == "iznos") r.iznos = stored;
-    else if (column == "mesto") r.mesto = stored;
-    else if (column == "datum") r.datum = stored;
-    else if (column == "d_valute") r.dValute = stored;
-    else if (column == "hitno") r.hitno = stored;
-    else if (column == "platilac") r.platilac = stored;
-    else if (column == "opis") r.opis = stored;
-    else if (column == "primalac") r.primalac = stored;
-    const TNalogVirman n = fill(r);
+    // Text in a number column, a NULL amount and a NULL urgent flag have no form in the
+    // order record: those are stored over the order's own value as they stand.
+    const bool brojKolona = column == "sif_pl" || column == "mod_1" || column == "mod_2";
+    const bool sirovo = (brojKolona && stored.typeId() == QMetaType::QString)
+                        || (stored.isNull() && (column == "iznos" || column == "hitno"));
+    const auto broj = [&] { return stored.isNull() ? std::nullopt : std::optional<qint64>(stored.toLongLong()); };
+    const auto tekst = [&] { return stored.isNull() ? QByteArray() : stored.toString().toUtf8(); };
+    Nalog r = osnovni();
+    if (!sirovo) {
+        if (column == "sif_pl") r.sifPl = broj();
+        else if (column == "mod_1") r.mod1 = broj();
+        else if (column == "mod_2") r.mod2 = broj();
+        else if (column == "iznos") r.iznos = stored.toDouble();
+        else if (column == "mesto") r.mesto = tekst();
+        else if (column == "datum") r.datum = stored.toDate();
+        else if (column == "d_valute") r.dValute = stored.toDate();
+        else if (column == "hitno") r.hitno = stored.toBool();
+        else if (column == "platilac") r.platilac = tekst();
+        else if (column == "opis") r.opis = tekst();
+        else if (column == "primalac") r.primalac = tekst();
+    }
+    const TNalogVirman n = fill(r, kUs, sirovo ? column : QString(), stored);
 
     QString actual;
     if (field == "SifPl") actual = n.SifPl;
@@ -186,7 +205,7 @@ void TstNalogVirmanFill::amount()
     QFETCH(double, stored);
     QFETCH(QLocale, locale);
     QFETCH(QString, expected);
-    Row r;
+    Nalog r = osnovni();
     r.iznos = stored;
     QCOMPARE(fill(r, locale).Iznos, expected);
 }

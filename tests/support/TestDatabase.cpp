@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -129,4 +130,36 @@ QByteArray TestProgramDir::readFile(const QString &name) const
 {
     QFile f(file(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+WriteLockHolder::WriteLockHolder(const QString &path)
+{
+    if (sqlite3_open(path.toUtf8().constData(), &m_db) != SQLITE_OK
+        || sqlite3_exec(m_db, "BEGIN IMMEDIATE; update statusi set naziv=naziv", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string msg = sqlite3_errmsg(m_db);
+        sqlite3_close(m_db);
+        throw std::runtime_error("cannot take the write lock: " + msg);
+    }
+}
+
+WriteLockHolder::~WriteLockHolder()
+{
+    if (m_releaser.joinable())
+        m_releaser.join();
+    release();
+    sqlite3_close(m_db);
+}
+
+void WriteLockHolder::release()
+{
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void WriteLockHolder::releaseAfter(int ms)
+{
+    m_releaser = std::thread([this, ms] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        release();
+    });
 }

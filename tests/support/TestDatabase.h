@@ -8,6 +8,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <thread>
+
+struct sqlite3;
 
 namespace testdb {
 // Creates path as a fresh database from resources/schema.sql.
@@ -51,4 +54,24 @@ struct TestConnection
     DbConnection konekcija;
     DbTransaction transakcije{konekcija};
     DbQuery upit{konekcija, transakcije};
+};
+
+// Another program on the same file (a backup script, the sqlite3 shell) holding the write
+// lock: it starts a write transaction at once and keeps it until released.
+class WriteLockHolder
+{
+public:
+    explicit WriteLockHolder(const QString &path);
+    ~WriteLockHolder();
+    WriteLockHolder(const WriteLockHolder &) = delete;
+    WriteLockHolder &operator=(const WriteLockHolder &) = delete;
+
+    // Ends the transaction without a change.
+    void release();
+    // Releases after ms on a thread of its own; returns at once.
+    void releaseAfter(int ms);
+
+private:
+    sqlite3 *m_db = nullptr;
+    std::thread m_releaser;
 };

@@ -1,0 +1,29 @@
+// The tests' one way into the main window: its pages' controls and the order list's
+// state, which the window keeps private.
+#pragma once
+
+#include "app/PocetnaKontrole.h"
+#include "app/TPocetna.h"
+
+struct PocetnaProbe
+{
+    explicit PocetnaProbe(const TPocetna &prozor)
+        : w(const_cast<TPocetna &>(prozor)), main(w.main), komitenti(w.komitenti), sifre(w.sifre),
+          nalozi(w.nalozi), opcije(w.opcije), ModelNaloga(w.ModelNaloga), meniji(w.meniji),
+          PopupMenuNaloga(w.PopupMenuNaloga), StatusNaloziPanel(w.StatusNaloziPanel)
+    {
+    }
+
+    TPocetna &w;
+    Ui::Pocetna &main;
+    Ui::StranicaKomitenti &komitenti;
+    Ui::StranicaSifre &sifre;
+    Ui::StranicaNalozi &nalozi;
+    Ui::StranicaOpcije &opcije;
+    NaloziModel *ModelNaloga;
+    MenijiNaloga &meniji;
+    QMenu *PopupMenuNaloga;
+    QLabel *StatusNaloziPanel;
+};
+
+inline PocetnaProbe ui(const TPocetna &w) { return PocetnaProbe(w); }
