@@ -7,7 +7,8 @@
 //    measured too.
 //  - the order import of 99999 rows (rows 2 to 100000, the most it reads) from an .xlsx and
 //    of 65535 rows from the .xls the export wrote, against a bare sqlite3 insert loop of the
-//    same converted rows (one prepared statement, one transaction; target: at most 3 times).
+//    same converted rows (one prepared statement, one transaction, the write-ahead log the
+//    program's connection uses; target: at most 3 times).
 //
 //   excel_radna_sveska [N] [runs]
 #include "GenerisiBazu.h"
@@ -181,6 +182,7 @@ double goliUnos(const QString &baza, const QList<UvezeniNalog> &redovi)
         bench::detail::Baza b;
         if (sqlite3_open(baza.toUtf8().constData(), &b.db) != SQLITE_OK)
             b.greska();
+        b.exec("PRAGMA journal_mode=WAL");  // as the program keeps its database
         b.exec("BEGIN");
         sqlite3_stmt *st = nullptr;
         if (sqlite3_prepare_v2(b.db,

@@ -62,6 +62,9 @@ QString CelijaKaoTekst(const CellValue &c, const QLocale &lokal)
     case CellValue::Kind::Number:
         break;
     }
+    // Whole numbers below 1E15 (codes, models, postal codes): their digits.
+    if (std::abs(c.number) < 1e15 && c.number == std::trunc(c.number))
+        return QString::number(qint64(c.number));
     // General form: plain digits up to 15 significant ones, else an exponent ("1E15", "1E-5").
     QString t = QString::number(c.number, 'g', 15);
     const qsizetype e = t.indexOf(QLatin1Char('e'));
