@@ -93,8 +93,10 @@ struct Baza
 
 } // namespace detail
 
-// Creates `putanja` afresh from the schema and inserts `brojNaloga` orders in one transaction.
-inline void GenerisiBazu(const QString &putanja, int brojNaloga, unsigned seme = 20240305)
+// Creates `putanja` afresh from the schema and inserts `brojNaloga` orders in one transaction,
+// dated over `brojDana` days from `pocetak` (the year 2024 unless given).
+inline void GenerisiBazu(const QString &putanja, int brojNaloga, unsigned seme = 20240305,
+                         const QDate &pocetak = QDate(2024, 1, 1), int brojDana = 366)
 {
     using namespace detail;
     QFile::remove(putanja);
@@ -119,11 +121,10 @@ inline void GenerisiBazu(const QString &putanja, int brojNaloga, unsigned seme =
 
     std::mt19937 g(seme);
     std::lognormal_distribution<double> iznos(9.0, 1.6);  // mostly thousands to tens of thousands
-    std::uniform_int_distribution<int> dan(0, 365);
+    std::uniform_int_distribution<int> dan(0, std::max(brojDana, 1) - 1);
     std::uniform_int_distribution<int> pomak(0, 5);
     std::uniform_int_distribution<int> poziv(1, 999999);
     const QString crlf = QStringLiteral("\r\n");
-    const QDate pocetak(2024, 1, 1);
 
     // Payers are few (the firm's own accounts), payees many.
     QString platioci[3], racuniPlatilaca[3];
@@ -177,12 +178,13 @@ inline void GenerisiBazu(const QString &putanja, int brojNaloga, unsigned seme =
 
 // GenerisiBazu as baza.db in `dir`, reporting the time it took and the file's size;
 // returns the file's path.
-inline QString GenerisiBazuU(const QTemporaryDir &dir, int brojNaloga)
+inline QString GenerisiBazuU(const QTemporaryDir &dir, int brojNaloga, const QDate &pocetak = QDate(2024, 1, 1),
+                             int brojDana = 366)
 {
     const QString baza = dir.filePath(QStringLiteral("baza.db"));
     QElapsedTimer t;
     t.start();
-    GenerisiBazu(baza, brojNaloga);
+    GenerisiBazu(baza, brojNaloga, 20240305, pocetak, brojDana);
     std::printf("baza.db with %d orders made in %.0f ms (%.1f MB)\n", brojNaloga, t.nsecsElapsed() / 1e6,
                 QFileInfo(baza).size() / 1e6);
     return baza;

@@ -1,10 +1,14 @@
 // FillNalozi over N orders (100000 unless given) with the row limit -1, in a real main
 // window (offscreen), against the sqlite3 shell selecting the same rows to /dev/null in
-// the same run; then one sort of the filled list by a column. Targets: the fill at most
-// 4 times the shell's time, the sort at most 1 second. Prints the figures and the ratio;
-// the exit code is 1 when a target is missed.
+// the same run; then one sort of the filled list by a column, "Selektuj sve" with the
+// summary and the id list of all rows. Targets: the fill at most
+// 1.5 times the shell's time, the slower sort at most 1 second, and from a million orders
+// on the peak resident memory at most 1.5 times the size of the database file (below
+// that the program's fixed memory outweighs a small file). Prints the figures and the
+// ratios; the exit code is 1 when a target is missed. The database is made by a child
+// process, so that the peak memory is the program's alone.
 //
-//   QT_QPA_PLATFORM=offscreen bench_fill_nalozi [N] [runs]
+//   QT_QPA_PLATFORM=offscreen bench_fill_nalozi [N] [runs]     (N = 1000000: the large case)
 #include "PocetnaProbe.h"
 #include "GenerisiBazu.h"
 #include "VremeShella.h"
@@ -19,10 +23,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
 #include <utility>
 
 namespace {
@@ -42,16 +49,38 @@ QByteArray upitZaShell()
     return sql.toUtf8();
 }
 
+// The peak resident memory of this process so far, in MB.
+double vrhMemorije()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--baza") == 0) {  // the child that makes the database
+        bench::GenerisiBazu(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+        return 0;
+    }
     QApplication app(argc, argv);
     const int n = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
     const int ponavljanja = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
 
     QTemporaryDir dir;
-    const QString baza = bench::GenerisiBazuU(dir, n);
+    const QString baza = dir.filePath(QStringLiteral("baza.db"));
+    {
+        QElapsedTimer t;
+        t.start();
+        if (QProcess::execute(QCoreApplication::applicationFilePath(),
+                              {QStringLiteral("--baza"), baza, QString::number(n)})
+            != 0)
+            qFatal("the database was not made");
+        std::printf("baza.db with %d orders made in %.0f ms\n", n, t.nsecsElapsed() / 1e6);
+    }
+    const double velicinaBaze = QFileInfo(baza).size() / (1024.0 * 1024.0);
     // Start on the options page without filling: the fills are measured below.
     QFile ini(dir.filePath(QStringLiteral("Opcije.ini")));
     if (!ini.open(QIODevice::WriteOnly) || ini.write("[Program]\nActivePage=3\nAutoFil=0\nBezDatuma=0\n") < 0)
@@ -86,6 +115,7 @@ int main(int argc, char **argv)
     const int redova = ui(w).ModelNaloga->rowCount();
     if (redova != n)
         qFatal("the list holds %d rows, not %d", redova, n);
+    const double memorijaPunjenja = vrhMemorije();
 
     // Sort by the payer (long texts, many equal ones), then by the amount; the slower counts.
     double sortPlatilac = 0, sortIznos = 0;
@@ -97,16 +127,38 @@ int main(int argc, char **argv)
     }
     const double najSort = std::max(sortPlatilac, sortIznos);
 
+    // "Selektuj sve" with its summary, then the id list every command builds from it.
+    t.restart();
+    w.MenuItem9Click();
+    QApplication::processEvents();
+    const double selektujSve = t.nsecsElapsed() / 1e6;
+    t.restart();
+    const qsizetype duzinaListe = w.ListaIdNaloga().size();
+    const double listaId = t.nsecsElapsed() / 1e6;
+    if (duzinaListe == 0)
+        qFatal("nothing selected");
+
+    const double memorija = vrhMemorije();
+
     const double odnos = najNas / najShell;
-    const bool uCilju = odnos <= 4.0 && najSort <= 1000.0;
+    const double odnosMemorije = memorija / velicinaBaze;
+    const bool memorijaUCilju = n < 1000000 || odnosMemorije <= 1.5;
+    const bool uCilju = odnos <= 1.5 && najSort <= 1000.0 && memorijaUCilju;
     std::printf("rows %d, best of %d runs\n", redova, ponavljanja);
     std::printf("FillNalozi        %9.1f ms\n", najNas);
     std::printf("sqlite3 shell     %9.1f ms\n", najShell);
-    std::printf("ratio             %9.2f   (target at most 4)%s\n", odnos, odnos <= 4.0 ? "" : "  MISSED");
+    std::printf("ratio             %9.2f   (target at most 1.5)%s\n", odnos, odnos <= 1.5 ? "" : "  MISSED");
     std::printf("sort by PLATILAC  %9.1f ms\n", sortPlatilac);
     std::printf("sort by IZNOS     %9.1f ms\n", sortIznos);
     std::printf("slower sort       %9.1f ms (target at most 1000 ms)%s\n", najSort,
                 najSort <= 1000.0 ? "" : "  MISSED");
+    std::printf("select all, sum   %9.1f ms\n", selektujSve);
+    std::printf("ListaIdNaloga     %9.1f ms (all rows)\n", listaId);
+    std::printf("baza.db           %9.1f MB\n", velicinaBaze);
+    std::printf("peak RSS, fills   %9.1f MB\n", memorijaPunjenja);
+    std::printf("peak RSS, sorts   %9.1f MB\n", memorija);
+    std::printf("RSS / baza.db     %9.2f   (target at most 1.5 from 1000000 orders on)%s\n", odnosMemorije,
+                memorijaUCilju ? "" : "  MISSED");
     delete ucitavanje;
     ucitavanje = nullptr;
     return uCilju ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "app/TPocetna.h"
 
 
+#include "app/NaloziStranica.h"
 #include "app/OpcijeStranica.h"
 
 #include "platform/ErrorDispatch.h"
@@ -37,9 +38,9 @@ ProgramEnv ProgramEnv::system(const QString &programDir)
 TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     : QMainWindow(parent), m_uiPocetna(std::make_unique<Ui::Pocetna>()),
       m_uiKomitenti(std::make_unique<Ui::StranicaKomitenti>()), m_uiSifre(std::make_unique<Ui::StranicaSifre>()),
-      m_uiNalozi(std::make_unique<Ui::StranicaNalozi>()), m_stranicaOpcija(std::make_unique<OpcijeStranica>()),
-      main(*m_uiPocetna), komitenti(*m_uiKomitenti), sifre(*m_uiSifre), nalozi(*m_uiNalozi),
-      opcije(m_stranicaOpcija->ui()), m_env(std::move(env))
+      m_stranicaNaloga(std::make_unique<NaloziStranica>()), m_stranicaOpcija(std::make_unique<OpcijeStranica>()),
+      main(*m_uiPocetna), komitenti(*m_uiKomitenti), sifre(*m_uiSifre), nalozi(m_stranicaNaloga->ui()),
+      opcije(m_stranicaOpcija->ui()), meniji(m_stranicaNaloga->meniji()), m_env(std::move(env))
 {
     Pocetna = this;
     main.setupUi(this);
@@ -61,6 +62,8 @@ TPocetna::~TPocetna()
         Pocetna = nullptr;
 }
 
+NaloziModel *TPocetna::modelNaloga() const { return m_stranicaNaloga->model(); }
+
 QString TPocetna::programFile(const QString &name) const
 {
     return m_env.programDir + QLatin1Char('/') + name;
@@ -70,7 +73,7 @@ void TPocetna::setupPages()
 {
     komitenti.setupUi(main.TabKomitenti);
     sifre.setupUi(main.TabSifre);
-    nalozi.setupUi(main.TabNalozi);
+    setupNalozi();
     m_stranicaOpcija->postavi(main.TabOpcije);
 
     QStyle *s = style();
@@ -88,7 +91,6 @@ void TPocetna::setupPages()
     nalozi.BitBtn13->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
 
     main.Label2->installEventFilter(this);
-    setupNalozi();
 }
 
 void TPocetna::connectHandlers()

@@ -57,7 +57,7 @@ void TPocetna::BitBtn10Click()
     TNalozi red;
     red.Id = sacuvan.id;
     red.Iznos = sacuvan.iznos;
-    ModelNaloga->dodajRed(red, PodstavkeNaloga(sacuvan, m_env.locale));
+    modelNaloga()->dodajRed(red, StavkaIzNaloga(sacuvan));
 }
 
 void TPocetna::BitBtn12Click()
@@ -65,7 +65,7 @@ void TPocetna::BitBtn12Click()
     const int red = SelektovaniRedNaloga();
     if (red < 0)
         return;
-    const qint32 id = ModelNaloga->nalog(red).Id;
+    const qint32 id = modelNaloga()->nalog(red).Id;
     if (nalozi.NalogVrste->currentIndex() < 0)
         return;
     const int idVrste = nalozi.NalogVrste->currentData().toInt();
@@ -82,11 +82,9 @@ void TPocetna::BitBtn12Click()
     if (d.exec() != QDialog::Accepted)
         return;
 
-    const int sada = ModelNaloga->redNaloga(id);
+    const int sada = modelNaloga()->redNaloga(id);
     if (sada < 0)
         return;
-    const auto podstavke = PodstavkeNaloga(sacuvan, m_env.locale);
-    for (int k = KolonaPlatilac; k < BrojKolonaNaloga; ++k)
-        ModelNaloga->postaviCeliju(sada, k, podstavke[size_t(k - 1)]);
-    ModelNaloga->postaviIznos(sada, sacuvan.iznos, podstavke[KolonaIznos - 1]);
+    modelNaloga()->postaviStavku(sada, StavkaIzNaloga(sacuvan));
+    modelNaloga()->postaviIznos(sada, sacuvan.iznos);
 }

@@ -45,15 +45,26 @@ SirinaKoloneIznosa::SirinaKoloneIznosa(QTreeView *lista, const NaloziModel *mode
 
 void SirinaKoloneIznosa::prosiri(int prvi, int poslednji)
 {
-    // Texts of one length differ only in their digits and sign: the longest one decides.
-    const QString *najduzi = nullptr;
-    for (int red = std::max(prvi, 0); red <= poslednji && red < m_model->rowCount(); ++red) {
-        const QString &iznos = m_model->red(red).kolone[KolonaIznos];
-        if (!najduzi || iznos.size() > najduzi->size())
-            najduzi = &iznos;
-    }
-    if (!najduzi)
+    // Texts of amounts differ in their digits and sign only: the greatest and the least
+    // amount give the longest texts, and only those two are formatted.
+    const int kraj = std::min(poslednji, m_model->rowCount() - 1);
+    if (kraj < std::max(prvi, 0))
         return;
+    double najveci = m_model->nalog(std::max(prvi, 0)).Iznos, najmanji = najveci;
+    int redNajveceg = std::max(prvi, 0), redNajmanjeg = redNajveceg;
+    for (int red = std::max(prvi, 0); red <= kraj; ++red) {
+        const double iznos = m_model->nalog(red).Iznos;
+        if (iznos > najveci) {
+            najveci = iznos;
+            redNajveceg = red;
+        }
+        if (iznos < najmanji) {
+            najmanji = iznos;
+            redNajmanjeg = red;
+        }
+    }
+    const QString a = m_model->tekst(redNajveceg, KolonaIznos), b = m_model->tekst(redNajmanjeg, KolonaIznos);
+    const QString *najduzi = a.size() >= b.size() ? &a : &b;
     QHeaderView *zaglavlje = m_lista->header();
     const int potrebno = sirinaZaIznos(*m_lista, *najduzi);
     if (zaglavlje->sectionSize(KolonaIznos) < potrebno)

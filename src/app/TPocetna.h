@@ -23,6 +23,7 @@
 
 
 class IniFile;
+class NaloziStranica;
 class OpcijeStranica;
 class QMenu;
 namespace Ui {
@@ -60,7 +61,7 @@ class TPocetna : public QMainWindow
     std::unique_ptr<Ui::Pocetna> m_uiPocetna;
     std::unique_ptr<Ui::StranicaKomitenti> m_uiKomitenti;
     std::unique_ptr<Ui::StranicaSifre> m_uiSifre;
-    std::unique_ptr<Ui::StranicaNalozi> m_uiNalozi;
+    std::unique_ptr<NaloziStranica> m_stranicaNaloga;
     std::unique_ptr<OpcijeStranica> m_stranicaOpcija;
 
     // The pages' controls, under their own names.
@@ -69,6 +70,7 @@ class TPocetna : public QMainWindow
     Ui::StranicaSifre &sifre;
     Ui::StranicaNalozi &nalozi;
     Ui::StranicaOpcije &opcije;
+    MenijiNaloga &meniji;  // the order list's popup menus PopupMenu1..3 with their entries MenuItemN
 
 public:
     explicit TPocetna(ProgramEnv env, QWidget *parent = nullptr);
@@ -128,8 +130,7 @@ public:
     void BitBtn11Click();                  // deletion of the selected orders
     void MenuItem40Click();                // removal of duplicate orders
 
-    // The filter controls' values; PripremiFilterNaloga(Upit, VrednostiFilteraNaloga())
-    // sets up the list's statement.
+    // The filter controls' values, for the list's statement.
     FilterNalogaVrednosti VrednostiFilteraNaloga() const;
     // Selected rows of the list, first to last in the list's order.
     QList<int> SelektovaniRedoviNaloga() const;
@@ -186,16 +187,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The order list's state.
-    // The rows of nalozi.ListaNalogPrenos: append / rewrite / remove them through this
-    // model (see NaloziModel.h); row i of the model is row i of the list.
-    NaloziModel *ModelNaloga = nullptr;
-    MenijiNaloga meniji;                   // PopupMenu1..3 with their entries MenuItemN
-    QMenu *PopupMenuNaloga = nullptr;      // the list's popup menu, chosen by NalogVrsteChange
-    QLabel *StatusNaloziPanel = nullptr;   // the one panel of nalozi.StatusNalozi
-    qint32 SortColumn = 0;                 // column of the last header click
-    bool SortDescending = false;
-
+    // The rows of the order list (the orders page's model).
+    NaloziModel *modelNaloga() const;
 
     // The settings as the controls hold them now (kept values as read).
     Opcije trenutneOpcije() const;

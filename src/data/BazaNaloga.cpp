@@ -1,6 +1,7 @@
 #include "data/BazaNaloga.h"
 
 #include "data/JedinicaRada.h"
+#include "data/NaloziModel.h"
 #include "platform/Database.h"
 
 namespace {
@@ -74,6 +75,34 @@ QString TekstListeId(const QList<qint32> &ids)
         lista += QString::number(ids[i]);
     }
     return lista;
+}
+
+void BazaNaloga::CitajListuNaloga(const FilterNalogaVrednosti &filter, NaloziModel &model)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    PripremiFilterNaloga(m_upit, filter);
+    struct
+    {
+        int id, idVrste, iznos, platilac, primalac, sifPl, datum, valuta;
+    } k{};
+    std::optional<NaloziModel::Punjenje> punjenje;
+    m_upit.ForEachRow(
+        [&](const DbRow &r) {
+            k = {r.column(QStringLiteral("id")),       r.column(QStringLiteral("id_vrste")),
+                 r.column(QStringLiteral("iznos")),    r.column(QStringLiteral("platilac")),
+                 r.column(QStringLiteral("primalac")), r.column(QStringLiteral("sif_pl")),
+                 r.column(QStringLiteral("datum")),    r.column(QStringLiteral("valuta"))};
+            punjenje.emplace(model);
+        },
+        [&](const DbRow &r) {
+            TNalozi n;
+            n.Id = qint32(r.asInt64(k.id));
+            n.IdVrste = qint32(r.asInt64(k.idVrste));
+            n.Iznos = r.asDouble(k.iznos);  // NULL: 0
+            punjenje->dodaj(n, r.text(k.platilac), r.text(k.primalac), r.asInt64(k.sifPl), r.asDate(k.datum),
+                            r.text(k.valuta));
+        });
+    punjenje->zavrsi();
 }
 
 QList<StavkaSifarnika> BazaNaloga::sifarnik(const QString &tabela)

@@ -12,6 +12,7 @@
 
 class DbQuery;
 class DbTransaction;
+class NaloziModel;
 
 // One row of a lookup table (kinds, statuses, templates): its id and name.
 struct StavkaSifarnika
@@ -24,6 +25,10 @@ class BazaNaloga
 {
 public:
     BazaNaloga(DbQuery &upit, DbTransaction &transakcije) : m_upit(upit), m_transakcije(transakcije) {}
+
+    // The order list: the rows matching the filter go from the statement straight into
+    // the model, which is touched only once the statement has run to its first row.
+    void CitajListuNaloga(const FilterNalogaVrednosti &filter, NaloziModel &model);
 
     // Kinds and statuses in table order.
     QList<StavkaSifarnika> VrsteNaloga();

@@ -1,17 +1,16 @@
 #include "data/KoloneNaloga.h"
 
-#include "platform/NumberForms.h"
-
-std::array<QString, BrojKolonaNaloga - 1> PodstavkeNaloga(const Nalog &n, const QLocale &lokal)
+StavkaNaloga StavkaIzNaloga(const Nalog &n)
 {
     const TriLinije platilac = Linije(n.platilac);
     const TriLinije primalac = Linije(n.primalac);
-    return {TekstStrane(platilac[0], platilac[1], platilac[2]),
-            TekstStrane(primalac[0], primalac[1], primalac[2]),
-            TekstSifre(n.sifPl.value_or(0)),
-            amountText(n.iznos, lokal),
-            TekstDatuma(n.datum),
-            QString::fromUtf8(n.valuta)};
+    StavkaNaloga s;
+    s.platilac = TekstStrane(platilac[0], platilac[1], platilac[2]);
+    s.primalac = TekstStrane(primalac[0], primalac[1], primalac[2]);
+    s.sifra = n.sifPl.value_or(0);
+    s.datum = n.datum;
+    s.valuta = QString::fromUtf8(n.valuta);
+    return s;
 }
 
 int PocetnaSifraPlacanja(int pozicijaVrste, const QString &sifPlPrenos, const QString &sifPlUplata)

@@ -5,12 +5,10 @@
 #include "data/Nalog.h"
 #include "data/NaloziTekstovi.h"
 
-#include <QLocale>
 #include <QString>
-#include <array>
 
-// The six cells after "Br." of the list row of this order.
-std::array<QString, BrojKolonaNaloga - 1> PodstavkeNaloga(const Nalog &nalog, const QLocale &lokal);
+// What the list row of this order shows after "Br." (the amount goes in its TNalozi).
+StavkaNaloga StavkaIzNaloga(const Nalog &nalog);
 
 // The payment code a new order starts with: the option of the transfer order at kind
 // position 0, that of the deposit order at position 1, read as a decimal integer (0 when

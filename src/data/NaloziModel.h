@@ -1,58 +1,86 @@
-// The rows of the order list ListaNalogPrenos: one record per row with its seven cell
-// texts and its TNalozi. The model's row order is the list's order (sorting reorders
-// the rows themselves), so "row i" means the same for the view, the sums and the id list.
+// The rows of the order list ListaNalogPrenos, kept compact for lists of a million
+// orders: one small fixed record per row (its TNalozi, running number, payment code and
+// issue date as a day number) and the row's texts (payer and payee cells, currency) in
+// one UTF-8 buffer shared by all rows. "Br.", the code, the amount and the date are
+// formatted when a cell is shown or sorted by. The model's row order is the list's order
+// (sorting reorders the rows themselves), so "row i" means the same for the view, the
+// sums and the id list.
 //
-// Commands of the orders page change the list in place through:
+// A fill goes through Punjenje. Commands of the orders page change the list in place:
 //   dodajRed        append a row (new order); the running number is assigned here
-//   postaviCeliju   rewrite one cell of a row (corrections, bulk edits)
+//   postaviStavku   rewrite a row's cells after "Br." but the amount (correction)
+//   postaviCeliju   rewrite one cell of a row with any text (bulk edits)
 //   postaviIznos    rewrite a row's TNalozi amount and its "IZNOS" cell together
 //   ukloniRedove    remove rows by position (deletion, status changes, printing)
 //   ukloniNaloge    remove the rows of the given order ids
-// Cell texts come from the functions of NaloziTekstovi.h.
+// Cell texts follow the functions of NaloziTekstovi.h.
 #pragma once
 
 #include "data/NaloziTekstovi.h"
 #include "data/TNalozi.h"
+#include "platform/BigBuffer.h"
 
 #include <QAbstractTableModel>
+#include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <array>
 #include <optional>
 #include <vector>
 
-struct RedNaloga
-{
-    std::array<QString, BrojKolonaNaloga> kolone;  // "Br.", payer, payee, code, amount, date, currency
-    TNalozi nalog;
-};
-
 class NaloziModel : public QAbstractTableModel
 {
     Q_OBJECT
+
+    struct Red;
+
 public:
-    explicit NaloziModel(QObject *parent = nullptr);
+    // Amounts show with the separators of `lokal`.
+    explicit NaloziModel(const QLocale &lokal = QLocale(), QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    const RedNaloga &red(int red) const { return m_redovi[size_t(red)]; }
-    const TNalozi &nalog(int red) const { return m_redovi[size_t(red)].nalog; }
-    QString tekst(int red, int kolona) const { return m_redovi[size_t(red)].kolone[size_t(kolona)]; }
+    TNalozi nalog(int red) const;
+    // The text a cell shows.
+    QString tekst(int red, int kolona) const;
     // The row of an order id, -1 when the list does not hold it.
     int redNaloga(qint32 id) const;
 
-    // Replaces all rows (a fill); their "Br." cells must be set. In sorting mode the rows
-    // are put into the current order.
-    void postaviRedove(std::vector<RedNaloga> redovi);
-    // Appends a row with the running number (row count + 1) and the six cells from
-    // "PLATILAC" to "VAL"; in sorting mode it goes to its place in the order.
-    // Returns the row it took.
-    int dodajRed(const TNalozi &nalog, const std::array<QString, BrojKolonaNaloga - 1> &podstavke);
+    // A fill: the rows given to dodaj replace all rows, numbered "1.", "2.", ... in the
+    // order given; in sorting mode zavrsi then puts them into the current order. The
+    // view is reset from the start of the fill to its end. A fill that ends without
+    // zavrsi (an error) leaves the list empty.
+    class Punjenje
+    {
+    public:
+        explicit Punjenje(NaloziModel &model);
+        ~Punjenje();
+        Punjenje(const Punjenje &) = delete;
+        Punjenje &operator=(const Punjenje &) = delete;
+
+        // One stored order: payer and payee as their stored three-line texts and the
+        // currency as stored, all UTF-8; `datum` invalid when there is none.
+        void dodaj(const TNalozi &nalog, QByteArrayView platilac, QByteArrayView primalac, qint64 sifra,
+                   const QDate &datum, QByteArrayView valuta);
+        void zavrsi();
+
+    private:
+        NaloziModel &m_model;
+        bool m_zavrseno = false;
+    };
+
+    // Appends a row with the running number (row count + 1); in sorting mode it goes
+    // to its place in the order. Returns the row it took.
+    int dodajRed(const TNalozi &nalog, const StavkaNaloga &stavka);
+    // The cells from "PLATILAC" to "VAL" but "IZNOS" show the values of `stavka`.
+    void postaviStavku(int red, const StavkaNaloga &stavka);
+    // The cell shows `tekst` as it is (until postaviStavku or postaviIznos set its value).
     void postaviCeliju(int red, int kolona, const QString &tekst);
     // The record's amount and the "IZNOS" cell.
-    void postaviIznos(int red, double iznos, const QString &tekst);
+    void postaviIznos(int red, double iznos);
     // Removes the given rows (any order, duplicates allowed).
     void ukloniRedove(QList<int> redovi);
     void ukloniNaloge(const QList<qint32> &idovi);
@@ -63,14 +91,60 @@ public:
     bool sortiran() const { return m_sort.has_value(); }
 
 private:
+    struct Red
+    {
+        double iznos;
+        qint64 tekstovi;  // where the row's texts start in m_tekstovi
+        qint32 id;
+        qint32 idVrste;
+        qint32 broj;      // the running number, shown as "broj."
+        qint32 sifra;     // the payment code; 0: none
+        qint32 dan;       // the issue date as QDate::toJulianDay; kBezDatuma: none
+        quint8 zamene;    // cells (bit 1 << column) that show a text of their own
+    };
     struct Sort
     {
         int kolona;
         bool opadajuce;
     };
-    // Row positions in sorted order.
-    std::vector<int> redosled(const std::vector<RedNaloga> &redovi, const Sort &s) const;
+    using Celije = std::array<QByteArray, BrojKolonaNaloga>;
 
-    std::vector<RedNaloga> m_redovi;
+    // A text the row holds: the payer, payee and currency cells, and the cells of `zamene`.
+    QByteArrayView celija(const Red &r, int kolona) const;
+    qsizetype velicinaTekstova(const Red &r) const;
+    // Writes the texts of a row at the end of m_tekstovi and points the row at them.
+    void upisiTekstove(Red &r, const Celije &c);
+    // Copies of the texts a row holds.
+    Celije kopijaTekstova(const Red &r) const;
+    // Rewrites the row's texts after `promeni(Celije &)` changed the record and a copy of them.
+    template <typename F>
+    void prepisi(Red &r, F promeni);
+    // Sets the code and date of a record, or their own texts in `c` where the record has no room for the value.
+    static void postaviSifruIDatum(Red &r, Celije &c, qint64 sifra, const QDate &datum);
+    // The texts no row uses go when they are more than the rest.
+    void sazmiTekstove();
+    // The text of a value cell (not a text cell), appended.
+    void dodajTekstVrednosti(QByteArray &out, const Red &r, int kolona) const;
+    // The text a cell shows, in UTF-8: its own bytes, or its value's text written into `bafer`.
+    QByteArrayView tekstCelije(const Red &r, int kolona, QByteArray &bafer) const;
+    // Row positions in sorted order.
+    std::vector<int> redosled(const Sort &s) const;
+    // Puts the rows into the order of `poredak` (new position -> old row).
+    void premesti(const std::vector<int> &poredak);
+
+    BigArray<Red> m_redovi;
+    BigBuffer m_tekstovi;
+    qsizetype m_otpad = 0;  // bytes of m_tekstovi that no row uses
+    QByteArray m_grupa, m_tacka;  // the amounts' separators
     std::optional<Sort> m_sort;
 };
+
+inline TNalozi NaloziModel::nalog(int red) const
+{
+    const Red &r = m_redovi[red];
+    TNalozi n;
+    n.Iznos = r.iznos;
+    n.Id = r.id;
+    n.IdVrste = r.idVrste;
+    return n;
+}

@@ -319,6 +319,102 @@ void SqlLines::clear()
 
 void SqlLines::changed() { m_owner.m_params.clear(); }
 
+// ---- rows read straight from the statement -------------------------------------
+
+namespace {
+
+// A column's value read through one call on the statement: the value functions that
+// follow take no lock, which a fill of a million rows feels.
+sqlite3_value *rowValue(sqlite3_stmt *stmt, int c) { return sqlite3_column_value(stmt, c); }
+
+QByteArrayView valueText(sqlite3_value *v)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return QByteArrayView(text, text ? sqlite3_value_bytes(v) : 0);
+}
+
+} // namespace
+
+int DbRow::columnCount() const { return sqlite3_column_count(m_stmt); }
+
+int DbRow::column(const QString &name) const
+{
+    const QByteArray utf8 = name.toUtf8();
+    const int count = columnCount();
+    for (int c = 0; c < count; ++c)
+        if (utf8 == sqlite3_column_name(m_stmt, c))
+            return c;
+    for (int c = 0; c < count; ++c)
+        if (QString::fromUtf8(sqlite3_column_name(m_stmt, c)).compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    throw DbError(QStringLiteral("Polje \"%1\" ne postoji.").arg(name));
+}
+
+bool DbRow::isNull(int c) const { return sqlite3_value_type(rowValue(m_stmt, c)) == SQLITE_NULL; }
+
+QByteArrayView DbRow::text(int c) const { return valueText(rowValue(m_stmt, c)); }
+
+qint64 DbRow::asInt64(int c) const
+{
+    sqlite3_value *v = rowValue(m_stmt, c);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+        return sqlite3_value_int64(v);
+    case SQLITE_FLOAT:
+        return qint64(sqlite3_value_double(v));
+    default: {
+        const QByteArrayView text = valueText(v);
+        bool ok = false;
+        const qint64 n = text.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw DbError(QStringLiteral("\"%1\" nije ispravna celobrojna vrednost").arg(QString::fromUtf8(text)));
+        return n;
+    }
+    }
+}
+
+double DbRow::asDouble(int c) const
+{
+    sqlite3_value *v = rowValue(m_stmt, c);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    default: {
+        const QByteArrayView text = valueText(v);
+        bool ok = false;
+        const double d = text.trimmed().toDouble(&ok);
+        if (!ok)
+            throw DbError(QStringLiteral("\"%1\" nije ispravna brojna vrednost").arg(QString::fromUtf8(text)));
+        return d;
+    }
+    }
+}
+
+QDate DbRow::asDate(int c) const
+{
+    sqlite3_value *v = rowValue(m_stmt, c);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return QDate();
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return dbdate::dateFromStored(sqlite3_value_double(v));
+    default: {
+        // An ISO date-time text, else its number (0 when it is none), as DbField reads it.
+        const QByteArrayView text = valueText(v);
+        const QDateTime dt = QDateTime::fromString(QString::fromUtf8(text), Qt::ISODate);
+        if (dt.isValid())
+            return dt.date();
+        return dbdate::dateFromStored(text.toDouble());
+    }
+    }
+}
+
 // ---- query -------------------------------------------------------------------
 
 DbQuery::DbQuery(DbConnection &connection, DbTransaction &transaction)
@@ -461,6 +557,26 @@ void DbQuery::Open()
     }
     m_row = 0;
     m_active = true;
+}
+
+void DbQuery::ForEachRow(const std::function<void(const DbRow &)> &onStart,
+                         const std::function<void(const DbRow &)> &onRow)
+{
+    // Started as Open starts a select: a transaction only for a statement that writes;
+    // the statement's read ends with the last row.
+    Close();
+    StatementGuard guard{prepareAndBind()};
+    startIfWrites(guard.stmt);
+    const DbRow row(guard.stmt);
+    int rc = sqlite3_step(guard.stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        m_connection.fail(QString());
+    if (onStart)
+        onStart(row);
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(guard.stmt))
+        onRow(row);
+    if (rc != SQLITE_DONE)
+        m_connection.fail(QString());
 }
 
 void DbQuery::ExecSQL()

@@ -5,12 +5,14 @@
 
 #include "platform/DbError.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <deque>
+#include <functional>
 #include <vector>
 
 struct sqlite3;
@@ -153,6 +155,30 @@ private:
     QStringList m_lines;
 };
 
+// The current row of a select read with DbQuery::ForEachRow, straight from the statement:
+// columns by index (look the index up once with column()), nothing copied. What it gives
+// is valid until the next row. Conversions follow DbField's: NULL reads as 0, an empty
+// text or an invalid date; a text that is no number throws DbError.
+class DbRow
+{
+public:
+    int columnCount() const;
+    // The index of a column by name (exact first, then without regard to case); DbError when none.
+    int column(const QString &name) const;
+    bool isNull(int c) const;
+    // The value as UTF-8 text (numbers as SQLite writes them); empty for NULL.
+    QByteArrayView text(int c) const;
+    qint64 asInt64(int c) const;
+    double asDouble(int c) const;
+    // A stored Julian day number (REAL) as DbField::asDate reads it.
+    QDate asDate(int c) const;
+
+private:
+    friend class DbQuery;
+    explicit DbRow(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+    sqlite3_stmt *m_stmt;
+};
+
 class DbQuery
 {
 public:
@@ -170,6 +196,13 @@ public:
 
     // Runs a select and fetches all of its rows; the first row is current.
     void Open();
+    // Runs a select like Open, but hands its rows one by one to `onRow` instead of
+    // fetching them: nothing is read ahead or kept, and the query stays closed.
+    // `onStart` runs once, after the statement has been prepared, bound and stepped to
+    // its first row (or its end) without error, before the first `onRow`: look the
+    // columns up there. An error of a later step throws DbError after the rows before it.
+    void ForEachRow(const std::function<void(const DbRow &)> &onStart,
+                    const std::function<void(const DbRow &)> &onRow);
     // Runs any other statement.
     void ExecSQL();
     void Close();

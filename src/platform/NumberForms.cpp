@@ -2,21 +2,24 @@
 
 #include <cmath>
 
-QString amountText(double value, const QLocale &locale)
+void appendAmountUtf8(QByteArray &out, double value, QByteArrayView group, QByteArrayView decimal)
 {
-    const QString fixed = QString::number(std::fabs(value), 'f', 2);
-    const qsizetype point = fixed.indexOf(QLatin1Char('.'));
-    const QString separator = locale.groupSeparator();
-    QString out;
-    out.reserve(fixed.size() + fixed.size() / 3 + 2);
-    if (value < 0 && fixed != QLatin1String("0.00"))
-        out.append(QLatin1Char('-'));
+    const QByteArray fixed = QByteArray::number(std::fabs(value), 'f', 2);
+    const qsizetype point = fixed.indexOf('.');
+    if (value < 0 && fixed != "0.00")
+        out.append('-');
     for (qsizetype i = 0; i < point; ++i) {
         if (i > 0 && (point - i) % 3 == 0)
-            out.append(separator);
+            out.append(group);
         out.append(fixed[i]);
     }
-    out.append(locale.decimalPoint());
-    out.append(QStringView(fixed).mid(point + 1));
-    return out;
+    out.append(decimal);
+    out.append(QByteArrayView(fixed).sliced(point + 1));
+}
+
+QString amountText(double value, const QLocale &locale)
+{
+    QByteArray out;
+    appendAmountUtf8(out, value, locale.groupSeparator().toUtf8(), locale.decimalPoint().toUtf8());
+    return QString::fromUtf8(out);
 }

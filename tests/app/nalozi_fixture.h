@@ -121,6 +121,15 @@ inline QStringList kolona(const TPocetna &w, int k)
     return out;
 }
 
+// The texts of one row, "Br." to "VAL".
+inline std::array<QString, BrojKolonaNaloga> tekstoviReda(const TPocetna &w, int red)
+{
+    std::array<QString, BrojKolonaNaloga> out;
+    for (int k = 0; k < BrojKolonaNaloga; ++k)
+        out[size_t(k)] = ui(w).ModelNaloga->tekst(red, k);
+    return out;
+}
+
 inline void selektuj(TPocetna &w, const QList<int> &redovi)
 {
     QItemSelectionModel *s = ui(w).nalozi.ListaNalogPrenos->selectionModel();

@@ -227,15 +227,15 @@ private slots:
         auto w = prozor(dir, true, "BezDatuma=1\n");
         QVERIFY(ui(*w).nalozi.BezDatuma->isChecked());
         QCOMPARE(idovi(*w), (QList<int>{2, 3}));
-        QCOMPARE(ui(*w).ModelNaloga->red(0).kolone,
+        QCOMPARE(tekstoviReda(*w, 0),
                  (std::array<QString, 7>{"1.", " - , ", "Primalac - Ulica 1, 11000 Beograd", "", "0,00", "", ""}));
-        QCOMPARE(ui(*w).ModelNaloga->red(1).kolone,
+        QCOMPARE(tekstoviReda(*w, 1),
                  (std::array<QString, 7>{"2.", "Platilac - Ulica 1, 11000 Beograd",
                                          "Primalac - Ulica 1, 11000 Beograd", "", "100,00", "", "EUR"}));
 
         ui(*w).nalozi.BezDatuma->click();
         QCOMPARE(idovi(*w), (QList<int>{1}));
-        QCOMPARE(ui(*w).ModelNaloga->red(0).kolone,
+        QCOMPARE(tekstoviReda(*w, 0),
                  (std::array<QString, 7>{"1.", "Petar Petrović - Kneza Miloša 5, 11000 Beograd", "Samo naziv - , ",
                                          "221", "1.234.567,80", "01.03.2026.", "RSD"}));
         const TNalozi n = ui(*w).ModelNaloga->nalog(0);
@@ -273,6 +273,34 @@ private slots:
         QCOMPARE(cekanje.prikazan(), 1);
         QVERIFY(!ucitavanje->isVisible());  // closed on the error too
         QVERIFY(!w->Upit.active());
+    }
+
+    // Rows go from the statement straight into the list: a row that cannot be read ends
+    // the fill with the error and an empty list, not a part of the rows.
+    void fillFailingPartWayLeavesNoRows()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        for (int i = 0; i < 3; ++i)
+            dodaj(dir.database(), TestNalog());
+        auto w = prozor(dir, false);
+        BrojanoCekanje cekanje(*w);
+        QCOMPARE(idovi(*w), (QList<int>{1, 2, 3}));
+        testdb::exec(dir.database(), "update nalozi set sif_pl='x2' where id=2");
+
+        errors::guarded([&] { ui(*w).nalozi.SpeedButton4->click(); });
+
+        QCOMPARE(prompts.errors().size(), 1);
+        QVERIFY2(prompts.errors().first().contains("\"x2\" nije ispravna celobrojna vrednost"),
+                 qPrintable(prompts.errors().first()));
+        QCOMPARE(ui(*w).ModelNaloga->rowCount(), 0);
+        QVERIFY(!ucitavanje->isVisible());
+        // The next fill works with the list as before.
+        w->Transakcije.CommitRetaining();
+        testdb::exec(dir.database(), "update nalozi set sif_pl=253 where id=2");
+        ui(*w).nalozi.SpeedButton4->click();
+        QCOMPARE(idovi(*w), (QList<int>{1, 2, 3}));
+        QCOMPARE(ui(*w).ModelNaloga->tekst(1, KolonaSifra), QString("253"));
     }
 
     void bezDatumaToggles()
@@ -495,7 +523,7 @@ private slots:
         QCOMPARE(w->SelektovaniRedNaloga(), 0);  // the current row
 
         // A command's change shows at the list's next event, not before.
-        ui(*w).ModelNaloga->postaviIznos(0, 10.0, w->TekstIznosa(10.0));
+        ui(*w).ModelNaloga->postaviIznos(0, 10.0);
         QCOMPARE(status(*w), statusTekst(2, 3, "3.000,50", "3.000,50", "DIN"));
         QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, centarReda(*w, 2));
         QCOMPARE(status(*w), statusTekst(3, 3, "2.010,00", "2.010,00", "DIN"));

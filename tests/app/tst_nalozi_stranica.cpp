@@ -102,9 +102,13 @@ private slots:
         TNalozi novi;
         novi.Id = 99;
         novi.Iznos = 999999999999.99;
-        ui(*w).ModelNaloga->dodajRed(novi, {"A", "B", "", w->TekstIznosa(novi.Iznos), "", "RSD"});
+        StavkaNaloga stavka;
+        stavka.platilac = "A";
+        stavka.primalac = "B";
+        stavka.valuta = "RSD";
+        ui(*w).ModelNaloga->dodajRed(novi, stavka);
         QVERIFY(lista->header()->sectionSize(KolonaIznos) >= potrebnaSirinaCelije(lista, "999.999.999.999,99"));
-        ui(*w).ModelNaloga->postaviIznos(0, -999999999999.99, w->TekstIznosa(-999999999999.99));
+        ui(*w).ModelNaloga->postaviIznos(0, -999999999999.99);
         QVERIFY(lista->header()->sectionSize(KolonaIznos) >= potrebnaSirinaCelije(lista, "-999.999.999.999,99"));
     }
 

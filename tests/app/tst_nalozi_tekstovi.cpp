@@ -27,7 +27,14 @@ private slots:
     void strana()
     {
         QFETCH(QString, sacuvano);
-        QTEST(TekstStrane(sacuvano), "celija");
+        QFETCH(QString, celija);
+        QCOMPARE(TekstStrane(sacuvano), celija);
+        // The same cell straight from the stored UTF-8 bytes.
+        const QByteArray bajtovi = sacuvano.toUtf8();
+        const TekstStraneUtf8 utf8(bajtovi);
+        QByteArray upisano(utf8.duzina(), '#');
+        QCOMPARE(utf8.upisi(upisano.data()), upisano.data() + upisano.size());
+        QCOMPARE(upisano, celija.toUtf8());
     }
 
     void datumISifra()

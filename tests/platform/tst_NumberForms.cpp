@@ -22,6 +22,7 @@ private slots:
         QTest::newRow("thousand exactly") << 1000.0 << srpski << "1.000,00";
         QTest::newRow("negative") << -1234.5 << srpski << "-1.234,50";
         QTest::newRow("rounds to zero: no sign") << -0.001 << srpski << "0,00";
+        QTest::newRow("an exact half rounds up") << 1000.125 << srpski << "1.000,13";
         QTest::newRow("C separators") << 1234.5 << QLocale::c() << "1,234.50";
         QTest::newRow("English") << 9876543.2 << QLocale(QLocale::English, QLocale::UnitedStates) << "9,876,543.20";
     }

@@ -196,6 +196,113 @@ private slots:
                  QString("1A5.52460676.5-;2A5.52460676.57"));
     }
 
+    // Rows read one by one straight from the statement give what the fetched fields give.
+    void rowReaderMatchesFields_data()
+    {
+        QTest::addColumn<QString>("vrednost");  // an SQL expression
+        QTest::addColumn<QByteArray>("tekst");
+        QTest::addColumn<bool>("broj");         // reads as a number too
+        QTest::newRow("NULL") << "NULL" << QByteArray() << true;
+        QTest::newRow("integer") << "-42" << QByteArray("-42") << true;
+        QTest::newRow("real, truncated to an integer") << "-7.9" << QByteArray("-7.9") << true;
+        QTest::newRow("julian day") << "2460676.5" << QByteArray("2460676.5") << true;
+        QTest::newRow("small real: a date-time value") << "45658.75" << QByteArray("45658.75") << true;
+        QTest::newRow("number as text with blanks") << "' 12 '" << QByteArray(" 12 ") << true;
+        QTest::newRow("UTF-8 text") << "'Đorđe Šić'" << QByteArray("Đorđe Šić") << false;
+        QTest::newRow("ISO date-time text") << "'2025-03-04T10:00:00'" << QByteArray("2025-03-04T10:00:00") << false;
+    }
+    void rowReaderMatchesFields()
+    {
+        QFETCH(QString, vrednost);
+        QFETCH(QByteArray, tekst);
+        QFETCH(bool, broj);
+        q->SQL << "select " + vrednost + " as V";
+        q->Open();
+        const DbField f = q->fieldByName("v");
+        const bool null = f.isNull();
+        const QDate datum = f.asDate();
+        const qint64 ceo = broj ? f.asLargeInt() : 0;
+        const double realan = broj ? f.asFloat() : 0;
+        int redova = 0;
+        q->ForEachRow({}, [&](const DbRow &r) {
+            ++redova;
+            const int c = r.column("v");
+            QCOMPARE(r.isNull(c), null);
+            QCOMPARE(r.text(c).toByteArray(), tekst);
+            QCOMPARE(r.asDate(c), datum);
+            if (broj) {
+                QCOMPARE(r.asInt64(c), ceo);
+                QCOMPARE(r.asDouble(c), realan);
+            } else {
+                QVERIFY_THROWS_EXCEPTION(DbError, r.asInt64(c));
+                QVERIFY_THROWS_EXCEPTION(DbError, r.asDouble(c));
+            }
+        });
+        QCOMPARE(redova, 1);
+        QVERIFY(!q->active());
+    }
+
+    void rowReaderParametersAndColumns()
+    {
+        testdb::exec(dir->database(), "insert into nalozi (id_vrste, platilac, iznos) values (1, 'Ana', 1.5)");
+        testdb::exec(dir->database(), "insert into nalozi (id_vrste, platilac, iznos) values (2, 'Bora', 2.5)");
+        testdb::exec(dir->database(), "insert into nalozi (id_vrste, platilac, iznos) values (2, 'Ana', 3.5)");
+        q->SQL << "select * from nalozi where id_vrste=:VRSTA and platilac like :p";
+        q->paramByName("vrsta").setAsInteger(2);
+        q->paramByName("P").setAsString("A%");
+        int pocetaka = 0, id = -1, iznos = -1;
+        QList<qint64> idovi;
+        q->ForEachRow(
+            [&](const DbRow &r) {
+                ++pocetaka;
+                id = r.column("ID");        // any case
+                iznos = r.column("iznos");
+                QVERIFY_THROWS_EXCEPTION(DbError, r.column("nema"));
+            },
+            [&](const DbRow &r) {
+                idovi << r.asInt64(id);
+                QCOMPARE(r.asDouble(iznos), 3.5);
+            });
+        QCOMPARE(pocetaka, 1);
+        QCOMPARE(idovi, QList<qint64>{3});
+
+        // No rows: the start runs, no row does.
+        q->paramByName("vrsta").setAsInteger(9);
+        pocetaka = 0;
+        q->ForEachRow([&](const DbRow &) { ++pocetaka; }, [](const DbRow &) { QFAIL("a row"); });
+        QCOMPARE(pocetaka, 1);
+
+        // A statement that cannot run fails before the start.
+        q->SQL.clear();
+        q->SQL << "select * from nalozi where id=:nije_zadat";
+        QVERIFY_THROWS_EXCEPTION(DbError, q->ForEachRow([](const DbRow &) { QFAIL("started"); }, [](const DbRow &) {}));
+    }
+
+    void rowReaderErrorMidway()
+    {
+        // abs() of the smallest integer fails on the third row.
+        q->SQL << "select abs(column1) as a from (values (1), (-2), (-9223372036854775808), (4))";
+        QList<qint64> procitano;
+        try {
+            q->ForEachRow({}, [&](const DbRow &r) { procitano << r.asInt64(0); });
+            QFAIL("no error");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains("integer overflow"), qPrintable(e.message()));
+        }
+        QCOMPARE(procitano, (QList<qint64>{1, 2}));
+
+        // An error of the reader's own leaves no statement behind: the table can be dropped.
+        run("create table t (x)");
+        run("insert into t values ('1'), ('dva'), ('3')");
+        q->Close();
+        q->SQL.clear();
+        q->SQL << "select x from t";
+        procitano.clear();
+        QVERIFY_THROWS_EXCEPTION(DbError, q->ForEachRow({}, [&](const DbRow &r) { procitano << r.asInt64(0); }));
+        QCOMPARE(procitano, QList<qint64>{1});
+        run("drop table t");
+    }
+
     void errorsCarrySqliteMessage()
     {
         q->SQL << "select * from nema_tabele";

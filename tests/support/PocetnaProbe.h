@@ -2,6 +2,7 @@
 // state, which the window keeps private.
 #pragma once
 
+#include "app/NaloziStranica.h"
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
@@ -9,8 +10,8 @@ struct PocetnaProbe
 {
     explicit PocetnaProbe(const TPocetna &prozor)
         : w(const_cast<TPocetna &>(prozor)), main(w.main), komitenti(w.komitenti), sifre(w.sifre),
-          nalozi(w.nalozi), opcije(w.opcije), ModelNaloga(w.ModelNaloga), meniji(w.meniji),
-          PopupMenuNaloga(w.PopupMenuNaloga), StatusNaloziPanel(w.StatusNaloziPanel)
+          nalozi(w.nalozi), opcije(w.opcije), ModelNaloga(w.modelNaloga()), meniji(w.meniji),
+          PopupMenuNaloga(w.m_stranicaNaloga->popup()), StatusNaloziPanel(w.m_stranicaNaloga->statusPanel())
     {
     }
 
