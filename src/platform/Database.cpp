@@ -565,7 +565,9 @@ void DbQuery::ForEachRow(const std::function<void(const DbRow &)> &onStart,
     // Started as Open starts a select: a transaction only for a statement that writes;
     // the statement's read ends with the last row.
     Close();
-    StatementGuard guard{prepareAndBind()};
+    QByteArray sql;
+    sqlite3_stmt *stmt = prepareAndBind(sql);
+    StatementGuard guard{*this, stmt, std::move(sql)};
     startIfWrites(guard.stmt);
     const DbRow row(guard.stmt);
     int rc = sqlite3_step(guard.stmt);
