@@ -256,7 +256,7 @@ int main(int argc, char **argv)
             shell = std::min(shell, bench::VremeShella(baza, sql, csv, {QStringLiteral("-csv")}));
             nas = std::min(nas, ms([&] {
                                Veza v(baza);
-                               ExportExcel(v.excel.NaloziFiltera(filter(uListu)), QStringLiteral("Upit"), fajl);
+                               RadnaSveskaListe(v.excel, filter(uListu)).snimi(fajl);
                            }));
         }
         const double odnos = nas / shell;
@@ -264,18 +264,11 @@ int main(int argc, char **argv)
         std::printf("export %d orders: ours %.1f ms (%.1f MB .xls), sqlite3 -csv %.1f ms (%.1f MB), ratio %.2f%s\n",
                     uListu, nas, QFileInfo(fajl).size() / 1e6, shell, QFileInfo(csv).size() / 1e6, odnos,
                     odnos <= 2.0 ? "" : "  OVER 2.0");
-        {
-            Veza v(baza);
-            QList<Nalog> l;
-            const double citanje = ms([&] { l = v.excel.NaloziFiltera(filter(uListu)); });
-            const double pisanje = ms([&] { ExportExcel(l, QStringLiteral("Upit"), fajl); });
-            std::printf("  of which reading the orders %.1f ms, writing the workbook %.1f ms\n", citanje, pisanje);
-        }
         if (n > 65535) {
             const double odbijen = ms([&] {
                 try {
                     Veza v(baza);
-                    ExportExcel(v.excel.NaloziFiltera(filter(-1)), QStringLiteral("Upit"), fajl);
+                    RadnaSveskaListe(v.excel, filter(-1)).snimi(fajl);
                 } catch (const IzvozGreska &) {
                 }
             });

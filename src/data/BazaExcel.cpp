@@ -3,6 +3,7 @@
 #include "data/JedinicaRada.h"
 #include "platform/Database.h"
 
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -20,26 +21,62 @@ void tekst(DbQuery &q, const QString &ime, const QString &vrednost)
 
 } // namespace
 
-QList<Nalog> BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter)
+void BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter, const std::function<void(const Nalog &)> &naNalog)
 {
     const ZatvoriPosle zatvori{m_upit};
-    // The list's statement with the columns the workbook holds, its texts as their stored
-    // UTF-8 bytes: the same rows in the same order.
+    // The list's statement with the columns the workbook holds: the same rows in the same order.
     QStringList sql = FilterNaloga(filter.bezDatuma, filter.limit);
     sql[0] = QStringLiteral(
-        "select cast(platilac as blob) as platilac, cast(opis as blob) as opis, cast(primalac as blob) as primalac, "
-        "sif_pl, cast(valuta as blob) as valuta, iznos, cast(rn_pl as blob) as rn_pl, mod_1, "
-        "cast(poz_1 as blob) as poz_1, cast(rn_pr as blob) as rn_pr, mod_2, cast(poz_2 as blob) as poz_2, "
-        "cast(mesto as blob) as mesto from nalozi");
+        "select platilac, opis, primalac, sif_pl, valuta, iznos, rn_pl, mod_1, poz_1, rn_pr, mod_2, poz_2, mesto "
+        "from nalozi");
     m_upit.Close();
     m_upit.SQL = sql;
     VeziFilterNaloga(m_upit, filter);
-    m_upit.Open();
+
+    enum { Platilac, Opis, Primalac, SifPl, Valuta, Iznos, RnPl, Mod1, Poz1, RnPr, Mod2, Poz2, Mesto, Kolona };
+    static const char *const imena[Kolona] = {"platilac", "opis",  "primalac", "sif_pl", "valuta", "iznos", "rn_pl",
+                                              "mod_1",    "poz_1", "rn_pr",    "mod_2",  "poz_2",  "mesto"};
+    int k[Kolona];
+    Nalog n;
+    const auto tekst = [&](const DbRow &red, int kolona, QByteArray &u) {
+        const QByteArrayView t = red.text(k[kolona]);
+        u.resize(t.size());
+        if (!t.isEmpty())
+            std::memcpy(u.data(), t.data(), size_t(t.size()));
+    };
+    // A model or code: none for NULL and for an empty text.
+    const auto broj = [&](const DbRow &red, int kolona) -> std::optional<qint64> {
+        if (red.isNull(k[kolona]) || red.text(k[kolona]).trimmed().isEmpty())
+            return std::nullopt;
+        return red.asInt64(k[kolona]);
+    };
+    m_upit.ForEachRow(
+        [&](const DbRow &red) {
+            for (int i = 0; i < Kolona; ++i)
+                k[i] = red.column(QString::fromLatin1(imena[i]));
+        },
+        [&](const DbRow &red) {
+            tekst(red, Platilac, n.platilac);
+            tekst(red, Opis, n.opis);
+            tekst(red, Primalac, n.primalac);
+            n.sifPl = broj(red, SifPl);
+            tekst(red, Valuta, n.valuta);
+            n.iznos = red.asDouble(k[Iznos]);
+            tekst(red, RnPl, n.rnPl);
+            n.mod1 = broj(red, Mod1);
+            tekst(red, Poz1, n.poz1);
+            tekst(red, RnPr, n.rnPr);
+            n.mod2 = broj(red, Mod2);
+            tekst(red, Poz2, n.poz2);
+            tekst(red, Mesto, n.mesto);
+            naNalog(n);
+        });
+}
+
+QList<Nalog> BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter)
+{
     QList<Nalog> nalozi;
-    nalozi.reserve(m_upit.recordCount());
-    const CitacNaloga citac(m_upit);
-    for (m_upit.First(); !m_upit.eof(); m_upit.Next())
-        nalozi.append(citac.procitaj());
+    NaloziFiltera(filter, [&](const Nalog &n) { nalozi.append(n); });
     return nalozi;
 }
 

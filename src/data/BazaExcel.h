@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class DbQuery;
 class DbTransaction;
@@ -51,7 +52,10 @@ public:
     BazaExcel(DbQuery &upit, DbTransaction &transakcije) : m_upit(upit), m_transakcije(transakcije) {}
 
     // The orders the order list's statement selects for these filter values, in the
-    // order the statement returns them.
+    // order the statement returns them, handed over one by one (the record is reused;
+    // only the columns the workbook holds are read).
+    void NaloziFiltera(const FilterNalogaVrednosti &filter, const std::function<void(const Nalog &)> &naNalog);
+    // The same as a list.
     QList<Nalog> NaloziFiltera(const FilterNalogaVrednosti &filter);
 
     // Inserts the clients, each with its account as the chosen first entry of its list.

@@ -10,15 +10,6 @@ namespace {
 
 constexpr int kNajviseNaloga = XlsWorkbook::kMaxRows - 1;  // below the caption row
 
-void proveriBroj(qsizetype broj)
-{
-    if (broj > kNajviseNaloga)
-        throw IzvozGreska(QStringLiteral("Lista ima %1 naloga, a list Excel 97-2003 fajla prima najviše %2 naloga. "
-                                         "Suzite filter ili postavite Limit.")
-                              .arg(broj)
-                              .arg(kNajviseNaloga));
-}
-
 } // namespace
 
 const QStringList &NasloviKolonaExcel()
@@ -46,47 +37,65 @@ FileDialogRequest ZahtevSaveDialog1()
     return r;
 }
 
-void ExportExcel(const QList<Nalog> &nalozi, const QString &imeLista, const QString &fileName)
+ListaNalogaExcel::ListaNalogaExcel(const QString &imeLista) : m_sveska(imeLista)
 {
-    proveriBroj(nalozi.size());
-    XlsWorkbook sveska(imeLista);
-    sveska.reserve((nalozi.size() + 1) * 19);
     const QStringList &naslovi = NasloviKolonaExcel();
     for (int k = 0; k < naslovi.size(); ++k)
-        sveska.writeText(0, k, naslovi[k]);
+        m_sveska.writeText(0, k, naslovi[k]);
+}
 
-    int red = 1;
-    const auto tekst = [&](int kolona, const QByteArray &utf8) { sveska.writeText(red, kolona, QString::fromUtf8(utf8)); };
+void ListaNalogaExcel::dodaj(const Nalog &n)
+{
+    if (m_red > kNajviseNaloga)
+        throw IzvozGreska(QStringLiteral("Lista ima više od %1 naloga, a list Excel 97-2003 fajla prima najviše %1 "
+                                         "naloga. Suzite filter ili postavite Limit.")
+                              .arg(kNajviseNaloga));
+    const auto tekst = [&](int kolona, const QByteArray &utf8) {
+        m_sveska.writeText(m_red, kolona, QString::fromUtf8(utf8));
+    };
     const auto linije = [&](int kolona, const QByteArray &utf8) {
         const TriLinije l = Linije(utf8);
         for (int i = 0; i < 3; ++i)
-            sveska.writeText(red, kolona + i, l[size_t(i)]);
+            m_sveska.writeText(m_red, kolona + i, l[size_t(i)]);
     };
-    for (const Nalog &n : nalozi) {
-        linije(0, n.platilac);
-        linije(3, n.opis);
-        linije(6, n.primalac);
-        sveska.writeNumber(red, 9, double(n.sifPl.value_or(0)), XlsWorkbook::Align::Right);
-        tekst(10, n.valuta);
-        sveska.writeNumber(red, 11, n.iznos, XlsWorkbook::Align::Right);
-        tekst(12, n.rnPl);
-        sveska.writeNumber(red, 13, double(n.mod1.value_or(0)));
-        tekst(14, n.poz1);
-        tekst(15, n.rnPr);
-        sveska.writeNumber(red, 16, double(n.mod2.value_or(0)));
-        tekst(17, n.poz2);
-        tekst(18, n.mesto);
-        ++red;
-    }
-    sveska.save(fileName);
+    linije(0, n.platilac);
+    linije(3, n.opis);
+    linije(6, n.primalac);
+    m_sveska.writeNumber(m_red, 9, double(n.sifPl.value_or(0)), XlsWorkbook::Align::Right);
+    tekst(10, n.valuta);
+    m_sveska.writeNumber(m_red, 11, n.iznos, XlsWorkbook::Align::Right);
+    tekst(12, n.rnPl);
+    m_sveska.writeNumber(m_red, 13, double(n.mod1.value_or(0)));
+    tekst(14, n.poz1);
+    tekst(15, n.rnPr);
+    m_sveska.writeNumber(m_red, 16, double(n.mod2.value_or(0)));
+    tekst(17, n.poz2);
+    tekst(18, n.mesto);
+    ++m_red;
+}
+
+void ListaNalogaExcel::snimi(const QString &fileName) const { m_sveska.save(fileName); }
+
+ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &filter)
+{
+    ListaNalogaExcel lista(QStringLiteral("Upit"));
+    baza.NaloziFiltera(filter, [&](const Nalog &n) { lista.dodaj(n); });
+    return lista;
+}
+
+void ExportExcel(const QList<Nalog> &nalozi, const QString &imeLista, const QString &fileName)
+{
+    ListaNalogaExcel lista(imeLista);
+    for (const Nalog &n : nalozi)
+        lista.dodaj(n);
+    lista.snimi(fileName);
 }
 
 void IzvozListeUExcel(BazaExcel &baza, const FilterNalogaVrednosti &filter)
 {
-    const QList<Nalog> nalozi = baza.NaloziFiltera(filter);
-    proveriBroj(nalozi.size());  // before the user picks a file
+    const ListaNalogaExcel lista = RadnaSveskaListe(baza, filter);
     const QString fajl = prompts().saveFileName(ZahtevSaveDialog1());
     if (fajl.isEmpty())
         return;
-    ExportExcel(nalozi, QStringLiteral("Upit"), fajl);
+    lista.snimi(fajl);
 }

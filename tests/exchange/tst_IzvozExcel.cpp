@@ -242,8 +242,8 @@ private slots:
             IzvozListeUExcel(baza, filter());
             QFAIL("no error");
         } catch (const IzvozGreska &e) {
-            QCOMPARE(e.message(), QString("Lista ima 65536 naloga, a list Excel 97-2003 fajla prima najviše 65535 "
-                                          "naloga. Suzite filter ili postavite Limit."));
+            QCOMPARE(e.message(), QString("Lista ima više od 65535 naloga, a list Excel 97-2003 fajla prima najviše "
+                                          "65535 naloga. Suzite filter ili postavite Limit."));
         }
         QVERIFY(prompts.asked.isEmpty());
         FilterNalogaVrednosti f = filter();
