@@ -6,8 +6,8 @@
 // until the filled list is shown (the program's main thread falls idle), against the
 // sqlite3 shell selecting the same rows to /dev/null in the same run; and the program's
 // peak resident memory against the size of baza.db. Targets: both at most 1.5. The
-// program is ended (SIGTERM) once it is idle. With AutoFil ticked (the default) the start
-// fills the list twice: once on showing the page, once more in NalogVrsteChange.
+// program is ended (SIGTERM) once it is idle. The start fills the list once, with AutoFil
+// ticked (the default) or not.
 //
 //   bench_start_nalozi [N] [runs] [AutoFil 0|1] [program directory to make and keep]
 #include "GenerisiBazu.h"
@@ -199,8 +199,7 @@ int main(int argc, char **argv)
 
     const double odnos = naj.doPunjenja / najShell;
     const double odnosMemorije = naj.timeMB / velicinaBaze;
-    std::printf("orders %d, AutoFil=%d (%s), best of %d runs\n", n, autoFil ? 1 : 0,
-                autoFil ? "two fills at start" : "one fill at start", ponavljanja);
+    std::printf("orders %d, AutoFil=%d, best of %d runs\n", n, autoFil ? 1 : 0, ponavljanja);
     std::printf("program start to filled list %9.1f ms\n", naj.doPunjenja);
     std::printf("sqlite3 shell                %9.1f ms\n", najShell);
     std::printf("ratio                        %9.2f   (target at most 1.5)%s\n", odnos, odnos <= 1.5 ? "" : "  MISSED");

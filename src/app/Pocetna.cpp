@@ -49,6 +49,7 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     setupUnosIStatusi();
     setupStampaIIzvoz();
     setupExcel();
+    setupAdrese();
     errors::setRollback([this] { Transakcije.Rollback(); });
     errors::guarded([this] { FormCreate(); });
 }

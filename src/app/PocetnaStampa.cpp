@@ -1,9 +1,12 @@
-// The print command: the selected orders, each copy one job, then the status after printing.
+// The print command: the selected orders on the dot-matrix road (each copy one job), the
+// report road with its preview, or the third kind's text road; then the status after printing.
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
 
 #include "printing/DotMatrixRun.h"
+#include "printing/IzvestajNaloga.h"
+#include "printing/TekstTreceVrste.h"
 #include "platform/Prompts.h"
 
 #include <QCoreApplication>
@@ -45,12 +48,31 @@ void TPocetna::PrintNalozi(qint32 kopije)
     const bool trecaVrsta = nalozi.NalogVrste->currentIndex() == 2;
     const bool matricni = opcije.StampacVirTip->currentIndex() == 0;
 
+    const QList<Nalog> zaStampu = bazaNaloga.NaloziZaStampu(ids);
+
+    if (!matricni && trecaVrsta) {
+        // No status change on this road.
+        StampajTrecuVrstu(zaStampu, kopije, env().programDir, env().locale,
+                          [this](const QList<QByteArray> &linije) { PrintTextLines(linije); });
+        return;
+    }
     if (!matricni) {
-        dlg::info(QStringLiteral("Štampa na laserskom štampaču još nije dostupna."));
+        PodesavanjaIzvestaja p;
+        p.stampac = opcije.StampacVir->currentIndex();
+        p.papirVel = opcije.PapirVel->currentIndex();
+        p.papirOrent = opcije.PapirOrent->currentIndex();
+        p.papirTip = opcije.PapirTip->currentIndex();
+        p.marginaTop = opcije.MariginaTop->value();
+        p.marginaLeft = opcije.MariginaLeft->value();
+        p.prikazLinije = opcije.PrikazLinije->isChecked();
+        p.programDir = env().programDir;
+        p.locale = env().locale;
+        // Only printing from the preview moves the orders on, without a message.
+        if (StampajIzvestaj(zaStampu, nalozi.NalogVrste->currentIndex(), kopije, p, this))
+            StatusNakonStampe(ids, false);
         return;
     }
 
-    const QList<Nalog> zaStampu = bazaNaloga.NaloziZaStampu(ids);
     DotMatrixSettings podesavanja;
     podesavanja.printerName = opcije.StampacVir->currentText();
     podesavanja.printerIndex = opcije.StampacVir->currentIndex();
@@ -60,6 +82,11 @@ void TPocetna::PrintNalozi(qint32 kopije)
     podesavanja.locale = env().locale;
     printDotMatrix(zaStampu, kopije, trecaVrsta, podesavanja);
     StatusNakonStampe(ids, true);
+}
+
+void TPocetna::PrintTextLines(const QList<QByteArray> &linije)
+{
+    StampajTekstLinije(opcije.StampacVir->currentText(), linije);
 }
 
 // The printed orders move to the status chosen in the options and leave the list.

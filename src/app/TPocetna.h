@@ -164,6 +164,8 @@ public:
     void BitBtn13Click();                  // print the selected orders
     void MenuItem14Click();                // "Štampaj selektovane virmane": the same
     void PrintNalozi(qint32 kopije);
+    // Draws the third kind's text lines on the chosen printer (one document).
+    void PrintTextLines(const QList<QByteArray> &linije);
     // "Izvoz u E-Nalog": the entry's Tag is the file format.
     void MenuItem44Click(int tag);
     // ==== end of printing and export ====
@@ -177,6 +179,14 @@ public:
     void ListaPrimaocaKeyDown(int key);    // Insert: the client import (wired to no control)
     void ListaPrimaocaDblClick() {}
     // ==== end of the workbook export and imports ====
+
+    // ==== Address files of the selected orders (PocetnaAdrese.cpp) ====
+    void MenuItem36Click();                // "Samo selektovane stavke"
+    void MenuItem37Click();                // "Celu listu": selects all rows first
+    // The envelope address file of the selected rows, after the save dialog.
+    void ExportDatFile();
+    void MenuItem33Click();                // "Halkom": the payee text file
+    // ==== end of address files ====
 
     // The settings as read at start (kind, status, box and maximized state wait there
     // until the window is shown).
@@ -205,6 +215,7 @@ private:
     void setupUnosIStatusi();  // wiring of the entry, correction and status commands
     void setupStampaIIzvoz();  // wiring of the print and export commands
     void setupExcel();         // wiring of the workbook export and the imports
+    void setupAdrese();  // wiring of the address files' entries
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
     struct NalogDialogContext kontekstDijalogaNaloga();

@@ -171,6 +171,12 @@ QList<Nalog> BazaNaloga::NaloziZaIzvoz(const QList<qint32> &ids)
                    QStringLiteral("and obrisan = false"), QStringLiteral("order by id")});
 }
 
+QList<Nalog> BazaNaloga::NaloziZaKoverte(const QList<qint32> &ids)
+{
+    return nalozi({QStringLiteral("select id, cast(platilac as blob) as platilac, cast(primalac as blob) as primalac"),
+                   QStringLiteral("from nalozi where id in (") + TekstListeId(ids) + QStringLiteral(")")});
+}
+
 qint32 BazaNaloga::UnesiNalog(qint32 idVrste, const Nalog &nalog, bool odobrenjePrikazano)
 {
     const ZatvoriPosle zatvori{m_upit};

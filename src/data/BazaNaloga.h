@@ -42,6 +42,9 @@ public:
     // The orders with these ids as the e-banking export reads them: not deleted, in
     // ascending id.
     QList<Nalog> NaloziZaIzvoz(const QList<qint32> &ids);
+    // The orders with these ids as the envelope address file reads them: id, payer and
+    // payee only (the texts as their stored bytes), deleted ones included, in table order.
+    QList<Nalog> NaloziZaKoverte(const QList<qint32> &ids);
 
     // Inserts the order of kind `idVrste` (status, deletion and template take their
     // column defaults) and returns its new id. Without the credit block shown, a new

@@ -1,13 +1,17 @@
 // The print command from the orders page, through a private CUPS scheduler: the copy-count
-// question, one raw document per order and copy, the status after printing and its message.
+// question, one raw document per order and copy, the status after printing and its message;
+// on a laser printer the preview before the report prints, and the third kind's text pages.
 #include "PocetnaProbe.h"
 #include "data/Nalog.h"
 #include "nalozi_fixture.h"
 
 #include "CupsScheduler.h"
+#include "PdfText.h"
+#include "PreviewAnswer.h"
 #include "ScriptedPrompts.h"
 
 #include "platform/Printers.h"
+#include "platform/report/ReportError.h"
 #include "printing/NalogVirman.h"
 
 #include <QtTest>
@@ -32,7 +36,9 @@ class TestStampaNaloga : public QObject
         std::unique_ptr<TPocetna> w;
         int prvi = 0, drugi = 0;
 
-        Postavka(const QByteArray &program, const QByteArray &opcije)
+        // `dodatni` adds orders before the window opens.
+        Postavka(const QByteArray &program, const QByteArray &opcije,
+                 const std::function<void(const QString &baza)> &dodatni = {})
         {
             prvi = dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
                 n.platilac = strana(QString::fromUtf8("Šumadija DOO"), "Kralja Petra 12", "34000 Kragujevac");
@@ -43,6 +49,8 @@ class TestStampaNaloga : public QObject
                 n.obrisan = 0;
             }));
             dodaj(dir.database(), TestNalog());  // not selected
+            if (dodatni)
+                dodatni(dir.database());
             dir.writeFile("Opcije.ini", "[Program]\nActivePage=2\nBezDatuma=0\nAutoFil=1\n" + program
                                             + "[Opcije]\nPrinterVirTip=0\n" + opcije);
             ProgramEnv e = env(dir);
@@ -78,7 +86,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(cups.start(), qPrintable(cups.errorString()));
-        for (const char *q : {"matricni1", "matricni2"})
+        for (const char *q : {"matricni1", "matricni2", "laser"})
             QVERIFY2(cups.addQueue(QString::fromLatin1(q)), qPrintable(cups.errorString()));
     }
     void init()
@@ -158,14 +166,97 @@ private slots:
         QVERIFY(cups.capturedJobs("matricni2").isEmpty());
     }
 
-    void laserPrintingIsNotAvailableYet()
+    // The laser printer "laser" with the templates beside the program.
+    static void laserski(Postavka &p, bool sabloni = true)
+    {
+        if (sabloni)
+            for (const char *f : {"nalog_prenos.lrf", "nalog_uplata.lrf"})
+                QVERIFY(QFile::copy(QStringLiteral(TORVELA_SOURCE_DIR "/resources/") + QLatin1String(f),
+                                    p.dir.file(QLatin1String(f))));
+        ui(*p.w).opcije.StampacVirTip->setCurrentIndex(1);
+        applyPosition(ui(*p.w).opcije.StampacVir, ui(*p.w).opcije.StampacVir->findText("laser"));
+    }
+
+    void laserPrintsFromThePreview_data()
+    {
+        QTest::addColumn<bool>("stampaj");
+        QTest::addColumn<QByteArray>("program");
+        QTest::addColumn<int>("dokumenata");
+        QTest::addColumn<QString>("statusi");
+        QTest::addColumn<QList<int>>("redovi");
+        QTest::newRow("printed: status after printing") << true << QByteArray("id_onprintstatus=2\n") << 1
+                                                        << "3,3,1" << QList<int>{3};
+        QTest::newRow("printed: no status after printing") << true << QByteArray("id_onprintstatus=0\n") << 1
+                                                           << "1,1,1" << QList<int>{1, 2, 3};
+        QTest::newRow("preview closed") << false << QByteArray("id_onprintstatus=2\n") << 0 << "1,1,1"
+                                        << QList<int>{1, 2, 3};
+    }
+    void laserPrintsFromThePreview()
+    {
+        QFETCH(bool, stampaj);
+        QFETCH(QByteArray, program);
+        ScriptedPrompts prompts;
+        Postavka p(program + "BrKopija=2\n", "BrKopijaNaloga=0\n");
+        laserski(p);
+        PreviewAnswer answer;
+        answer.print = stampaj;
+        answer.arm();
+        p.w->BitBtn13Click();
+        QVERIFY(answer.seen);
+        QCOMPARE(answer.copiesShown, 2);
+        QCOMPARE(answer.pagesShown, QString("1-2"));  // one order per page by default
+        QVERIFY(cups.waitUntilIdle());
+        const QList<QByteArray> jobs = cups.capturedJobs("laser");
+        QTEST(int(jobs.size()), "dokumenata");
+        if (!jobs.isEmpty())
+            QCOMPARE(readPdf(jobs[0]).pages.size(), 4);  // two copies of two pages
+        QVERIFY(prompts.asked.isEmpty());  // no message on this road
+        QTEST(testdb::scalar(p.dir.database(), kStatusi), "statusi");
+        QTEST(idovi(*p.w), "redovi");
+    }
+
+    void laserWithoutTemplateIsAnError()
     {
         ScriptedPrompts prompts;
         Postavka p("id_onprintstatus=2\n", "BrKopijaNaloga=0\n");
-        ui(*p.w).opcije.StampacVirTip->setCurrentIndex(1);
-        p.w->BitBtn13Click();
-        QCOMPARE(prompts.messages(), QStringList{QString::fromUtf8("Štampa na laserskom štampaču još nije dostupna.")});
+        laserski(p, false);
+        PreviewAnswer answer;
+        answer.arm();
+        QVERIFY_THROWS_EXCEPTION(ReportError, p.w->BitBtn13Click());
+        QVERIFY(!answer.seen);
         QCOMPARE(testdb::scalar(p.dir.database(), kStatusi), QString("1,1,1"));
+        QCOMPARE(idovi(*p.w), (QList<int>{1, 2, 3}));
+    }
+
+    void thirdKindOnLaserPrintsTextPages()
+    {
+        ScriptedPrompts prompts;
+        int a = 0;
+        Postavka p("id_onprintstatus=2\nBrKopija=2\n", "BrKopijaNaloga=0\n", [&a](const QString &baza) {
+            a = dodaj(baza, TestNalog().sa([](TestNalog &n) { n.vrsta = 3; }));
+            dodaj(baza, TestNalog().sa([](TestNalog &n) {
+                n.vrsta = 3;
+                n.platilac = strana(QString::fromUtf8("Treći platilac"));
+            }));
+        });
+        laserski(p, false);
+        ui(*p.w).nalozi.NalogVrste->setCurrentIndex(2);
+        emit ui(*p.w).nalozi.NalogVrste->activated(2);
+        QCOMPARE(idovi(*p.w).first(), a);
+        selektuj(*p.w, {0, 1});
+        p.w->BitBtn13Click();
+
+        const QByteArray file = p.dir.readFile("torvela.txt");
+        QCOMPARE(file.count("\r\n"), 44);
+        QVERIFY(file.contains(QString::fromUtf8("Treći platilac").toUtf8()));
+        QVERIFY(cups.waitUntilIdle());
+        const QList<QByteArray> jobs = cups.capturedJobs("laser");
+        QCOMPARE(jobs.size(), 2);  // one document per copy
+        QCOMPARE(readPdf(jobs[0]).find(QString::fromUtf8("Treći")).size(), 1);
+        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(testdb::scalar(p.dir.database(),
+                                "select group_concat(id_statusa) from (select id_statusa from nalozi order by id)"),
+                 QString("1,1,1,1,1"));
     }
 };
 

@@ -134,6 +134,23 @@ private slots:
         QCOMPARE(b.nalozi.NaloziZaStampu({a, c, 3}).size(), 3);
     }
 
+    // The envelope file's reading: id and the two parties as stored, deleted orders too.
+    void naloziZaKoverte()
+    {
+        Baza b;
+        const qint32 a = b.nalozi.UnesiNalog(1, primer(), true);
+        const qint32 c = b.nalozi.UnesiNalog(1, primer(), true);
+        b.nalozi.ObrisiNaloge({c});
+        const QList<Nalog> nalozi = b.nalozi.NaloziZaKoverte({c, a, 99});
+        QCOMPARE(nalozi.size(), 2);
+        QCOMPARE(nalozi[0].id, a);  // table order
+        QCOMPARE(nalozi[1].id, c);
+        QCOMPARE(nalozi[0].platilac, primer().platilac);
+        QCOMPARE(nalozi[1].primalac, primer().primalac);
+        QVERIFY(nalozi[0].rnPr.isEmpty());  // nothing else is read
+        QVERIFY(b.nalozi.NaloziZaKoverte({}).isEmpty());
+    }
+
     // A failure part-way through an operation leaves nothing of it pending: the next
     // operation's commit must not make its first statements permanent.
     void neuspehNeOstavljaNistaNaCekanju()

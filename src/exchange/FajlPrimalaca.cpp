@@ -1,0 +1,71 @@
+#include "exchange/FajlPrimalaca.h"
+
+#include "exchange/IzvozGreska.h"
+#include "exchange/IzvozKonverzije.h"
+#include "exchange/RedoviTeksta.h"
+
+#include <QDir>
+
+namespace {
+
+bool nastavakSlova(char c) { return (uchar(c) & 0xC0) == 0x80; }
+
+QByteArrayView red(const QList<QByteArrayView> &redovi, int i)
+{
+    return i < redovi.size() ? redovi[i] : QByteArrayView();
+}
+
+}  // namespace
+
+void dodajPadRight(QByteArray &out, QByteArrayView tekst, int sirina)
+{
+    qsizetype n = tekst.size();
+    if (n > sirina) {
+        n = sirina;
+        // The byte after the cut continues a letter: the letter's first bytes go too.
+        while (n > 0 && nastavakSlova(tekst[n]))
+            --n;
+    }
+    out.append(tekst.first(n));
+    out.append(sirina - n, ' ');
+}
+
+QByteArray PadRight(QByteArrayView tekst, int sirina)
+{
+    return Izgradi([&](QByteArray &out) { dodajPadRight(out, tekst, sirina); }, sirina);
+}
+
+void dodajPrimaoca(ListaLinija &lista, const Nalog &nalog)
+{
+    QByteArray racun = nalog.rnPr;
+    racun.replace("-", "");
+    const QList<QByteArrayView> primalac = RedoviTeksta(nalog.primalac);
+    QByteArray &l = lista.linija();
+    dodajPadRight(l, racun, 18);
+    dodajPadRight(l, TrimView(red(primalac, 0)), 35);
+    dodajPadRight(l, TrimView(red(primalac, 2)), 10);
+    dodajPadRight(l, "0", 3);
+    dodajPadRight(l, nalog.poz1, 23);
+    lista.krajLinije();
+}
+
+QString ImeFajlaPrimalaca(const QDateTime &sada)
+{
+    return QStringLiteral("N") + sada.toString(QStringLiteral(" dd.MM.yyyy  HH-mm-ss")) + QStringLiteral(".txt");
+}
+
+QString PutanjaFajlaPrimalaca(const QString &programDir, const QDateTime &sada)
+{
+    const QString folder = QDir(programDir).filePath(QStringLiteral("e-banking/halk"));
+    if (!QDir().mkpath(folder))
+        throw IzvozGreska(QStringLiteral("Folder \"%1\" ne može da se napravi.").arg(QDir::toNativeSeparators(folder)));
+    return QDir(folder).filePath(ImeFajlaPrimalaca(sada));
+}
+
+void SnimiPrimaoce(const QString &fileName, const QList<Nalog> &nalozi)
+{
+    SnimiListu(fileName, [&](ListaLinija &lista) {
+        for (const Nalog &n : nalozi)
+            dodajPrimaoca(lista, n);
+    });
+}

@@ -1,0 +1,35 @@
+// The payee text file: for each order a fixed-width line of 89 bytes with the payee's
+// account, name and place and the debit reference, in a file named after the moment it
+// is written, in the folder "e-banking/halk" of the program's directory.
+#pragma once
+
+#include "data/Nalog.h"
+#include "exchange/ListaLinija.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// Bytes of a line before its CR LF.
+constexpr int kDuzinaLinijePrimaoca = 89;
+
+// The text cut or filled with blanks on the right to exactly `sirina` bytes. A cut never
+// splits a UTF-8 letter: a letter that does not fit whole is left out and its bytes are
+// filled with blanks like the rest.
+QByteArray PadRight(QByteArrayView tekst, int sirina);
+void dodajPadRight(QByteArray &out, QByteArrayView tekst, int sirina);
+
+// Appends the line of one order: the payee's account without "-" (18), name line trimmed
+// (35), place line trimmed (10), "0" and two blanks, the debit reference as stored (23).
+// Missing lines of the payee text count as empty.
+void dodajPrimaoca(ListaLinija &lista, const Nalog &nalog);
+
+// "N dd.mm.yyyy  hh-mm-ss.txt" of that moment.
+QString ImeFajlaPrimalaca(const QDateTime &sada);
+// The file's path for that moment in programDir/e-banking/halk; the folders are created
+// when missing (IzvozGreska when they cannot be).
+QString PutanjaFajlaPrimalaca(const QString &programDir, const QDateTime &sada);
+// Writes the lines of the orders, in their order, to the file, replacing it.
+void SnimiPrimaoce(const QString &fileName, const QList<Nalog> &nalozi);
