@@ -50,6 +50,7 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     setupStampaIIzvoz();
     setupKomitenti();
     setupSifre();
+    setupExcel();
     setupAdrese();
     errors::setRollback([this] { Transakcije.Rollback(); });
     errors::setBeforeAbort([this] { Konekcija.close(); });

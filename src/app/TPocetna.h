@@ -191,6 +191,16 @@ public:
     void MenuItem44Click(int tag);
     // ==== end of printing and export ====
 
+    // ==== Workbook export of the order list, spreadsheet imports (PocetnaExcel.cpp) ====
+    void MenuItem16Click();                // "Izvoz podataka u Excel (*.xls)"
+    void MenuItem41Click();                // the same entry of PopupMenu3
+    void MenuItem42Click();                // the same entry of PopupMenu2
+    void MenuItem7Click();                 // "Uvoz podataka iz Excel-a (.xls, .xlsx)"
+    void BitBtn4Click();                   // client import
+    void ListaPrimaocaKeyDown(int key);    // Insert: the client import (wired to no control)
+    void ListaPrimaocaDblClick() {}
+    // ==== end of the workbook export and imports ====
+
     // ==== Address files of the selected orders (PocetnaAdrese.cpp) ====
     void MenuItem36Click();                // "Samo selektovane stavke"
     void MenuItem37Click();                // "Celu listu": selects all rows first
@@ -231,6 +241,7 @@ private:
     void setupStampaIIzvoz();  // wiring of the print and export commands
     void setupKomitenti();     // the clients page: list, keys, buttons, "Upis komintenata u bazu"
     void setupSifre();         // the payment-codes page: list, keys, buttons
+    void setupExcel();         // wiring of the workbook export and the imports
     void setupAdrese();  // wiring of the address files' entries
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);

@@ -45,11 +45,6 @@ QVariant columnValue(sqlite3_stmt *stmt, int col)
     }
 }
 
-struct StatementGuard
-{
-    sqlite3_stmt *stmt;
-    ~StatementGuard() { sqlite3_finalize(stmt); }
-};
 
 } // namespace
 
@@ -440,7 +435,24 @@ DbQuery::DbQuery(DbConnection &connection, DbTransaction &transaction)
 {
 }
 
-DbQuery::~DbQuery() = default;
+DbQuery::~DbQuery() { sqlite3_finalize(m_cached); }
+
+// The statement last run stays prepared: the next run of the same text on the same
+// connection only resets it and binds anew (a statement rebuilt row by row is parsed once).
+struct DbQuery::StatementGuard
+{
+    DbQuery &query;
+    sqlite3_stmt *stmt;
+    QByteArray sql;
+    ~StatementGuard()
+    {
+        sqlite3_reset(stmt);
+        sqlite3_finalize(query.m_cached);
+        query.m_cached = stmt;
+        query.m_cachedSql = std::move(sql);
+        query.m_cachedDb = query.m_connection.handle();
+    }
+};
 
 DbParam &DbQuery::paramByName(const QString &name)
 {
@@ -453,17 +465,22 @@ DbParam &DbQuery::paramByName(const QString &name)
     return m_params.back();
 }
 
-sqlite3_stmt *DbQuery::prepareAndBind()
+sqlite3_stmt *DbQuery::prepareAndBind(QByteArray &sql)
 {
     if (!m_connection.connected())
         throw DbError(QStringLiteral("Baza nije otvorena."));
-    const QByteArray sql = SQL.join(QLatin1Char('\n')).toUtf8();
+    sql = SQL.join(QLatin1Char('\n')).toUtf8();
     sqlite3_stmt *stmt = nullptr;
-    const char *tail = nullptr;
-    if (sqlite3_prepare_v2(m_connection.handle(), sql.constData(), int(sql.size()), &stmt, &tail) != SQLITE_OK)
-        m_connection.fail(QString());
-    if (!stmt)
-        throw DbError(QStringLiteral("Prazan SQL upit."));
+    if (m_cached && m_cachedDb == m_connection.handle() && m_cachedSql == sql) {
+        stmt = std::exchange(m_cached, nullptr);
+        sqlite3_clear_bindings(stmt);
+    } else {
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(m_connection.handle(), sql.constData(), int(sql.size()), &stmt, &tail) != SQLITE_OK)
+            m_connection.fail(QString());
+        if (!stmt)
+            throw DbError(QStringLiteral("Prazan SQL upit."));
+    }
 
     const int count = sqlite3_bind_parameter_count(stmt);
     for (int i = 1; i <= count; ++i) {
@@ -474,11 +491,18 @@ sqlite3_stmt *DbQuery::prepareAndBind()
         }
         const QString pname = QString::fromUtf8(raw + 1);  // without the ':' prefix
         const DbParam *param = nullptr;
+        // Names usually come as the statement writes them: the exact match first.
         for (const DbParam &p : m_params)
-            if (p.name.compare(pname, Qt::CaseInsensitive) == 0) {
+            if (p.name == pname) {
                 param = &p;
                 break;
             }
+        for (const DbParam &p : m_params) {
+            if (param)
+                break;
+            if (p.name.compare(pname, Qt::CaseInsensitive) == 0)
+                param = &p;
+        }
         if (!param) {
             sqlite3_finalize(stmt);
             throw DbError(QStringLiteral("Parametar \"%1\" nije zadat.").arg(pname));
@@ -518,12 +542,16 @@ void DbQuery::startIfWrites(sqlite3_stmt *stmt)
 void DbQuery::Open()
 {
     Close();
-    // All rows are fetched and the statement finalized here: outside a transaction no
-    // lock outlives the call.
-    StatementGuard guard{prepareAndBind()};
-    sqlite3_stmt *stmt = guard.stmt;
+    // All rows are fetched and the statement reset here: outside a transaction no lock
+    // outlives the call.
+    QByteArray sql;
+    sqlite3_stmt *stmt = prepareAndBind(sql);
+    StatementGuard guard{*this, stmt, std::move(sql)};
     startIfWrites(stmt);
 
+    // The columns are read after the first step: a statement kept prepared is prepared
+    // again there when the schema changed since (a table with a column more).
+    int rc = sqlite3_step(stmt);
     const int columns = sqlite3_column_count(stmt);
     m_columnNames.reserve(columns);
     m_columnTypes.reserve(columns);
@@ -531,8 +559,7 @@ void DbQuery::Open()
         m_columnNames.append(QString::fromUtf8(sqlite3_column_name(stmt, c)));
         m_columnTypes.push_back(typeFromDeclaration(sqlite3_column_decltype(stmt, c)));
     }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
         for (int c = 0; c < columns; ++c)
             m_values.push_back(columnValue(stmt, c));
         ++m_rowCount;
@@ -551,7 +578,9 @@ void DbQuery::ForEachRow(const std::function<void(const DbRow &)> &onStart,
     // Started as Open starts a select: a transaction only for a statement that writes;
     // the statement's read ends with the last row.
     Close();
-    StatementGuard guard{prepareAndBind()};
+    QByteArray sql;
+    sqlite3_stmt *stmt = prepareAndBind(sql);
+    StatementGuard guard{*this, stmt, std::move(sql)};
     startIfWrites(guard.stmt);
     const DbRow row(guard.stmt);
     int rc = sqlite3_step(guard.stmt);
@@ -568,8 +597,10 @@ void DbQuery::ForEachRow(const std::function<void(const DbRow &)> &onStart,
 void DbQuery::ExecSQL()
 {
     Close();
-    StatementGuard guard{prepareAndBind()};
-    startIfWrites(guard.stmt);
+    QByteArray sql;
+    sqlite3_stmt *stmt = prepareAndBind(sql);
+    StatementGuard guard{*this, stmt, std::move(sql)};
+    startIfWrites(stmt);
     int rc;
     while ((rc = sqlite3_step(guard.stmt)) == SQLITE_ROW) {
     }

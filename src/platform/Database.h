@@ -224,7 +224,9 @@ public:
 private:
     friend class SqlLines;
     qsizetype columnIndex(const QString &name) const;
-    sqlite3_stmt *prepareAndBind();
+    // The statement of SQL with its parameters bound; sql receives its text.
+    sqlite3_stmt *prepareAndBind(QByteArray &sql);
+    struct StatementGuard;
     // Opens the transaction when the statement writes.
     void startIfWrites(sqlite3_stmt *stmt);
 
@@ -238,6 +240,9 @@ private:
     qsizetype m_row = 0;
     bool m_active = false;
     qint64 m_rowsAffected = 0;
+    sqlite3_stmt *m_cached = nullptr;  // the last statement run, reset, with its text and connection
+    QByteArray m_cachedSql;
+    sqlite3 *m_cachedDb = nullptr;
 };
 
 // Date-time values as the program stores them.

@@ -1,0 +1,60 @@
+// The order list's workbook export and the spreadsheet imports of clients and orders.
+#include "app/PocetnaKontrole.h"
+#include "app/TPocetna.h"
+
+#include "data/BazaExcel.h"
+#include "dialogs/Tucitavanje.h"
+#include "exchange/IzvozExcel.h"
+#include "exchange/UvozExcel.h"
+#include "platform/Prompts.h"
+
+void TPocetna::setupExcel()
+{
+    connect(meniji.MenuItem16, &QAction::triggered, this, [this] { MenuItem16Click(); });
+    connect(meniji.MenuItem41, &QAction::triggered, this, [this] { MenuItem41Click(); });
+    connect(meniji.MenuItem42, &QAction::triggered, this, [this] { MenuItem42Click(); });
+    connect(meniji.MenuItem7, &QAction::triggered, this, [this] { MenuItem7Click(); });
+    connect(komitenti.BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+}
+
+void TPocetna::MenuItem16Click()
+{
+    BazaExcel baza(Upit, Transakcije);
+    IzvozListeUExcel(baza, VrednostiFilteraNaloga());
+}
+
+void TPocetna::MenuItem41Click() { MenuItem16Click(); }
+
+void TPocetna::MenuItem42Click() { MenuItem16Click(); }
+
+void TPocetna::MenuItem7Click()
+{
+    const QString fajl = prompts().openFileName(ZahtevOpenDialog1());
+    if (fajl.isEmpty())
+        return;
+    {
+        const Cekanje cekanje;
+        BazaExcel baza(Upit, Transakcije);
+        UveziNalogeIzFajla(fajl, nalozi.NalogVrste->currentIndex(), baza, env().locale);
+    }
+    FillNalozi();
+}
+
+void TPocetna::BitBtn4Click()
+{
+    const QString fajl = prompts().openFileName(ZahtevOpenDialog1());
+    if (fajl.isEmpty())
+        return;
+    {
+        const Cekanje cekanje;
+        BazaExcel baza(Upit, Transakcije);
+        UveziKomitenteIzFajla(fajl, baza, env().locale);
+    }
+    FillKomitenti();
+}
+
+void TPocetna::ListaPrimaocaKeyDown(int key)
+{
+    if (key == Qt::Key_Insert)
+        BitBtn4Click();
+}

@@ -1,0 +1,150 @@
+#include "data/BazaExcel.h"
+
+#include "data/JedinicaRada.h"
+#include "platform/Database.h"
+
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+struct ZatvoriPosle
+{
+    DbQuery &upit;
+    ~ZatvoriPosle() { upit.Close(); }
+};
+
+void tekst(DbQuery &q, const QString &ime, const QString &vrednost)
+{
+    q.paramByName(ime).setAsString(vrednost.isNull() ? QStringLiteral("") : vrednost);
+}
+
+} // namespace
+
+void BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter, const std::function<void(const Nalog &)> &naNalog)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    // The list's statement with the columns the workbook holds: the same rows in the same order.
+    QStringList sql = FilterNaloga(filter.bezDatuma, filter.limit);
+    sql[0] = QStringLiteral(
+        "select platilac, opis, primalac, sif_pl, valuta, iznos, rn_pl, mod_1, poz_1, rn_pr, mod_2, poz_2, mesto "
+        "from nalozi");
+    m_upit.Close();
+    m_upit.SQL = sql;
+    VeziFilterNaloga(m_upit, filter);
+
+    enum { Platilac, Opis, Primalac, SifPl, Valuta, Iznos, RnPl, Mod1, Poz1, RnPr, Mod2, Poz2, Mesto, Kolona };
+    static const char *const imena[Kolona] = {"platilac", "opis",  "primalac", "sif_pl", "valuta", "iznos", "rn_pl",
+                                              "mod_1",    "poz_1", "rn_pr",    "mod_2",  "poz_2",  "mesto"};
+    int k[Kolona];
+    Nalog n;
+    const auto tekst = [&](const DbRow &red, int kolona, QByteArray &u) {
+        const QByteArrayView t = red.text(k[kolona]);
+        u.resize(t.size());
+        if (!t.isEmpty())
+            std::memcpy(u.data(), t.data(), size_t(t.size()));
+    };
+    // A model or code: none for NULL and for an empty text.
+    const auto broj = [&](const DbRow &red, int kolona) -> std::optional<qint64> {
+        if (red.isNull(k[kolona]) || red.text(k[kolona]).trimmed().isEmpty())
+            return std::nullopt;
+        return red.asInt64(k[kolona]);
+    };
+    m_upit.ForEachRow(
+        [&](const DbRow &red) {
+            for (int i = 0; i < Kolona; ++i)
+                k[i] = red.column(QString::fromLatin1(imena[i]));
+        },
+        [&](const DbRow &red) {
+            tekst(red, Platilac, n.platilac);
+            tekst(red, Opis, n.opis);
+            tekst(red, Primalac, n.primalac);
+            n.sifPl = broj(red, SifPl);
+            tekst(red, Valuta, n.valuta);
+            n.iznos = red.asDouble(k[Iznos]);
+            tekst(red, RnPl, n.rnPl);
+            n.mod1 = broj(red, Mod1);
+            tekst(red, Poz1, n.poz1);
+            tekst(red, RnPr, n.rnPr);
+            n.mod2 = broj(red, Mod2);
+            tekst(red, Poz2, n.poz2);
+            tekst(red, Mesto, n.mesto);
+            naNalog(n);
+        });
+}
+
+QList<Nalog> BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter)
+{
+    QList<Nalog> nalozi;
+    NaloziFiltera(filter, [&](const Nalog &n) { nalozi.append(n); });
+    return nalozi;
+}
+
+void BazaExcel::UveziKomitente(const QList<UvezeniKomitent> &komitenti)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    JedinicaRada posao(m_transakcije);
+    const QStringList sql{QStringLiteral("insert into komitenti (naziv,mesto,adresa,br_rn,id_rn,lista_rn,ptt)"),
+                          QStringLiteral("VALUES (:naziv,:mesto,:adresa,:br_rn,:id_rn,:lista_rn,:ptt)")};
+    const QString naziv = QStringLiteral("naziv"), mesto = QStringLiteral("mesto"), adresa = QStringLiteral("adresa"),
+                  brRn = QStringLiteral("br_rn"), idRn = QStringLiteral("id_rn"), listaRn = QStringLiteral("lista_rn"),
+                  ptt = QStringLiteral("ptt");
+    for (const UvezeniKomitent &k : komitenti) {
+        m_upit.Close();
+        m_upit.SQL = sql;
+        tekst(m_upit, naziv, k.naziv);
+        tekst(m_upit, mesto, k.mesto);
+        tekst(m_upit, adresa, k.adresa);
+        tekst(m_upit, brRn, k.brRn);
+        m_upit.paramByName(idRn).setAsInteger(0);
+        tekst(m_upit, listaRn, k.brRn + QStringLiteral("\r\n"));
+        m_upit.paramByName(ptt).setAsInteger(k.ptt);
+        m_upit.ExecSQL();
+    }
+    posao.potvrdi();
+}
+
+void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    JedinicaRada posao(m_transakcije);
+    const QStringList sql{
+        QStringLiteral("insert into nalozi (id_vrste,platilac,primalac,sif_pl,opis,valuta,iznos,mod_1,poz_1,rn_pl,"
+                       "mod_2,poz_2,rn_pr,mesto,hitno,id_statusa,obrisan,id_sablona)"),
+        QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,:rn_pl,"
+                       ":mod_2,:poz_2,:rn_pr,:mesto,:hitno,:id_statusa,:obrisan,:id_sablona)")};
+    static const QString imena[] = {
+        QStringLiteral("id_vrste"), QStringLiteral("platilac"), QStringLiteral("primalac"), QStringLiteral("sif_pl"),
+        QStringLiteral("opis"),     QStringLiteral("valuta"),   QStringLiteral("iznos"),    QStringLiteral("mod_1"),
+        QStringLiteral("poz_1"),    QStringLiteral("rn_pl"),    QStringLiteral("mod_2"),    QStringLiteral("poz_2"),
+        QStringLiteral("rn_pr"),    QStringLiteral("mesto"),    QStringLiteral("hitno"),    QStringLiteral("id_statusa"),
+        QStringLiteral("obrisan"),  QStringLiteral("id_sablona")};
+    DbParam *p[std::size(imena)];
+    const auto tekst = [](DbParam *param, const QString &v) { param->setAsString(v.isNull() ? QStringLiteral("") : v); };
+    for (const UvezeniNalog &n : nalozi) {
+        m_upit.Close();
+        m_upit.SQL = sql;  // a new statement: its parameters anew
+        for (size_t i = 0; i < std::size(imena); ++i)
+            p[i] = &m_upit.paramByName(imena[i]);
+        p[0]->setAsInteger(idVrste);
+        tekst(p[1], n.platilac);
+        tekst(p[2], n.primalac);
+        p[3]->setAsInteger(n.sifPl);
+        tekst(p[4], n.opis);
+        tekst(p[5], n.valuta);
+        p[6]->setAsFloat(n.iznos);
+        tekst(p[7], n.mod1);
+        tekst(p[8], n.poz1);
+        tekst(p[9], n.rnPl);
+        tekst(p[10], n.mod2);
+        tekst(p[11], n.poz2);
+        tekst(p[12], n.rnPr);
+        tekst(p[13], n.mesto);
+        p[14]->setAsBoolean(false);
+        p[15]->setAsInteger(1);
+        p[16]->setAsBoolean(false);
+        p[17]->setAsInteger(0);
+        m_upit.ExecSQL();
+    }
+    posao.potvrdi();
+}

@@ -1,0 +1,69 @@
+// The statements of the order list's workbook export and of the spreadsheet imports of
+// clients and orders, as named operations over the main window's query. Each import
+// inserts all of its rows in one unit of work: every row is in the database after it,
+// or none when a row fails. The query is closed after every operation.
+#pragma once
+
+#include "data/FilterNaloga.h"
+#include "data/Nalog.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class DbQuery;
+class DbTransaction;
+
+// One client row of a sheet, converted.
+struct UvezeniKomitent
+{
+    QString naziv;
+    QString mesto;
+    QString adresa;
+    QString brRn;  // the one account; the account list is this entry alone
+    qint32 ptt = 0;
+};
+
+// One order row of a sheet, converted. The models are kept as the texts read.
+struct UvezeniNalog
+{
+    QString platilac;  // three lines, each followed by CR LF
+    QString opis;
+    QString primalac;
+    qint32 sifPl = 0;
+    QString valuta;
+    double iznos = 0;
+    QString rnPl;
+    QString mod1;
+    QString poz1;
+    QString rnPr;
+    QString mod2;
+    QString poz2;
+    QString mesto;
+};
+
+// Both are moved, not copied, when a list of them grows.
+Q_DECLARE_TYPEINFO(UvezeniKomitent, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(UvezeniNalog, Q_RELOCATABLE_TYPE);
+
+class BazaExcel
+{
+public:
+    BazaExcel(DbQuery &upit, DbTransaction &transakcije) : m_upit(upit), m_transakcije(transakcije) {}
+
+    // The orders the order list's statement selects for these filter values, in the
+    // order the statement returns them, handed over one by one (the record is reused;
+    // only the columns the workbook holds are read).
+    void NaloziFiltera(const FilterNalogaVrednosti &filter, const std::function<void(const Nalog &)> &naNalog);
+    // The same as a list.
+    QList<Nalog> NaloziFiltera(const FilterNalogaVrednosti &filter);
+
+    // Inserts the clients, each with its account as the chosen first entry of its list.
+    void UveziKomitente(const QList<UvezeniKomitent> &komitenti);
+    // Inserts the orders of kind idVrste, in preparation, without dates, not urgent, from no template.
+    void UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi);
+
+private:
+    DbQuery &m_upit;
+    DbTransaction &m_transakcije;
+};

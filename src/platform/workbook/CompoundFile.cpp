@@ -1,0 +1,119 @@
+#include "platform/workbook/CompoundFile.h"
+
+#include <QtEndian>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace workbook {
+
+namespace {
+
+constexpr quint32 kFree = 0xFFFFFFFF;     // FREESECT; also NOSTREAM in the directory
+constexpr quint32 kEnd = 0xFFFFFFFE;      // ENDOFCHAIN
+constexpr quint32 kFatSect = 0xFFFFFFFD;  // a sector holding the FAT
+constexpr quint32 kDifSect = 0xFFFFFFFC;  // a sector holding the DIFAT
+constexpr qsizetype kSector = 512;
+constexpr quint32 kPerSector = kSector / 4;  // sector numbers in one sector
+constexpr quint32 kHeaderDifat = 109;         // FAT sector numbers in the header
+constexpr qsizetype kMiniCutoff = 4096;
+
+void put16(char *p, quint16 v) { qToLittleEndian(v, p); }
+void put32(char *p, quint32 v) { qToLittleEndian(v, p); }
+
+quint32 divUp(quint64 a, quint64 b) { return quint32((a + b - 1) / b); }
+
+// One 128-byte directory entry.
+void entry(char *p, const QString &name, quint8 type, quint32 child, quint32 start, quint32 size)
+{
+    std::memset(p, 0, 128);
+    const qsizetype n = std::min<qsizetype>(name.size(), 31);
+    for (qsizetype i = 0; i < n; ++i)
+        put16(p + 2 * i, name.at(i).unicode());
+    put16(p + 64, quint16(n == 0 ? 0 : (n + 1) * 2));  // bytes, terminator included
+    p[66] = char(type);
+    p[67] = type == 0 ? 0 : 1;  // black
+    put32(p + 68, kFree);       // left sibling
+    put32(p + 72, kFree);       // right sibling
+    put32(p + 76, child);
+    put32(p + 116, start);
+    put32(p + 120, size);
+}
+
+} // namespace
+
+QByteArray compoundFile(const QString &name, QByteArray stream)
+{
+    if (stream.size() < kMiniCutoff)
+        stream.append(QByteArray(kMiniCutoff - stream.size(), '\0'));
+    if (quint64(stream.size()) > 0xFFFFFFFFull - kSector)
+        throw std::length_error("stream too large for a version 3 compound file");
+    const quint32 streamSize = quint32(stream.size());
+    const quint32 n = divUp(streamSize, kSector);  // stream sectors
+
+    // FAT and DIFAT sectors count themselves: grow them until the FAT covers every sector.
+    quint32 fat = 0, difat = 0;
+    for (;;) {
+        const quint32 total = n + 1 + fat + difat;
+        const quint32 f = divUp(total, kPerSector);
+        const quint32 d = f > kHeaderDifat ? divUp(f - kHeaderDifat, kPerSector - 1) : 0;
+        if (f == fat && d == difat)
+            break;
+        fat = f;
+        difat = d;
+    }
+    const quint32 dirSector = n, firstFat = n + 1, firstDifat = n + 1 + fat;
+    const quint32 sectors = n + 1 + fat + difat;
+
+    std::vector<quint32> table(size_t(fat) * kPerSector, kFree);
+    for (quint32 s = 0; s < n; ++s)
+        table[s] = s + 1 < n ? s + 1 : kEnd;
+    table[dirSector] = kEnd;
+    for (quint32 s = 0; s < fat; ++s)
+        table[firstFat + s] = kFatSect;
+    for (quint32 s = 0; s < difat; ++s)
+        table[firstDifat + s] = kDifSect;
+
+    QByteArray out(kSector * (qsizetype(sectors) + 1), '\0');
+    char *h = out.data();
+    static const unsigned char signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    std::memcpy(h, signature, 8);
+    put16(h + 0x18, 0x003E);  // minor version
+    put16(h + 0x1A, 0x0003);  // major version 3
+    put16(h + 0x1C, 0xFFFE);  // little-endian
+    put16(h + 0x1E, 9);       // 512-byte sectors
+    put16(h + 0x20, 6);       // 64-byte mini sectors
+    put32(h + 0x2C, fat);
+    put32(h + 0x30, dirSector);
+    put32(h + 0x38, quint32(kMiniCutoff));
+    put32(h + 0x3C, kEnd);  // no mini FAT
+    put32(h + 0x44, difat ? firstDifat : kEnd);
+    put32(h + 0x48, difat);
+    for (quint32 i = 0; i < kHeaderDifat; ++i)
+        put32(h + 0x4C + 4 * i, i < fat ? firstFat + i : kFree);
+
+    const auto sector = [&](quint32 s) { return out.data() + kSector * (qsizetype(s) + 1); };
+    std::memcpy(sector(0), stream.constData(), size_t(stream.size()));
+
+    char *dir = sector(dirSector);
+    entry(dir, QStringLiteral("Root Entry"), 5, 1, kEnd, 0);
+    entry(dir + 128, name, 2, kFree, 0, streamSize);
+    for (int i = 2; i < 4; ++i)
+        entry(dir + 128 * i, QString(), 0, kFree, 0, 0);
+
+    for (quint32 s = 0; s < fat; ++s)
+        for (quint32 i = 0; i < kPerSector; ++i)
+            put32(sector(firstFat + s) + 4 * i, table[size_t(s) * kPerSector + i]);
+
+    // Each DIFAT sector: the next 127 FAT sector numbers, then the next DIFAT sector.
+    quint32 next = kHeaderDifat;
+    for (quint32 d = 0; d < difat; ++d) {
+        char *p = sector(firstDifat + d);
+        for (quint32 i = 0; i < kPerSector - 1; ++i, ++next)
+            put32(p + 4 * i, next < fat ? firstFat + next : kFree);
+        put32(p + 4 * (kPerSector - 1), d + 1 < difat ? firstDifat + d + 1 : kEnd);
+    }
+    return out;
+}
+
+} // namespace workbook

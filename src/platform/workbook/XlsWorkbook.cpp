@@ -1,0 +1,370 @@
+#include "platform/workbook/XlsWorkbook.h"
+
+#include "platform/workbook/CompoundFile.h"
+
+#include <QSaveFile>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+
+namespace workbook {
+
+namespace {
+
+constexpr quint16 kXfDefault = 15, kXfRight = 16, kXfWrap = 17;
+constexpr qsizetype kMaxRecordData = 8224;  // BIFF8: longer data goes on in CONTINUE records
+constexpr int kMaxText = 32767;
+
+// Appends little-endian values and records to the stream.
+struct Stream
+{
+    QByteArray bytes;
+
+    void u8(quint8 v) { bytes.append(char(v)); }
+    void u16(quint16 v)
+    {
+        char b[2];
+        qToLittleEndian(v, b);
+        bytes.append(b, 2);
+    }
+    void u32(quint32 v)
+    {
+        char b[4];
+        qToLittleEndian(v, b);
+        bytes.append(b, 4);
+    }
+    void f64(double v)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &v, 8);
+        char b[8];
+        qToLittleEndian(bits, b);
+        bytes.append(b, 8);
+    }
+    // Starts a record; the length is set by end().
+    qsizetype begin(quint16 type)
+    {
+        u16(type);
+        u16(0);
+        return bytes.size();
+    }
+    void end(qsizetype start) { qToLittleEndian(quint16(bytes.size() - start), bytes.data() + start - 2); }
+    void record(quint16 type, std::initializer_list<quint16> words)
+    {
+        const qsizetype r = begin(type);
+        for (quint16 w : words)
+            u16(w);
+        end(r);
+    }
+    qsizetype size() const { return bytes.size(); }
+};
+
+bool needsWideChars(const QString &s)
+{
+    for (QChar c : s)
+        if (c.unicode() > 0xFF)
+            return true;
+    return false;
+}
+
+// Characters as BIFF8 stores them: one byte each (all below 256) or UTF-16LE.
+void chars(Stream &s, const QChar *c, qsizetype n, bool wide)
+{
+    const qsizetype at = s.bytes.size();
+    s.bytes.resize(at + (wide ? 2 * n : n));
+    char *p = s.bytes.data() + at;
+    if (wide) {
+        for (qsizetype i = 0; i < n; ++i, p += 2)
+            qToLittleEndian(c[i].unicode(), p);
+    } else {
+        for (qsizetype i = 0; i < n; ++i)
+            p[i] = char(c[i].unicode());
+    }
+}
+
+// A font record: Arial, 10 points, regular.
+void font(Stream &s)
+{
+    const qsizetype r = s.begin(0x0031);
+    s.u16(200);     // height in twips
+    s.u16(0);       // attributes
+    s.u16(0x7FFF);  // colour: automatic
+    s.u16(400);     // weight: normal
+    s.u16(0);       // no super/subscript
+    s.u8(0);        // no underline
+    s.u8(0);        // family
+    s.u8(0);        // character set
+    s.u8(0);
+    const QString name = QStringLiteral("Arial");
+    s.u8(quint8(name.size()));
+    s.u8(0);  // 8-bit characters
+    chars(s, name.constData(), name.size(), false);
+    s.end(r);
+}
+
+// An XF record. alignment: bits 0-2 horizontal (3 = right), bit 3 wrap, bits 4-6
+// vertical (2 = bottom). used: for a cell XF the attribute groups that differ from its
+// style (0x10 = alignment); for a style XF the groups the style leaves out.
+void xf(Stream &s, bool style, quint8 alignment, quint8 used)
+{
+    const qsizetype r = s.begin(0x00E0);
+    s.u16(0);                           // font 0
+    s.u16(0);                           // format 0, "General"
+    s.u16(style ? 0xFFF5 : 0x0001);     // locked; a style XF has no parent, a cell XF style 0
+    s.u8(alignment);
+    s.u8(0);                            // no rotation
+    s.u8(0);                            // no indent
+    s.u8(used);
+    s.u32(0);                           // no borders
+    s.u32(0);
+    s.u16(0x20C0);                      // pattern colours: automatic foreground and background
+    s.end(r);
+}
+
+} // namespace
+
+XlsWorkbook::XlsWorkbook(const QString &sheetName) : m_sheetName(sheetName.left(31)) {}
+
+void XlsWorkbook::add(Cell cell)
+{
+    if (!m_cells.empty()) {
+        const Cell &last = m_cells.back();
+        if (cell.row < last.row || (cell.row == last.row && cell.column <= last.column))
+            m_sorted = false;
+    }
+    m_cells.push_back(cell);
+}
+
+static void checkPosition(int row, int column)
+{
+    if (row < 0 || row >= XlsWorkbook::kMaxRows)
+        throw WorkbookError(QStringLiteral("Excel 97-2003 list prima najviše %1 redova.").arg(XlsWorkbook::kMaxRows));
+    if (column < 0 || column >= XlsWorkbook::kMaxColumns)
+        throw WorkbookError(
+            QStringLiteral("Excel 97-2003 list prima najviše %1 kolona.").arg(XlsWorkbook::kMaxColumns));
+}
+
+void XlsWorkbook::writeText(int row, int column, const QString &text)
+{
+    checkPosition(row, column);
+    if (text.isEmpty())
+        return;
+    if (text.size() > kMaxText)
+        throw WorkbookError(QStringLiteral("Tekst u redu %1, koloni %2 je duži od %3 znakova.")
+                                .arg(row + 1)
+                                .arg(column + 1)
+                                .arg(kMaxText));
+    auto it = m_index.constFind(text);
+    if (it == m_index.cend()) {
+        it = m_index.insert(text, quint32(m_strings.size()));
+        m_strings.push_back(text);
+    }
+    Cell c{quint16(row), quint16(column), text.contains(QLatin1Char('\n')) ? kXfWrap : kXfDefault, false, {}};
+    c.sst = *it;
+    add(c);
+}
+
+void XlsWorkbook::writeNumber(int row, int column, double value, Align align)
+{
+    checkPosition(row, column);
+    Cell c{quint16(row), quint16(column), align == Align::Right ? kXfRight : kXfDefault, true, {}};
+    c.value = value;
+    add(c);
+}
+
+QByteArray XlsWorkbook::workbookStream() const
+{
+    std::vector<Cell> sortedCells;
+    const std::vector<Cell> *cells = &m_cells;
+    if (!m_sorted) {
+        sortedCells = m_cells;
+        std::stable_sort(sortedCells.begin(), sortedCells.end(), [](const Cell &a, const Cell &b) {
+            return a.row != b.row ? a.row < b.row : a.column < b.column;
+        });
+        cells = &sortedCells;
+    }
+
+    Stream s;
+    s.bytes.reserve(qsizetype(cells->size()) * 16 + 4096);
+
+    // ---- globals ----
+    const auto bof = [&](quint16 kind) {
+        const qsizetype r = s.begin(0x0809);
+        s.u16(0x0600);  // BIFF8
+        s.u16(kind);    // 0x0005 workbook globals, 0x0010 worksheet
+        s.u16(0x0DBB);  // build
+        s.u16(0x07CC);  // year
+        s.u32(0);       // file history
+        s.u32(0x06);    // lowest version that can read it
+        s.end(r);
+    };
+    bof(0x0005);
+    s.record(0x0042, {0x04B0});  // CODEPAGE: UTF-16
+    s.record(0x003D, {0x01E0, 0x005A, 0x3FCF, 0x2A4E, 0x0038, 0, 0, 1, 0x0258});  // WINDOW1
+    s.record(0x0022, {0});       // DATEMODE: 1900
+    s.record(0x000E, {1});       // PRECISION: as displayed off
+    s.record(0x00DA, {0});       // BOOKBOOL
+    for (int i = 0; i < 4; ++i)
+        font(s);
+    xf(s, true, 0x20, 0x00);  // style XF 0, "Normal"
+    for (int i = 1; i < 15; ++i)
+        xf(s, true, 0x20, 0xF4);
+    xf(s, false, 0x20, 0x00);  // 15: default cell XF
+    xf(s, false, 0x23, 0x10);  // 16: aligned right
+    xf(s, false, 0x28, 0x10);  // 17: word wrap
+    {
+        const qsizetype r = s.begin(0x0293);  // STYLE: built-in "Normal" on XF 0
+        s.u16(0x8000);
+        s.u8(0);
+        s.u8(0xFF);
+        s.end(r);
+    }
+    qsizetype sheetPosition;
+    {
+        const qsizetype r = s.begin(0x0085);  // BOUNDSHEET
+        sheetPosition = s.size();
+        s.u32(0);  // set below
+        s.u8(0);   // visible
+        s.u8(0);   // worksheet
+        const bool wide = needsWideChars(m_sheetName);
+        s.u8(quint8(m_sheetName.size()));
+        s.u8(wide ? 1 : 0);
+        chars(s, m_sheetName.constData(), m_sheetName.size(), wide);
+        s.end(r);
+    }
+    s.record(0x008C, {1, 1});  // COUNTRY
+
+    // SST: the strings, continued in CONTINUE records beyond 8224 bytes of data. A
+    // string's header never splits; where its characters split, the continuation starts
+    // with the string's option byte again. EXTSST notes where every n-th string starts.
+    quint32 texts = 0;
+    for (const Cell &c : *cells)
+        texts += c.number ? 0 : 1;
+    const quint16 bucket = quint16(std::max<qsizetype>(8, qsizetype(m_strings.size()) / 128 + 1));
+    struct Bucket
+    {
+        quint32 position;
+        quint16 offset;
+    };
+    std::vector<Bucket> buckets;
+    {
+        qsizetype record = s.begin(0x00FC);
+        s.u32(texts);
+        s.u32(quint32(m_strings.size()));
+        const auto room = [&] { return kMaxRecordData - (s.size() - record); };
+        const auto next = [&] {
+            s.end(record);
+            record = s.begin(0x003C);
+        };
+        for (size_t i = 0; i < m_strings.size(); ++i) {
+            const QString &str = m_strings[i];
+            const bool wide = needsWideChars(str);
+            const qsizetype unit = wide ? 2 : 1;
+            if (room() < 3 + unit)
+                next();
+            if (i % bucket == 0)
+                buckets.push_back({quint32(s.size()), quint16(s.size() - record + 4)});
+            s.u16(quint16(str.size()));
+            s.u8(wide ? 1 : 0);
+            const QChar *c = str.constData();
+            qsizetype left = str.size();
+            for (;;) {
+                const qsizetype fit = std::min(left, room() / unit);
+                chars(s, c, fit, wide);
+                c += fit;
+                left -= fit;
+                if (left == 0)
+                    break;
+                next();
+                s.u8(wide ? 1 : 0);
+            }
+        }
+        s.end(record);
+    }
+    {
+        const qsizetype r = s.begin(0x00FF);  // EXTSST
+        s.u16(bucket);
+        for (const Bucket &b : buckets) {
+            s.u32(b.position);
+            s.u16(b.offset);
+            s.u16(0);
+        }
+        s.end(r);
+    }
+    s.record(0x000A, {});  // EOF
+
+    // ---- the worksheet ----
+    qToLittleEndian(quint32(s.size()), s.bytes.data() + sheetPosition);
+    bof(0x0010);
+    s.record(0x000D, {1});       // CALCMODE: automatic
+    s.record(0x000C, {100});     // CALCCOUNT
+    s.record(0x000F, {1});       // REFMODE: A1
+    s.record(0x0011, {0});       // ITERATION off
+    {
+        const qsizetype r = s.begin(0x0010);  // DELTA
+        s.f64(0.001);
+        s.end(r);
+    }
+    s.record(0x005F, {1});       // SAVERECALC
+    s.record(0x0225, {0, 255});  // DEFAULTROWHEIGHT
+    s.record(0x0081, {0x04C1});  // WSBOOL
+    s.record(0x0055, {8});       // DEFCOLWIDTH
+    {
+        quint32 rows = 0;
+        quint16 columns = 0;
+        for (const Cell &c : *cells) {
+            rows = std::max<quint32>(rows, c.row + 1u);
+            columns = std::max<quint16>(columns, quint16(c.column + 1));
+        }
+        const qsizetype r = s.begin(0x0200);  // DIMENSIONS: first row, last row + 1, first column, last column + 1
+        s.u32(0);
+        s.u32(rows);
+        s.u16(0);
+        s.u16(columns);
+        s.u16(0);
+        s.end(r);
+    }
+    {
+        // The cell records straight into the buffer: NUMBER 18 bytes, LABELSST 14.
+        const qsizetype start = s.size();
+        s.bytes.resize(start + qsizetype(cells->size()) * 18);
+        char *p = s.bytes.data() + start;
+        const auto put16 = [&p](quint16 v) {
+            qToLittleEndian(v, p);
+            p += 2;
+        };
+        for (const Cell &c : *cells) {
+            put16(c.number ? 0x0203 : 0x00FD);  // NUMBER or LABELSST
+            put16(c.number ? 14 : 10);
+            put16(c.row);
+            put16(c.column);
+            put16(c.xf);
+            if (c.number) {
+                quint64 bits;
+                std::memcpy(&bits, &c.value, 8);
+                qToLittleEndian(bits, p);
+                p += 8;
+            } else {
+                qToLittleEndian(c.sst, p);
+                p += 4;
+            }
+        }
+        s.bytes.resize(p - s.bytes.constData());
+    }
+    // WINDOW2: gridlines, headers, zeros, automatic grid colour, outline symbols; selected and shown.
+    s.record(0x023E, {0x06B6, 0, 0, 0x0040, 0, 0, 0, 0, 0});
+    s.record(0x000A, {});
+    return s.bytes;
+}
+
+QByteArray XlsWorkbook::toBytes() const { return compoundFile(QStringLiteral("Workbook"), workbookStream()); }
+
+void XlsWorkbook::save(const QString &fileName) const
+{
+    const QByteArray bytes = toBytes();
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw WorkbookError(QStringLiteral("Fajl %1 nije moguće snimiti: %2").arg(fileName, f.errorString()));
+}
+
+} // namespace workbook

@@ -1,0 +1,68 @@
+// An Excel 97-2003 workbook (BIFF8 in a compound file) with one worksheet of text and
+// number cells, written whole or not at all.
+//
+// The workbook stream holds, in this order:
+//   globals: BOF, CODEPAGE (UTF-16), WINDOW1, DATEMODE, PRECISION, four FONT records
+//            (Arial 10; Excel leaves index 4 out), the XF records, STYLE "Normal",
+//            BOUNDSHEET (name and stream position of the sheet), SST with its CONTINUE
+//            records, EXTSST, EOF;
+//   sheet:   BOF, calculation settings, DIMENSIONS, the cells (LABELSST for texts,
+//            NUMBER for numbers) in row order, WINDOW2, EOF.
+// No FORMAT record is written: every cell keeps the built-in format 0 ("General").
+// XF records: 0-14 the style XFs Excel expects, 15 the default cell XF, 16 the same
+// aligned right, 17 the same with word wrap (texts holding a line feed).
+#pragma once
+
+#include "platform/workbook/WorkbookError.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <vector>
+
+namespace workbook {
+
+class XlsWorkbook
+{
+public:
+    static constexpr int kMaxRows = 65536;  // rows 0 to 65535
+    static constexpr int kMaxColumns = 256;
+
+    enum class Align { General, Right };
+
+    explicit XlsWorkbook(const QString &sheetName);
+
+    // A text cell; an empty text leaves the cell empty, a text with a line feed wraps.
+    void writeText(int row, int column, const QString &text);
+    // A number cell (64-bit float).
+    void writeNumber(int row, int column, double value, Align align = Align::General);
+
+    // Room for this many cells (a hint; any number may be written).
+    void reserve(qsizetype cells) { m_cells.reserve(size_t(cells)); }
+
+    // The file's bytes.
+    QByteArray toBytes() const;
+    // Writes the file, replacing an existing one only once it is complete.
+    void save(const QString &fileName) const;
+
+private:
+    struct Cell
+    {
+        quint16 row, column, xf;
+        bool number;
+        union {
+            double value;
+            quint32 sst;
+        };
+    };
+    void add(Cell cell);
+    QByteArray workbookStream() const;
+
+    QString m_sheetName;
+    std::vector<Cell> m_cells;
+    bool m_sorted = true;
+    QHash<QString, quint32> m_index;  // shared string -> its position in m_strings
+    std::vector<QString> m_strings;
+};
+
+} // namespace workbook

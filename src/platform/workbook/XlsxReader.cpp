@@ -1,0 +1,324 @@
+// The first worksheet of an .xlsx workbook: xl/workbook.xml names the sheets in order,
+// its relationships (xl/_rels/workbook.xml.rels) give the first sheet's part, and
+// xl/sharedStrings.xml holds the texts that cells of type "s" refer to by number. The
+// two small parts are read with QXmlStreamReader; the shared strings and the sheet, which
+// grow with the data, with XmlScanner.
+#include "platform/workbook/SheetReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+#include <charconv>
+
+#include "platform/workbook/XmlScanner.h"
+
+#include <zip.h>
+
+namespace workbook {
+
+namespace {
+
+[[noreturn]] void notReadable(const QString &fileName, const QString &why)
+{
+    throw WorkbookError(QStringLiteral("Fajl \"%1\" nije moguće pročitati kao Excel fajl (%2).")
+                            .arg(QFileInfo(fileName).fileName(), why));
+}
+
+class Zip
+{
+public:
+    explicit Zip(const QString &fileName) : m_fileName(fileName)
+    {
+        int error = 0;
+        m_zip = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
+        if (!m_zip) {
+            zip_error_t e;
+            zip_error_init_with_code(&e, error);
+            const QString why = QString::fromLocal8Bit(zip_error_strerror(&e));
+            zip_error_fini(&e);
+            notReadable(fileName, why);
+        }
+    }
+    ~Zip() { zip_discard(m_zip); }
+    Zip(const Zip &) = delete;
+    Zip &operator=(const Zip &) = delete;
+
+    bool has(const QString &part) const { return zip_name_locate(m_zip, part.toUtf8().constData(), 0) >= 0; }
+
+    QByteArray read(const QString &part) const
+    {
+        const QByteArray name = part.toUtf8();
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat(m_zip, name.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            notReadable(m_fileName, QStringLiteral("nema dela %1").arg(part));
+        zip_file_t *f = zip_fopen(m_zip, name.constData(), 0);
+        if (!f)
+            notReadable(m_fileName, QString::fromLocal8Bit(zip_strerror(m_zip)));
+        QByteArray data(qsizetype(st.size), Qt::Uninitialized);
+        const zip_int64_t n = zip_fread(f, data.data(), st.size);
+        zip_fclose(f);
+        if (n != zip_int64_t(st.size))
+            notReadable(m_fileName, QStringLiteral("deo %1 je oštećen").arg(part));
+        return data;
+    }
+
+private:
+    QString m_fileName;
+    zip_t *m_zip = nullptr;
+};
+
+// A relationship target relative to the folder of the part that names it.
+QString resolve(const QString &folder, const QString &target)
+{
+    if (target.startsWith(QLatin1Char('/')))
+        return target.mid(1);
+    QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &p : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (p == QLatin1String(".."))
+            parts.removeLast();
+        else if (p != QLatin1String("."))
+            parts.append(p);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+void check(const QXmlStreamReader &xml, const QString &fileName, const QString &part)
+{
+    if (xml.hasError())
+        notReadable(fileName, QStringLiteral("%1: %2").arg(part, xml.errorString()));
+}
+
+struct Parts
+{
+    QString sheet;
+    QString sharedStrings;
+};
+
+Parts findParts(const Zip &zip, const QString &fileName)
+{
+    QString firstId;
+    {
+        const QByteArray data = zip.read(QStringLiteral("xl/workbook.xml"));
+        QXmlStreamReader xml(data);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("sheet")) {
+                for (const QXmlStreamAttribute &a : xml.attributes())
+                    if (a.name() == QLatin1String("id") && !a.namespaceUri().isEmpty())
+                        firstId = a.value().toString();
+                break;
+            }
+        }
+        check(xml, fileName, QStringLiteral("xl/workbook.xml"));
+    }
+    if (firstId.isEmpty())
+        notReadable(fileName, QStringLiteral("radna sveska nema nijedan list"));
+
+    Parts parts;
+    const QByteArray rels = zip.read(QStringLiteral("xl/_rels/workbook.xml.rels"));
+    QXmlStreamReader xml(rels);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Relationship"))
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const QString target = resolve(QStringLiteral("xl"), a.value(QLatin1String("Target")).toString());
+        if (a.value(QLatin1String("Id")) == firstId)
+            parts.sheet = target;
+        else if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/sharedStrings")))
+            parts.sharedStrings = target;
+    }
+    check(xml, fileName, QStringLiteral("xl/_rels/workbook.xml.rels"));
+    if (parts.sheet.isEmpty())
+        notReadable(fileName, QStringLiteral("prvi list nije pronađen"));
+    return parts;
+}
+
+// The texts up to the end tag of the element just started, from token t on (texts of
+// child elements included).
+QString restOfElement(XmlScanner &xml, XmlScanner::Token t)
+{
+    QString text;
+    for (int depth = 1;; t = xml.next()) {
+        switch (t) {
+        case XmlScanner::Token::Start: ++depth; break;
+        case XmlScanner::Token::End:
+            if (--depth == 0)
+                return text;
+            break;
+        case XmlScanner::Token::Text: text += xml.text(); break;
+        case XmlScanner::Token::End_of_document: return text;
+        }
+    }
+}
+
+QString elementText(XmlScanner &xml) { return restOfElement(xml, xml.next()); }
+
+// The same; when the element holds one text needing no decoding, `plain` gets its bytes
+// and the result is empty.
+QString elementText(XmlScanner &xml, QByteArrayView &plain)
+{
+    plain = QByteArrayView();
+    XmlScanner::Token t = xml.next();
+    if (t != XmlScanner::Token::Text)
+        return restOfElement(xml, t);
+    const QByteArrayView bytes = xml.plainText();
+    QString text = bytes.isNull() ? xml.text() : QString();
+    t = xml.next();
+    if (t == XmlScanner::Token::End) {
+        plain = bytes;
+        return text;
+    }
+    if (!bytes.isNull())
+        text = XmlScanner::decode(bytes);
+    return text + restOfElement(xml, t);
+}
+
+// The texts of <si> items: the <t> texts of the item and its runs, phonetic runs left out.
+std::vector<QString> sharedStrings(const Zip &zip, const QString &part)
+{
+    std::vector<QString> strings;
+    if (part.isEmpty() || !zip.has(part))
+        return strings;
+    const QByteArray data = zip.read(part);
+    XmlScanner xml(data);
+    QString current;
+    for (;;) {
+        switch (xml.next()) {
+        case XmlScanner::Token::Start:
+            if (xml.name() == "si")
+                current.clear();
+            else if (xml.name() == "rPh")
+                xml.skipElement();
+            else if (xml.name() == "t")
+                current += elementText(xml);
+            break;
+        case XmlScanner::Token::End:
+            if (xml.name() == "si")
+                strings.push_back(current);
+            break;
+        case XmlScanner::Token::Text:
+            break;
+        case XmlScanner::Token::End_of_document:
+            return strings;
+        }
+    }
+}
+
+// "B7" -> column 2 (counted from 1); 0 when the reference has no letters.
+int columnOf(QByteArrayView ref)
+{
+    int column = 0;
+    for (char u : ref) {
+        if (u >= 'A' && u <= 'Z')
+            column = column * 26 + (u - 'A' + 1);
+        else if (u >= 'a' && u <= 'z')
+            column = column * 26 + (u - 'a' + 1);
+        else
+            break;
+    }
+    return column;
+}
+
+} // namespace
+
+void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler)
+{
+    const Zip zip(fileName);
+    const Parts parts = findParts(zip, fileName);
+    const std::vector<QString> strings = sharedStrings(zip, parts.sharedStrings);
+    const QByteArray data = zip.read(parts.sheet);
+
+    enum class Type { Number, Shared, Text };
+    XmlScanner xml(data);
+    std::vector<CellValue> cells;
+    const std::vector<CellValue> none;
+    int row = 0;        // the row being read
+    int delivered = 0;  // rows handed over so far
+    int column = 0;     // the cell's column
+    Type type = Type::Number;
+    bool inRow = false;
+
+    // Hands over the rows up to `upTo`: the empty ones in between, then the row read.
+    const auto deliver = [&](int upTo, const std::vector<CellValue> &withCells) -> bool {
+        while (delivered + 1 < upTo) {
+            if (delivered + 1 > maxRows || !handler(++delivered, none))
+                return false;
+        }
+        if (upTo > maxRows)
+            return false;
+        delivered = upTo;
+        return handler(upTo, withCells);
+    };
+    const auto put = [&](CellValue v, bool run) {
+        if (column > maxColumns || (v.kind == CellValue::Kind::Text && v.text.isEmpty()))
+            return;
+        if (cells.size() < size_t(column))
+            cells.resize(size_t(column));
+        CellValue &cell = cells[size_t(column) - 1];
+        if (run && cell.kind == CellValue::Kind::Text)
+            cell.text += v.text;  // the next run of a rich inline text
+        else
+            cell = std::move(v);
+    };
+
+    for (;;) {
+        const XmlScanner::Token token = xml.next();
+        if (token == XmlScanner::Token::End_of_document)
+            break;
+        if (token == XmlScanner::Token::Start) {
+            const QByteArrayView name = xml.name();
+            if (name == "row") {
+                const QByteArrayView r = xml.attribute("r");
+                row = r.isEmpty() ? row + 1 : r.toInt();
+                if (row <= delivered)
+                    row = delivered + 1;
+                cells.clear();
+                column = 0;
+                inRow = true;
+            } else if (!inRow) {
+                continue;
+            } else if (name == "c") {
+                const int c = columnOf(xml.attribute("r"));
+                column = c > 0 ? c : column + 1;
+                const QByteArrayView t = xml.attribute("t");
+                type = t.isEmpty() || t == "n" ? Type::Number : t == "s" ? Type::Shared : Type::Text;
+            } else if (name == "v" || name == "t") {
+                const bool run = name == "t";
+                QByteArrayView plain;
+                QString text = elementText(xml, plain);
+                QByteArray decoded;
+                if (plain.isNull() && type != Type::Text && !run) {
+                    decoded = text.trimmed().toUtf8();
+                    plain = decoded;
+                }
+                CellValue v;
+                if (type == Type::Shared && !run) {
+                    qint64 i = -1;
+                    const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), i);
+                    if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || i < 0
+                        || size_t(i) >= strings.size())
+                        notReadable(fileName, QStringLiteral("neispravan broj teksta u redu %1").arg(row));
+                    v.kind = CellValue::Kind::Text;
+                    v.text = strings[size_t(i)];
+                } else if (type == Type::Number && !run) {
+                    const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), v.number);
+                    const bool ok = r.ec == std::errc() && r.ptr == plain.data() + plain.size();
+                    v.kind = ok ? CellValue::Kind::Number : CellValue::Kind::Empty;
+                } else {  // str, inlineStr, b, e, d: the text as written
+                    v.kind = CellValue::Kind::Text;
+                    v.text = plain.isNull() ? std::move(text) : QString::fromUtf8(plain);
+                }
+                put(std::move(v), run);
+            } else if (name == "f" || name == "rPh") {
+                xml.skipElement();  // a formula's text, a phonetic run: not the value
+            }
+        } else if (token == XmlScanner::Token::End && xml.name() == "row") {
+            inRow = false;
+            if (!deliver(row, cells))
+                return;
+        }
+    }
+    deliver(delivered + 1, none);  // the rows after the last one are empty
+}
+
+} // namespace workbook

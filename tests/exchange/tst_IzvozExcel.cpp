@@ -1,0 +1,258 @@
+// The order list workbook: the orders of the list's filter read through the data layer,
+// written as the sheet "Upit" and read back by python3-xlrd (captions, cell kinds, values,
+// alignment) and FreeXL; the save dialog of the command.
+#include "data/BazaExcel.h"
+#include "exchange/IzvozExcel.h"
+#include "exchange/IzvozGreska.h"
+
+#include "PythonScript.h"
+#include "ScriptedPrompts.h"
+#include "TestDatabase.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <freexl.h>
+
+namespace {
+
+// [ctype, value, horizontal alignment] of every cell (xlrd: 0 empty, 1 text, 2 number; 3 = right).
+const char *const kXlrd = R"(
+import json, sys, xlrd
+b = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+s = b.sheet_by_index(0)
+print(json.dumps({"sheets": b.sheet_names(), "cols": s.ncols,
+                  "cells": [[[c.ctype, c.value, b.xf_list[c.xf_index].alignment.hor_align] for c in s.row(r)]
+                            for r in range(s.nrows)]}))
+)";
+
+const int kText = 1, kNumber = 2, kEmpty = 0, kRight = 3;
+
+FilterNalogaVrednosti filter(int idVrste = 1)
+{
+    FilterNalogaVrednosti f;
+    f.idVrste = idVrste;
+    f.idStatusa = 1;
+    f.bezDatuma = false;
+    f.od = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+    f.doDatuma = QDateTime(QDate(2026, 12, 14), QTime(10, 30));
+    return f;
+}
+
+} // namespace
+
+class TestIzvozExcel : public QObject
+{
+    Q_OBJECT
+private:
+    QJsonObject export_(const TestProgramDir &dir, const FilterNalogaVrednosti &f)
+    {
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        const QString file = dir.file(QStringLiteral("lista.xls"));
+        ExportExcel(baza.NaloziFiltera(f), QStringLiteral("Upit"), file);
+        return python::json(QString::fromLatin1(kXlrd), {file}).object();
+    }
+
+private slots:
+    void captionsKindsValuesAlignment()
+    {
+        TestProgramDir dir;
+        Nalog n = testdb::primerNaloga();
+        n.platilac = QByteArray("Đorđe Petrović\r\nKneza Miloša 5\r\n11000 Beograd\r\n");
+        n.opis = QByteArray("Plaćanje po računu\r\nza mart\r\n\r\n");
+        n.iznos = 1234567.89;
+        n.mod1 = 97;
+        n.poz1 = "12-34";
+        const int a = testdb::dodajNalog(dir.database(), n);
+        Nalog bezSifre = testdb::primerNaloga();
+        bezSifre.sifPl.reset();
+        bezSifre.mod1.reset();
+        testdb::dodajNalog(dir.database(), bezSifre);
+        Nalog drugaVrsta = testdb::primerNaloga();
+        drugaVrsta.idVrste = 2;
+        testdb::dodajNalog(dir.database(), drugaVrsta);  // not in the filter
+        Q_UNUSED(a);
+
+        const QJsonObject o = export_(dir, filter());
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(o["sheets"].toArray(), QJsonArray{"Upit"});
+        QCOMPARE(o["cols"].toInt(), 19);
+        const QJsonArray rows = o["cells"].toArray();
+        QCOMPARE(rows.size(), 3);
+
+        const QStringList naslovi{"Platilac – naziv", "Platilac-adresa", "Platilac-mesto", "Svrha – I red",
+                                  "Svrha – II red", "Svrha – III red", "Primalac – naziv", "Primalac – adresa",
+                                  "Primalac – mesto", "Šifra plaćanja", "Valuta", "Iznos", "Račun 1", "Model",
+                                  "Poziv na broj", "Račun 2", "Model", "Poziv na broj", "Mesto prijema naloga"};
+        QCOMPARE(naslovi[0].at(9), QChar(0x2013));  // the en dash
+        const QJsonArray zaglavlje = rows[0].toArray();
+        for (int k = 0; k < 19; ++k) {
+            QCOMPARE(zaglavlje[k][0].toInt(), kText);
+            QCOMPARE(zaglavlje[k][1].toString(), naslovi[k]);
+            QCOMPARE(zaglavlje[k][2].toInt(), 0);
+        }
+
+        // [kind, value] of row 1, column by column.
+        const QList<QPair<int, QVariant>> ocekivano{
+            {kText, QString("Đorđe Petrović")}, {kText, QString("Kneza Miloša 5")}, {kText, QString("11000 Beograd")},
+            {kText, QString("Plaćanje po računu")}, {kText, QString("za mart")}, {kEmpty, QString()},
+            {kText, QString("Primalac")}, {kText, QString("Ulica 1")}, {kText, QString("11000 Beograd")},
+            {kNumber, 221.0}, {kText, QString("RSD")}, {kNumber, 1234567.89}, {kText, QString("160-0000000000002-02")},
+            {kNumber, 97.0}, {kText, QString("12-34")}, {kText, QString("160-0000000000001-01")}, {kNumber, 97.0},
+            {kText, QString("97-1")}, {kText, QString("Beograd")}};
+        const QJsonArray red = rows[1].toArray();
+        for (int k = 0; k < 19; ++k) {
+            QCOMPARE(red[k][0].toInt(), ocekivano[k].first);
+            if (ocekivano[k].first == kNumber)
+                QCOMPARE(red[k][1].toDouble(), ocekivano[k].second.toDouble());
+            else
+                QCOMPARE(red[k][1].toString(), ocekivano[k].second.toString());
+            QCOMPARE(red[k][2].toInt(), (k == 9 || k == 11) ? kRight : 0);
+        }
+        // No payment code and no debit model: the number 0.
+        const QJsonArray drugi = rows[2].toArray();
+        QCOMPARE(drugi[9][0].toInt(), kNumber);
+        QCOMPARE(drugi[9][1].toDouble(), 0.0);
+        QCOMPARE(drugi[13][0].toInt(), kNumber);
+        QCOMPARE(drugi[13][1].toDouble(), 0.0);
+    }
+
+    // A deposit order has no credit account, model or reference.
+    void depositOrder()
+    {
+        TestProgramDir dir;
+        Nalog n = testdb::primerNaloga();
+        n.idVrste = 2;
+        n.rnPr = QByteArray();
+        n.mod2.reset();
+        n.poz2 = QByteArray();
+        testdb::dodajNalog(dir.database(), n);
+        const QJsonArray red = export_(dir, filter(2))["cells"].toArray()[1].toArray();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(red[15][0].toInt(), kEmpty);
+        QCOMPARE(red[16][0].toInt(), kNumber);
+        QCOMPARE(red[16][1].toDouble(), 0.0);
+        QCOMPARE(red[17][0].toInt(), kEmpty);
+    }
+
+    // Limit 0: the caption row alone; BezDatuma: only orders without an issue date.
+    void filterDecides_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("bezDatuma");
+        QTest::addColumn<QStringList>("platioci");
+        QTest::newRow("limit 0") << 0 << false << QStringList();
+        QTest::newRow("limit 1") << 1 << false << QStringList{"Prvi"};
+        QTest::newRow("all") << -1 << false << QStringList{"Prvi", "Treci"};
+        QTest::newRow("without date") << -1 << true << QStringList{"Drugi"};
+    }
+    void filterDecides()
+    {
+        QFETCH(int, limit);
+        QFETCH(bool, bezDatuma);
+        QFETCH(QStringList, platioci);
+        TestProgramDir dir;
+        for (const char *ime : {"Prvi", "Drugi", "Treci"}) {
+            Nalog n = testdb::primerNaloga();
+            n.platilac = QByteArray(ime) + "\r\n\r\n\r\n";
+            if (qstrcmp(ime, "Drugi") == 0)
+                n.datum = QDate();
+            testdb::dodajNalog(dir.database(), n);
+        }
+        FilterNalogaVrednosti f = filter();
+        f.limit = limit;
+        f.bezDatuma = bezDatuma;
+        const QJsonObject o = export_(dir, f);
+        QVERIFY(!QTest::currentTestFailed());
+        const QJsonArray rows = o["cells"].toArray();
+        QCOMPARE(rows.size(), platioci.size() + 1);
+        QCOMPARE(rows[0].toArray().size(), 19);
+        for (int i = 0; i < platioci.size(); ++i)
+            QCOMPARE(rows[i + 1].toArray()[0].toArray()[1].toString(), platioci[i]);
+    }
+
+    // FreeXL reads the same file: texts as shared strings, numbers as doubles.
+    void readByFreeXl()
+    {
+        TestProgramDir dir;
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        const QString file = dir.file(QStringLiteral("lista.xls"));
+        ExportExcel(baza.NaloziFiltera(filter()), QStringLiteral("Upit"), file);
+        const void *h = nullptr;
+        QCOMPARE(freexl_open(QFile::encodeName(file).constData(), &h), FREEXL_OK);
+        const char *name = nullptr;
+        freexl_get_worksheet_name(h, 0, &name);
+        QCOMPARE(QString::fromUtf8(name), QString("Upit"));
+        freexl_select_active_worksheet(h, 0);
+        FreeXL_CellValue v;
+        freexl_get_cell_value(h, 0, 9, &v);
+        QCOMPARE(int(v.type), FREEXL_CELL_SST_TEXT);
+        QCOMPARE(QString::fromUtf8(v.value.text_value), QString("Šifra plaćanja"));
+        freexl_get_cell_value(h, 1, 11, &v);
+        QCOMPARE(int(v.type), FREEXL_CELL_DOUBLE);
+        QCOMPARE(v.value.double_value, 100.0);
+        freexl_get_cell_value(h, 1, 14, &v);  // the empty debit reference
+        QCOMPARE(int(v.type), FREEXL_CELL_NULL);
+        freexl_close(h);
+    }
+
+    void saveDialogAndCancel()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        IzvozListeUExcel(baza, filter());  // cancelled
+        QCOMPARE(prompts.asked.size(), 1);
+        const FileDialogRequest r = prompts.asked[0].request;
+        QCOMPARE(prompts.asked[0].kind, QString("save"));
+        QCOMPARE(r.title, QString("Sačuvaj u"));
+        QCOMPARE(r.filter, QString("Excel file (.xls) (*.xls)"));
+        QCOMPARE(r.defaultSuffix, QString());
+        QCOMPARE(r.proposedName, QString());
+        QVERIFY(!r.overwritePrompt);
+        QVERIFY(QDir(dir.path()).entryList({"*.xls"}).isEmpty());
+
+        // An existing file is replaced without a question.
+        dir.writeFile(QStringLiteral("stari.xls"), "old");
+        prompts.files.enqueue(dir.file(QStringLiteral("stari.xls")));
+        IzvozListeUExcel(baza, filter());
+        QVERIFY(dir.readFile(QStringLiteral("stari.xls")).startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
+        QVERIFY(!c.upit.active());
+    }
+
+    // More orders than the sheet holds: refused before the save dialog.
+    void tooManyOrders()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
+        testdb::exec(dir.database(),
+                     "with recursive n(i) as (select 1 union all select i + 1 from n where i < 65535) "
+                     "insert into nalozi (id_vrste, platilac, primalac, opis, iznos, datum, id_statusa, obrisan) "
+                     "select id_vrste, platilac, primalac, opis, iznos, datum, 1, 0 from nalozi, n");
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        try {
+            IzvozListeUExcel(baza, filter());
+            QFAIL("no error");
+        } catch (const IzvozGreska &e) {
+            QCOMPARE(e.message(), QString("Lista ima više od 65535 naloga, a list Excel 97-2003 fajla prima najviše "
+                                          "65535 naloga. Suzite filter ili postavite Limit."));
+        }
+        QVERIFY(prompts.asked.isEmpty());
+        FilterNalogaVrednosti f = filter();
+        f.limit = 65535;
+        prompts.files.enqueue(dir.file(QStringLiteral("puna.xls")));
+        IzvozListeUExcel(baza, f);
+        QVERIFY(QFile::exists(dir.file(QStringLiteral("puna.xls"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIzvozExcel)
+#include "tst_IzvozExcel.moc"

@@ -1,0 +1,373 @@
+// The spreadsheet imports from workbooks written by independent writers (python3-xlwt for
+// .xls, python3-openpyxl for .xlsx), each with a second sheet that must not be read: rows,
+// columns, conversions, stopping rules, one unit of work, and the round trip of the
+// order list workbook.
+#include "data/BazaExcel.h"
+#include "data/BazaNaloga.h"
+#include "exchange/IzvozExcel.h"
+#include "exchange/UvozExcel.h"
+
+#include "PythonScript.h"
+#include "TestDatabase.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+using workbook::CellValue;
+
+namespace {
+
+// argv: output file, rows as JSON (null = empty cell). The second sheet holds other rows.
+const char *const kPisi = R"(
+import json, sys
+path, rows = sys.argv[1], json.loads(sys.argv[2])
+other = [["DRUGI LIST", 1, 2]]
+if path.endswith(".xlsx"):
+    import openpyxl
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = "Prvi"
+    for r, row in enumerate(rows, 1):
+        for c, v in enumerate(row, 1):
+            if v is not None:
+                ws.cell(row=r, column=c, value=v)
+    ws2 = wb.create_sheet("Drugi")
+    for r, row in enumerate(other, 1):
+        for c, v in enumerate(row, 1):
+            ws2.cell(row=r, column=c, value=v)
+    wb.save(path)
+else:
+    import xlwt
+    wb = xlwt.Workbook(encoding="utf-8")
+    ws = wb.add_sheet("Prvi")
+    for r, row in enumerate(rows):
+        for c, v in enumerate(row):
+            if v is not None:
+                ws.write(r, c, v)
+    ws2 = wb.add_sheet("Drugi")
+    for r, row in enumerate(other):
+        for c, v in enumerate(row):
+            ws2.write(r, c, v)
+    wb.save(path)
+)";
+
+// Texts written inline (openpyxl's write-only mode).
+const char *const kInline = R"(
+import sys, openpyxl
+wb = openpyxl.Workbook(write_only=True)
+ws = wb.create_sheet("Prvi")
+ws.append(["A & B <d.o.o.>", "Čačak \x22Ž\x22", "red 1\nred 2", "160-1", 11000])
+ws.append(["  razmaci  ", None, None, None, 2.5])
+wb.save(sys.argv[1])
+)";
+
+const QLocale kSrpski(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
+
+QString fixture(const TestProgramDir &dir, const QString &ext, const QJsonArray &rows)
+{
+    const QString file = dir.file(QStringLiteral("ulaz.") + ext);
+    python::run(QString::fromLatin1(kPisi), {file, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    return file;
+}
+
+QJsonArray row(std::initializer_list<QJsonValue> cells) { return QJsonArray(cells); }
+
+// An order row of the workbook's 19 columns.
+QJsonArray orderRow(const QString &naziv, const QJsonValue &sifra = 221, const QJsonValue &iznos = 1500.5)
+{
+    return row({naziv, "Ulica 1", "Beograd", "Svrha", "za mart", QJsonValue::Null, "Primalac", "Adresa 2", "Niš",
+                sifra, "RSD", iznos, "160-1-01", 97, "12-34", "205-2-02", QJsonValue::Null, "99", "Beograd"});
+}
+
+QString scalar(const TestProgramDir &dir, const char *sql) { return testdb::scalar(dir.database(), sql); }
+
+} // namespace
+
+class TestUvozExcel : public QObject
+{
+    Q_OBJECT
+private:
+    void formats()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::newRow("xls (xlwt)") << "xls";
+        QTest::newRow("xlsx (openpyxl)") << "xlsx";
+    }
+
+private slots:
+    void conversions_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("asText");
+        QTest::addColumn<QVariant>("asInteger");  // invalid: a conversion error
+        QTest::addColumn<QVariant>("asFloat");
+        const int E = int(CellValue::Kind::Empty), N = int(CellValue::Kind::Number), T = int(CellValue::Kind::Text);
+        QTest::newRow("empty") << E << 0.0 << "" << "" << QVariant(0) << QVariant(0.0);
+        QTest::newRow("11000") << N << 11000.0 << "" << "11000" << QVariant(11000) << QVariant(11000.0);
+        QTest::newRow("text 11000") << T << 0.0 << "11000" << "11000" << QVariant(11000) << QVariant(11000.0);
+        QTest::newRow("2.5 to even") << N << 2.5 << "" << "2,5" << QVariant(2) << QVariant(2.5);
+        QTest::newRow("3.5 to even") << N << 3.5 << "" << "3,5" << QVariant(4) << QVariant(3.5);
+        QTest::newRow("-2.5") << N << -2.5 << "" << "-2,5" << QVariant(-2) << QVariant(-2.5);
+        QTest::newRow("1e15") << N << 1e15 << "" << "1E15" << QVariant() << QVariant(1e15);
+        QTest::newRow("place name") << T << 0.0 << "Beograd" << "Beograd" << QVariant() << QVariant();
+        QTest::newRow("text 1500,50") << T << 0.0 << "1500,50" << "1500,50" << QVariant() << QVariant(1500.5);
+        QTest::newRow("text 1500.50") << T << 0.0 << "1500.50" << "1500.50" << QVariant() << QVariant(1500.5);
+    }
+    void conversions()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, number);
+        QFETCH(QString, text);
+        QFETCH(QString, asText);
+        QFETCH(QVariant, asInteger);
+        QFETCH(QVariant, asFloat);
+        CellValue c;
+        c.kind = CellValue::Kind(kind);
+        c.number = number;
+        c.text = text;
+        QCOMPARE(CelijaKaoTekst(c, kSrpski), asText);
+        if (asInteger.isValid())
+            QCOMPARE(CelijaKaoCeoBroj(c, 7, 5), asInteger.toInt());
+        else
+            QVERIFY_THROWS_EXCEPTION(UvozGreska, CelijaKaoCeoBroj(c, 7, 5));
+        if (asFloat.isValid())
+            QCOMPARE(CelijaKaoBroj(c, kSrpski, 7, 12), asFloat.toDouble());
+        else
+            QVERIFY_THROWS_EXCEPTION(UvozGreska, CelijaKaoBroj(c, kSrpski, 7, 12));
+    }
+
+    void clients_data() { formats(); }
+    void clients()
+    {
+        QFETCH(QString, ext);
+        TestProgramDir dir;
+        const QString file = fixture(dir, ext,
+                                     {row({"Prvi", "Beograd", "Ulica 1", "160-1-01", 11000}),
+                                      row({"Drugi", "Niš", "Ulica 2", QJsonValue::Null, "18000"}),
+                                      row({"Treći", QJsonValue::Null, QJsonValue::Null, 1234, QJsonValue::Null}),
+                                      row({QJsonValue::Null, "prazan naziv: kraj"}),
+                                      row({"Posle kraja", "X", "Y", "Z", 1})});
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        UveziKomitenteIzFajla(file, baza, kSrpski);
+        QCOMPARE(scalar(dir, "select group_concat(naziv || '|' || mesto || '|' || adresa || '|' || br_rn || '|' || "
+                             "replace(lista_rn, char(13,10), '/') || '|' || id_rn || '|' || ptt, ';') from komitenti"),
+                 QString("Prvi|Beograd|Ulica 1|160-1-01|160-1-01/|0|11000;Drugi|Niš|Ulica 2||/|0|18000;"
+                         "Treći|||1234|1234/|0|0"));
+    }
+
+    // A sheet whose first row is empty imports no client.
+    void emptyFirstRow_data() { formats(); }
+    void emptyFirstRow()
+    {
+        QFETCH(QString, ext);
+        TestProgramDir dir;
+        const QString file = fixture(dir, ext, {row({QJsonValue::Null}), row({"Drugi red", "Niš"})});
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        UveziKomitenteIzFajla(file, baza, kSrpski);
+        QCOMPARE(scalar(dir, "select count(*) from komitenti"), QString("0"));
+        // Orders: row 1 is the caption row and is never read; an empty row 2 ends the import.
+        const QString nalozi = fixture(dir, ext, {row({QJsonValue::Null}), row({QJsonValue::Null}), orderRow("Treći")});
+        UveziNalogeIzFajla(nalozi, 0, baza, kSrpski);
+        QCOMPARE(scalar(dir, "select count(*) from nalozi"), QString("0"));
+    }
+
+    void orders_data() { formats(); }
+    void orders()
+    {
+        QFETCH(QString, ext);
+        TestProgramDir dir;
+        QJsonArray prazno = orderRow("Bez šifre i iznosa", QJsonValue::Null, QJsonValue::Null);
+        prazno[1] = QJsonValue::Null;  // no address and place: empty lines
+        prazno[2] = QJsonValue::Null;
+        const QString file =
+            fixture(dir, ext, {row({"CAPTION ROW"}), orderRow("Prvi"), prazno, row({QJsonValue::Null, "kraj"}),
+                               orderRow("Posle kraja")});
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        UveziNalogeIzFajla(file, 2, baza, kSrpski);  // kind position 2: kind 3
+
+        QCOMPARE(scalar(dir, "select count(*) from nalozi"), QString("2"));
+        QCOMPARE(scalar(dir, "select group_concat(distinct id_vrste || ',' || id_statusa || ',' || obrisan || ',' || "
+                             "hitno || ',' || id_sablona || ',' || ifnull(datum, 'NULL') || ',' || "
+                             "ifnull(d_valute, 'NULL')) from nalozi"),
+                 QString("3,1,0,0,0,NULL,NULL"));
+        QCOMPARE(scalar(dir, "select platilac || opis || primalac from nalozi where id = 1"),
+                 QString("Prvi\r\nUlica 1\r\nBeograd\r\nSvrha\r\nza mart\r\n\r\nPrimalac\r\nAdresa 2\r\nNiš\r\n"));
+        QCOMPARE(scalar(dir, "select sif_pl || '|' || valuta || '|' || iznos || '|' || rn_pl || '|' || mod_1 || '|' || "
+                             "poz_1 || '|' || rn_pr || '|' || quote(mod_2) || '|' || poz_2 || '|' || mesto "
+                             "from nalozi where id = 1"),
+                 QString("221|RSD|1500.5|160-1-01|97|12-34|205-2-02|''|99|Beograd"));
+        QCOMPARE(scalar(dir, "select platilac || '|' || sif_pl || '|' || iznos from nalozi where id = 2"),
+                 QString("Bez šifre i iznosa\r\n\r\n\r\n|0|0.0"));
+    }
+
+    // A cell that does not convert ends the import with nothing written, rows before it
+    // included; the message names the row and the column.
+    void badCellRolledBack_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<bool>("klijenti");
+        QTest::addColumn<QString>("poruka");
+        for (const char *ext : {"xls", "xlsx"}) {
+            QTest::addRow("%s postal code", ext)
+                << ext << true
+                << "Red 3, kolona 5: \"Beograd\" nije ceo broj. Uvoz je prekinut i nijedan red nije upisan.";
+            QTest::addRow("%s amount", ext)
+                << ext << false
+                << "Red 3, kolona 12: \"hiljadu\" nije broj. Uvoz je prekinut i nijedan red nije upisan.";
+        }
+    }
+    void badCellRolledBack()
+    {
+        QFETCH(QString, ext);
+        QFETCH(bool, klijenti);
+        QFETCH(QString, poruka);
+        TestProgramDir dir;
+        const QString file = klijenti ? fixture(dir, ext,
+                                                {row({"Prvi", "Niš", "Ulica", "1", 18000}),
+                                                 row({"Drugi", "Niš", "Ulica", "2", 18000}),
+                                                 row({"Treći", "Niš", "Ulica", "3", "Beograd"})})
+                                      : fixture(dir, ext, {row({"NASLOVI"}), orderRow("Prvi"),
+                                                           orderRow("Drugi", 221, "hiljadu")});
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        try {
+            if (klijenti)
+                UveziKomitenteIzFajla(file, baza, kSrpski);
+            else
+                UveziNalogeIzFajla(file, 0, baza, kSrpski);
+            QFAIL("no error");
+        } catch (const UvozGreska &e) {
+            QCOMPARE(e.message(), poruka);
+        }
+        c.transakcije.CommitRetaining();  // the next command's commit finds nothing pending
+        QCOMPARE(scalar(dir, "select count(*) from komitenti"), QString("0"));
+        QCOMPARE(scalar(dir, "select count(*) from nalozi"), QString("0"));
+    }
+
+    // A database failure part-way leaves nothing pending either.
+    void databaseFailureRolledBack()
+    {
+        TestProgramDir dir;
+        testdb::exec(dir.database(), "create trigger stop before insert on komitenti when new.naziv = 'Treći' "
+                                     "begin select raise(abort, 'odbijen'); end");
+        QList<UvezeniKomitent> k(3);
+        k[0].naziv = "Prvi";
+        k[1].naziv = "Drugi";
+        k[2].naziv = "Treći";
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        QVERIFY_THROWS_EXCEPTION(DbError, baza.UveziKomitente(k));
+        c.transakcije.CommitRetaining();
+        QCOMPARE(scalar(dir, "select count(*) from komitenti"), QString("0"));
+    }
+
+    // The order list workbook read back gives the same orders (an empty payment code and
+    // model come back as 0, as the workbook holds them), which print and export alike.
+    void roundTrip()
+    {
+        TestProgramDir dir;
+        Nalog a = testdb::primerNaloga();
+        a.platilac = "Đorđe Petrović\r\nKneza Miloša 5\r\n11000 Beograd\r\n";
+        a.opis = "Plaćanje po računu\r\nza mart\r\nfaktura 7\r\n";
+        a.iznos = 1234567.89;
+        a.mod1 = 97;
+        a.poz1 = "12-34";
+        Nalog b = testdb::primerNaloga();  // a deposit order
+        b.idVrste = 1;
+        b.sifPl.reset();
+        b.rnPr = QByteArray();
+        b.mod2.reset();
+        b.poz2 = QByteArray();
+        b.iznos = 0.1;
+        const QList<Nalog> izvorni{a, b};
+        for (const Nalog &n : izvorni)
+            testdb::dodajNalog(dir.database(), n);
+
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        FilterNalogaVrednosti f;
+        f.idVrste = 1;
+        f.idStatusa = 1;
+        f.od = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+        f.doDatuma = QDateTime(QDate(2026, 12, 31), QTime(0, 0));
+        const QString file = dir.file(QStringLiteral("lista.xls"));
+        ExportExcel(baza.NaloziFiltera(f), QStringLiteral("Upit"), file);
+        UveziNalogeIzFajla(file, 0, baza, kSrpski);
+
+        BazaNaloga nalozi(c.upit, c.transakcije);
+        const QList<Nalog> uvezeni = nalozi.NaloziZaStampu({3, 4});
+        QCOMPARE(uvezeni.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const Nalog &o = izvorni[i], &u = uvezeni[i];
+            QCOMPARE(u.idVrste, 1);
+            QCOMPARE(u.idStatusa, 1);
+            QCOMPARE(u.platilac, o.platilac);
+            QCOMPARE(u.opis, o.opis);
+            QCOMPARE(u.primalac, o.primalac);
+            QCOMPARE(u.sifPl.value_or(0), o.sifPl.value_or(0));
+            QCOMPARE(u.valuta, o.valuta);
+            QCOMPARE(u.iznos, o.iznos);
+            QCOMPARE(u.rnPl, o.rnPl);
+            QCOMPARE(u.mod1.value_or(0), o.mod1.value_or(0));
+            QCOMPARE(u.poz1, o.poz1);
+            QCOMPARE(u.rnPr, o.rnPr);
+            QCOMPARE(u.mod2.value_or(0), o.mod2.value_or(0));
+            QCOMPARE(u.poz2, o.poz2);
+            QCOMPARE(u.mesto, o.mesto);
+            QVERIFY(!u.datum.isValid());
+        }
+    }
+
+    // A model cell read as empty text is stored as '' and reads as no model, as the
+    // printing and the e-banking export expect.
+    void emptyModelReadsAsNone()
+    {
+        TestProgramDir dir;
+        QJsonArray r = orderRow("Prvi");
+        r[13] = QJsonValue::Null;
+        const QString file = fixture(dir, "xlsx", {row({"NASLOVI"}), r});
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        UveziNalogeIzFajla(file, 0, baza, kSrpski);
+        QCOMPARE(scalar(dir, "select quote(mod_1) from nalozi"), QString("''"));
+        BazaNaloga nalozi(c.upit, c.transakcije);
+        const Nalog n = nalozi.NaloziZaStampu({1}).value(0);
+        QVERIFY(!n.mod1.has_value());
+        QCOMPARE(BrojIliPrazno(n.mod1), QByteArray());
+        QCOMPARE(n.mod2, std::optional<qint64>());  // '' too
+    }
+
+    // Texts written inline (openpyxl's write-only mode) with markup characters, entities,
+    // a line feed and a formula's cached value.
+    void inlineTexts()
+    {
+        TestProgramDir dir;
+        const QString file = dir.file(QStringLiteral("inline.xlsx"));
+        python::run(QString::fromUtf8(kInline), {file});
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        UveziKomitenteIzFajla(file, baza, kSrpski);
+        QCOMPARE(scalar(dir, "select group_concat(naziv || '|' || mesto || '|' || adresa || '|' || ptt, ';') "
+                             "from komitenti"),
+                 QString("A & B <d.o.o.>|Čačak \"Ž\"|red 1\nred 2|11000;  razmaci  |||2"));
+    }
+
+    void notAWorkbook()
+    {
+        TestProgramDir dir;
+        dir.writeFile(QStringLiteral("tekst.xls"), "obican tekst");
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        QVERIFY_THROWS_EXCEPTION(workbook::WorkbookError,
+                                 UveziNalogeIzFajla(dir.file(QStringLiteral("tekst.xls")), 0, baza, kSrpski));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUvozExcel)
+#include "tst_UvozExcel.moc"

@@ -1,0 +1,212 @@
+// The workbook writer's files read back by FreeXL and by python3-xlrd: sheet name, cell
+// kinds, values, alignment; shared strings spread over CONTINUE records; a file large
+// enough to need DIFAT sectors; the sheet's row limit; the file replaced whole.
+#include "platform/workbook/XlsWorkbook.h"
+
+#include "PythonScript.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <freexl.h>
+
+using workbook::XlsWorkbook;
+
+namespace {
+
+// Every cell of the first sheet as [ctype, value, horizontal alignment], the sheet names,
+// and the rows and columns, as xlrd reads them (formatting included).
+const char *const kXlrd = R"(
+import json, sys, xlrd
+b = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+s = b.sheet_by_index(0)
+cells = [[[c.ctype, c.value, b.xf_list[c.xf_index].alignment.hor_align, b.xf_list[c.xf_index].alignment.text_wrapped]
+          for c in s.row(r)] for r in range(s.nrows)]
+print(json.dumps({"sheets": b.sheet_names(), "rows": s.nrows, "cols": s.ncols, "cells": cells}))
+)";
+
+struct FreeXl
+{
+    const void *h = nullptr;
+    explicit FreeXl(const QString &file) { rc = freexl_open(QFile::encodeName(file).constData(), &h); }
+    ~FreeXl()
+    {
+        if (h)
+            freexl_close(h);
+    }
+    int rc;
+};
+
+QString longText(QChar c, int n) { return QString(n, c); }
+
+} // namespace
+
+class TestXlsWorkbook : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+
+    // Texts of every kind the writer meets, and the numbers beside them.
+    static QStringList texts()
+    {
+        return {QStringLiteral("ASCII"),
+                QString::fromUtf8("Šifra plaćanja – Đurđevak žž"),
+                QStringLiteral("dva\nreda"),
+                longText(QChar(0x0160), 5000),  // wide characters across a CONTINUE boundary
+                longText(QLatin1Char('x'), 7000),  // 8-bit characters across one
+                QString::fromUtf8("ćirilica: Ђорђе")};
+    }
+
+    QString writeSample()
+    {
+        XlsWorkbook w(QStringLiteral("Upit"));
+        const QStringList t = texts();
+        for (int r = 0; r < t.size(); ++r) {
+            w.writeText(r, 0, t[r]);
+            w.writeText(r, 1, QString());  // empty: no cell
+            w.writeNumber(r, 2, r * 1.25, XlsWorkbook::Align::Right);
+            w.writeNumber(r, 3, 97);
+            w.writeText(r, 4, t[r]);  // the same shared string again
+        }
+        const QString file = dir.filePath(QStringLiteral("sample.xls"));
+        w.save(file);
+        return file;
+    }
+
+private slots:
+    void readByXlrd()
+    {
+        const QString file = writeSample();
+        const QJsonObject o = python::json(QString::fromLatin1(kXlrd), {file}).object();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(o["sheets"].toArray(), QJsonArray{"Upit"});
+        const QStringList t = texts();
+        QCOMPARE(o["rows"].toInt(), t.size());
+        QCOMPARE(o["cols"].toInt(), 5);
+        const QJsonArray rows = o["cells"].toArray();
+        for (int r = 0; r < t.size(); ++r) {
+            const QJsonArray row = rows[r].toArray();
+            QCOMPARE(row[0][0].toInt(), 1);  // text
+            QCOMPARE(row[0][1].toString(), t[r]);
+            QCOMPARE(row[0][2].toInt(), 0);  // general alignment
+            QCOMPARE(row[0][3].toInt(), t[r].contains('\n') ? 1 : 0);
+            QCOMPARE(row[1][0].toInt(), 0);  // empty
+            QCOMPARE(row[2][0].toInt(), 2);  // number
+            QCOMPARE(row[2][1].toDouble(), r * 1.25);
+            QCOMPARE(row[2][2].toInt(), 3);  // right
+            QCOMPARE(row[3][1].toDouble(), 97.0);
+            QCOMPARE(row[3][2].toInt(), 0);
+            QCOMPARE(row[4][1].toString(), t[r]);
+        }
+    }
+
+    void readByFreeXl()
+    {
+        const QString file = writeSample();
+        FreeXl x(file);
+        QCOMPARE(x.rc, FREEXL_OK);
+        unsigned int count = 0;
+        QCOMPARE(freexl_get_info(x.h, FREEXL_BIFF_SHEET_COUNT, &count), FREEXL_OK);
+        QCOMPARE(count, 1u);
+        const char *name = nullptr;
+        QCOMPARE(freexl_get_worksheet_name(x.h, 0, &name), FREEXL_OK);
+        QCOMPARE(QString::fromUtf8(name), QString("Upit"));
+        QCOMPARE(freexl_select_active_worksheet(x.h, 0), FREEXL_OK);
+        unsigned int rows = 0;
+        unsigned short cols = 0;
+        QCOMPARE(freexl_worksheet_dimensions(x.h, &rows, &cols), FREEXL_OK);
+        const QStringList t = texts();
+        QCOMPARE(int(rows), t.size());
+        QCOMPARE(int(cols), 5);
+        for (int r = 0; r < t.size(); ++r) {
+            FreeXL_CellValue v;
+            QCOMPARE(freexl_get_cell_value(x.h, r, 0, &v), FREEXL_OK);
+            QCOMPARE(int(v.type), FREEXL_CELL_SST_TEXT);
+            QCOMPARE(QString::fromUtf8(v.value.text_value), t[r]);
+            QCOMPARE(freexl_get_cell_value(x.h, r, 1, &v), FREEXL_OK);
+            QCOMPARE(int(v.type), FREEXL_CELL_NULL);
+            QCOMPARE(freexl_get_cell_value(x.h, r, 2, &v), FREEXL_OK);
+            QCOMPARE(int(v.type), FREEXL_CELL_DOUBLE);
+            QCOMPARE(v.value.double_value, r * 1.25);
+        }
+    }
+
+    // Past 109 FAT sectors (about 7 MB) the compound file needs DIFAT sectors; the last
+    // row a sheet holds is 65535.
+    void fullSheetNeedsDifat()
+    {
+        XlsWorkbook w(QStringLiteral("Upit"));
+        for (int r = 0; r < XlsWorkbook::kMaxRows; ++r)
+            for (int c = 0; c < 8; ++c)
+                w.writeNumber(r, c, r * 10 + c);
+        const QByteArray bytes = w.toBytes();
+        QVERIFY(bytes.size() > 109 * 128 * 512);
+        const QString file = dir.filePath(QStringLiteral("full.xls"));
+        w.save(file);
+
+        FreeXl x(file);
+        QCOMPARE(x.rc, FREEXL_OK);
+        QCOMPARE(freexl_select_active_worksheet(x.h, 0), FREEXL_OK);
+        FreeXL_CellValue v;
+        QCOMPARE(freexl_get_cell_value(x.h, 65535, 7, &v), FREEXL_OK);
+        QCOMPARE(v.value.double_value, 655357.0);
+
+        const QByteArray last = python::run(QStringLiteral("import sys, xlrd\n"
+                                                           "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                                           "print(s.nrows, s.cell_value(65535, 7))"),
+                                            {file});
+        QCOMPARE(last.trimmed(), QByteArray("65536 655357.0"));
+
+        QVERIFY_THROWS_EXCEPTION(workbook::WorkbookError, w.writeNumber(XlsWorkbook::kMaxRows, 0, 1));
+    }
+
+    // A failed save leaves the old file as it was; a good one replaces it.
+    void fileReplacedWhole()
+    {
+        const QString file = dir.filePath(QStringLiteral("replace.xls"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        XlsWorkbook w(QStringLiteral("Upit"));
+        w.writeText(0, 0, QStringLiteral("new"));
+        QVERIFY_THROWS_EXCEPTION(workbook::WorkbookError, w.save(dir.filePath(QStringLiteral("no/such/dir.xls"))));
+        w.save(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(8), QByteArray::fromHex("D0CF11E0A1B11AE1"));
+    }
+
+    // The office suite's converter, where it is installed, reads the same cells.
+    void libreOfficeCsv()
+    {
+        QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            soffice = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice is not installed");
+        XlsWorkbook w(QStringLiteral("Upit"));
+        w.writeText(0, 0, QString::fromUtf8("Platilac – naziv"));
+        w.writeNumber(0, 1, 1500.25, XlsWorkbook::Align::Right);
+        w.writeText(1, 0, QString::fromUtf8("Đorđe"));
+        w.writeNumber(1, 1, 97);
+        const QString file = dir.filePath(QStringLiteral("lo.xls"));
+        w.save(file);
+        QTemporaryDir profile;
+        QProcess p;
+        p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+                          QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                          QStringLiteral("--outdir"), dir.path(), file});
+        QVERIFY(p.waitForFinished(120000));
+        QFile csv(dir.filePath(QStringLiteral("lo.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(csv.readAll()).trimmed(),
+                 QString::fromUtf8("Platilac – naziv,1500.25\nĐorđe,97"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXlsWorkbook)
+#include "tst_XlsWorkbook.moc"

@@ -1,0 +1,72 @@
+// A statement run again with the same text is reused prepared: each run binds its own
+// values (a parameter set to NULL is NULL, not the last run's value), sees the table as
+// it is now, and a query on another connection prepares its statement there.
+#include "platform/Database.h"
+
+#include "TestDatabase.h"
+
+#include <QtTest>
+
+class TestDatabaseReuse : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameTextEachRunBindsAnew()
+    {
+        TestProgramDir dir;
+        TestConnection c(dir.database());
+        DbQuery &q = c.upit;
+        const QStringList insert{"insert into komitenti (naziv, ptt)", "values (:naziv, :ptt)"};
+        for (int i = 0; i < 3; ++i) {
+            q.Close();
+            q.SQL = insert;
+            q.paramByName("naziv").setAsString(QStringLiteral("K%1").arg(i));
+            if (i == 1)
+                q.paramByName("ptt").clear();
+            else
+                q.paramByName("ptt").setAsInteger(11000 + i);
+            q.ExecSQL();
+        }
+        c.transakcije.CommitRetaining();
+        QCOMPARE(testdb::scalar(dir.database(), "select group_concat(naziv || '=' || ifnull(ptt, 'NULL')) from komitenti"),
+                 QString("K0=11000,K1=NULL,K2=11002"));
+
+        // The same select again sees the rows written since, and a changed table.
+        const QStringList select{"select * from komitenti where ptt > :p"};
+        q.Close();
+        q.SQL = select;
+        q.paramByName("p").setAsInteger(0);
+        q.Open();
+        QCOMPARE(q.recordCount(), 2);
+        c.transakcije.CommitRetaining();  // the read ends; another connection may write
+        testdb::exec(dir.database(), "alter table komitenti add column napomena TEXT");
+        testdb::exec(dir.database(), "insert into komitenti (naziv, ptt) values ('K3', 5)");
+        q.Open();
+        QCOMPARE(q.recordCount(), 3);
+        QVERIFY(q.hasField("napomena"));
+    }
+
+    void otherConnection()
+    {
+        TestProgramDir a, b;
+        testdb::exec(b.database(), "insert into komitenti (naziv) values ('samo u b')");
+        DbConnection k;
+        DbTransaction t(k);
+        DbQuery q(k, t);
+        const QStringList sql{"select count(*) as n from komitenti"};
+        k.DatabaseName = a.database();
+        k.open();
+        q.SQL = sql;
+        q.Open();
+        QCOMPARE(q.fieldByName("n").asInteger(), 0);
+        q.Close();
+        k.close();
+        k.DatabaseName = b.database();
+        k.open();
+        q.Open();
+        QCOMPARE(q.fieldByName("n").asInteger(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabaseReuse)
+#include "tst_database_reuse.moc"
