@@ -139,6 +139,11 @@ void DbConnection::close()
 {
     if (!m_db)
         return;
+    // The statements the queries keep prepared go first, so that the close is a real one
+    // (the write-ahead log folded into the file) and no query can reuse one afterwards.
+    while (sqlite3_stmt *s = sqlite3_next_stmt(m_db, nullptr))
+        sqlite3_finalize(s);
+    ++m_generation;
     // Closing with a transaction open throws its changes away.
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -435,7 +440,11 @@ DbQuery::DbQuery(DbConnection &connection, DbTransaction &transaction)
 {
 }
 
-DbQuery::~DbQuery() { sqlite3_finalize(m_cached); }
+DbQuery::~DbQuery()
+{
+    if (m_cachedGeneration == m_connection.generation())
+        sqlite3_finalize(m_cached);  // else the connection's close has finalized it
+}
 
 // The statement last run stays prepared: the next run of the same text on the same
 // connection only resets it and binds anew (a statement rebuilt row by row is parsed once).
@@ -447,10 +456,11 @@ struct DbQuery::StatementGuard
     ~StatementGuard()
     {
         sqlite3_reset(stmt);
-        sqlite3_finalize(query.m_cached);
+        if (query.m_cachedGeneration == query.m_connection.generation())
+            sqlite3_finalize(query.m_cached);
         query.m_cached = stmt;
         query.m_cachedSql = std::move(sql);
-        query.m_cachedDb = query.m_connection.handle();
+        query.m_cachedGeneration = query.m_connection.generation();
     }
 };
 
@@ -471,7 +481,9 @@ sqlite3_stmt *DbQuery::prepareAndBind(QByteArray &sql)
         throw DbError(QStringLiteral("Baza nije otvorena."));
     sql = SQL.join(QLatin1Char('\n')).toUtf8();
     sqlite3_stmt *stmt = nullptr;
-    if (m_cached && m_cachedDb == m_connection.handle() && m_cachedSql == sql) {
+    if (m_cachedGeneration != m_connection.generation())
+        m_cached = nullptr;  // finalized when its connection closed
+    if (m_cached && m_cachedSql == sql) {
         stmt = std::exchange(m_cached, nullptr);
         sqlite3_clear_bindings(stmt);
     } else {

@@ -38,6 +38,8 @@ public:
     bool connected() const { return m_db != nullptr; }
 
     sqlite3 *handle() const { return m_db; }
+    // Counts the closes: a statement kept from an earlier generation is gone.
+    quint64 generation() const { return m_generation; }
     // Runs a statement without parameters or result (BEGIN, COMMIT, ...).
     void exec(const char *sql);
     [[noreturn]] void fail(const QString &what) const;
@@ -50,6 +52,7 @@ public:
 private:
     sqlite3 *m_db = nullptr;
     DbTransaction *m_transaction = nullptr;
+    quint64 m_generation = 0;
     int m_busyTimeoutMs = 5000;
 };
 
@@ -242,7 +245,7 @@ private:
     qint64 m_rowsAffected = 0;
     sqlite3_stmt *m_cached = nullptr;  // the last statement run, reset, with its text and connection
     QByteArray m_cachedSql;
-    sqlite3 *m_cachedDb = nullptr;
+    quint64 m_cachedGeneration = 0;  // the connection's generation when it was kept
 };
 
 // Date-time values as the program stores them.

@@ -5,6 +5,7 @@
 #include "ScriptedPrompts.h"
 #include "TestDatabase.h"
 
+#include <QFile>
 #include <QtTest>
 
 class TestDatabase : public QObject
@@ -40,6 +41,24 @@ private slots:
         trans.reset();
         con.reset();
         dir.reset();
+    }
+
+    // A query keeps its last statement prepared; closing the connection still closes the
+    // file for real (the write-ahead log folded in and removed), and the query runs again
+    // on the reopened connection.
+    void closeWithKeptStatements()
+    {
+        run("insert into nalozi (id_vrste) values (1)");
+        trans->CommitRetaining();
+        q->SQL = QStringList{"select count(*) as n from nalozi"};
+        q->Open();
+        QCOMPARE(q->fieldByName("n").asInteger(), 1);
+        QVERIFY(QFile::exists(dir->database() + "-wal"));
+        con->close();
+        QVERIFY(!QFile::exists(dir->database() + "-wal"));
+        con->open();
+        q->Open();  // the same statement text as before the close
+        QCOMPARE(q->fieldByName("n").asInteger(), 1);
     }
 
     void storedDates_data()
