@@ -24,27 +24,27 @@ namespace bench {
 
 namespace detail {
 
-inline const char *const kImena[] = {"Đorđe", "Milica", "Nikola", "Jelena", "Dušan", "Ana", "Živko", "Ivana",
-                                     "Miloš", "Snežana", "Vuk", "Jovana", "Čedomir", "Tamara", "Željko", "Dragana",
-                                     "Stevan", "Gordana", "Bojan", "Ljiljana"};
-inline const char *const kPrezimena[] = {"Petrović", "Jovanović", "Đukić", "Nikolić", "Marković", "Živković",
-                                         "Stojanović", "Šarić", "Ilić", "Čolić", "Pavlović", "Kovačević",
-                                         "Lazić", "Božić", "Tošić", "Mićić"};
-inline const char *const kFirme[] = {"Žitopromet", "Čačanska banja", "Šumadija sajam", "Đerdap turist",
-                                     "Građevinar", "Mlekara Šabac", "Elektrodistribucija", "Vodovod i kanalizacija",
-                                     "Informatika", "Putevi Srbije", "Štamparija Ćirić", "Auto centar Đurić"};
+inline const char *const kImena[] = {"Đorđe",  "Milica",  "Nikola",  "Jelena",  "Dušan",  "Ana",     "Živko",
+                                     "Ivana",  "Miloš",   "Snežana", "Vuk",     "Jovana", "Čedomir", "Tamara",
+                                     "Željko", "Dragana", "Stevan",  "Gordana", "Bojan",  "Ljiljana"};
+inline const char *const kPrezimena[] = {"Petrović",   "Jovanović", "Đukić", "Nikolić", "Marković", "Živković",
+                                         "Stojanović", "Šarić",     "Ilić",  "Čolić",   "Pavlović", "Kovačević",
+                                         "Lazić",      "Božić",     "Tošić", "Mićić"};
+inline const char *const kFirme[] = {"Žitopromet",  "Čačanska banja", "Šumadija sajam",      "Đerdap turist",
+                                     "Građevinar",  "Mlekara Šabac",  "Elektrodistribucija", "Vodovod i kanalizacija",
+                                     "Informatika", "Putevi Srbije",  "Štamparija Ćirić",    "Auto centar Đurić"};
 inline const char *const kOblici[] = {"d.o.o.", "a.d.", "DOO", "preduzetnik", "JKP", "& sin d.o.o."};
-inline const char *const kUlice[] = {"Kneza Miloša", "Bulevar oslobođenja", "Cara Dušana", "Njegoševa",
-                                     "Vojvode Stepe", "Šumadijska", "Ćirila i Metodija", "Žička",
-                                     "Đure Jakšića", "Karađorđeva", "Svetog Save", "Gospodar Jevremova"};
-inline const char *const kMesta[] = {"11000 Beograd", "21000 Novi Sad", "34000 Kragujevac", "18000 Niš",
-                                     "32000 Čačak", "15000 Šabac", "31000 Užice", "24000 Subotica",
-                                     "36000 Kraljevo", "37000 Kruševac", "Požarevac", "Zaječar"};
-inline const char *const kSvrhe[] = {"Plaćanje po računu", "Avansna uplata", "Zakup poslovnog prostora",
-                                     "Usluge održavanja", "Nabavka robe", "Komunalne usluge",
-                                     "Porez na dobit", "Doprinosi za zarade", "Članarina", "Troškovi prevoza"};
-inline const char *const kMeseci[] = {"januar", "februar", "mart", "april", "maj", "jun",
-                                      "jul", "avgust", "septembar", "oktobar", "novembar", "decembar"};
+inline const char *const kUlice[] = {"Kneza Miloša",  "Bulevar oslobođenja", "Cara Dušana",       "Njegoševa",
+                                     "Vojvode Stepe", "Šumadijska",          "Ćirila i Metodija", "Žička",
+                                     "Đure Jakšića",  "Karađorđeva",         "Svetog Save",       "Gospodar Jevremova"};
+inline const char *const kMesta[] = {"11000 Beograd",  "21000 Novi Sad", "34000 Kragujevac", "18000 Niš",
+                                     "32000 Čačak",    "15000 Šabac",    "31000 Užice",      "24000 Subotica",
+                                     "36000 Kraljevo", "37000 Kruševac", "Požarevac",        "Zaječar"};
+inline const char *const kSvrhe[] = {
+    "Plaćanje po računu", "Avansna uplata", "Zakup poslovnog prostora", "Usluge održavanja", "Nabavka robe",
+    "Komunalne usluge",   "Porez na dobit", "Doprinosi za zarade",      "Članarina",         "Troškovi prevoza"};
+inline const char *const kMeseci[] = {"januar", "februar", "mart",      "april",   "maj",      "jun",
+                                      "jul",    "avgust",  "septembar", "oktobar", "novembar", "decembar"};
 inline const int kBanke[] = {160, 205, 265, 170, 325, 840, 155, 250, 355, 190};
 inline const int kSifre[] = {221, 253, 289, 240, 254, 290, 220, 231};
 
@@ -74,7 +74,7 @@ inline QString strana(std::mt19937 &g)
     else
         ime = QString::fromUtf8(izaberi(g, kImena)) + QLatin1Char(' ') + QString::fromUtf8(izaberi(g, kPrezimena));
     return ime + crlf + QString::fromUtf8(izaberi(g, kUlice)) + QLatin1Char(' ') + QString::number(broj(g)) + crlf
-           + QString::fromUtf8(izaberi(g, kMesta)) + crlf;
+        + QString::fromUtf8(izaberi(g, kMesta)) + crlf;
 }
 
 inline double julian(const QDate &d) { return double(QDate(1899, 12, 30).daysTo(d)) + 2415018.5; }
@@ -91,7 +91,7 @@ struct Baza
     }
 };
 
-} // namespace detail
+}  // namespace detail
 
 // Creates `putanja` afresh from the schema and inserts `brojNaloga` orders in one transaction,
 // dated over `brojDana` days from `pocetak` (the year 2024 unless given).
@@ -146,11 +146,11 @@ inline void GenerisiBazu(const QString &putanja, int brojNaloga, unsigned seme =
         tekst(1, platioci[p]);
         tekst(2, strana(g));
         sqlite3_bind_int(st, 3, izaberi(g, kSifre));
-        tekst(4, QString::fromUtf8(izaberi(g, kSvrhe)) + crlf + QStringLiteral("za ") + mesec + QLatin1Char(' ')
-                     + QString::number(datum.year()) + crlf
-                     + (std::bernoulli_distribution(0.3)(g) ? QStringLiteral("faktura br. %1").arg(poziv(g))
-                                                            : QString())
-                     + crlf);
+        tekst(4,
+              QString::fromUtf8(izaberi(g, kSvrhe)) + crlf + QStringLiteral("za ") + mesec + QLatin1Char(' ')
+                  + QString::number(datum.year()) + crlf
+                  + (std::bernoulli_distribution(0.3)(g) ? QStringLiteral("faktura br. %1").arg(poziv(g)) : QString())
+                  + crlf);
         sqlite3_bind_double(st, 5, std::round(std::min(iznos(g), 5.0e6) * 100.0) / 100.0);
         sqlite3_bind_int(st, 6, 0);
         tekst(7, QString());
@@ -190,4 +190,4 @@ inline QString GenerisiBazuU(const QTemporaryDir &dir, int brojNaloga, const QDa
     return baza;
 }
 
-} // namespace bench
+}  // namespace bench

@@ -23,8 +23,7 @@ inline void GenerisiRegistre(const QString &putanja, int brojKomitenata, int bro
     b.exec("BEGIN");
 
     sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(b.db,
-                           "insert into komitenti (naziv,adresa,mesto,br_rn,lista_rn,id_rn) values (?,?,?,?,?,1)",
+    if (sqlite3_prepare_v2(b.db, "insert into komitenti (naziv,adresa,mesto,br_rn,lista_rn,id_rn) values (?,?,?,?,?,1)",
                            -1, &st, nullptr)
         != SQLITE_OK)
         b.greska();
@@ -43,10 +42,8 @@ inline void GenerisiRegistre(const QString &putanja, int brojKomitenata, int bro
     std::uniform_int_distribution<int> broj(1, 180);
     for (int n = 0; n < brojKomitenata; ++n) {
         const QString naziv = std::bernoulli_distribution(0.6)(g)
-                                  ? QString::fromUtf8(izaberi(g, kFirme)) + QLatin1Char(' ')
-                                        + QString::fromUtf8(izaberi(g, kOblici))
-                                  : QString::fromUtf8(izaberi(g, kImena)) + QLatin1Char(' ')
-                                        + QString::fromUtf8(izaberi(g, kPrezimena));
+            ? QString::fromUtf8(izaberi(g, kFirme)) + QLatin1Char(' ') + QString::fromUtf8(izaberi(g, kOblici))
+            : QString::fromUtf8(izaberi(g, kImena)) + QLatin1Char(' ') + QString::fromUtf8(izaberi(g, kPrezimena));
         const QString r1 = racun(g), r2 = racun(g), r3 = racun(g);
         tekst(1, naziv);
         tekst(2, QString::fromUtf8(izaberi(g, kUlice)) + QLatin1Char(' ') + QString::number(broj(g)));
@@ -57,8 +54,7 @@ inline void GenerisiRegistre(const QString &putanja, int brojKomitenata, int bro
     }
     sqlite3_finalize(st);
 
-    if (sqlite3_prepare_v2(b.db, "insert into sifre_placanja (sifra,opis) values (?,?)", -1, &st, nullptr)
-        != SQLITE_OK)
+    if (sqlite3_prepare_v2(b.db, "insert into sifre_placanja (sifra,opis) values (?,?)", -1, &st, nullptr) != SQLITE_OK)
         b.greska();
     for (int n = 0; n < brojSifara; ++n) {
         sqlite3_bind_int(st, 1, 100 + n);
@@ -69,4 +65,4 @@ inline void GenerisiRegistre(const QString &putanja, int brojKomitenata, int bro
     b.exec("COMMIT");
 }
 
-} // namespace bench
+}  // namespace bench

@@ -32,4 +32,4 @@ inline double VremeShella(const QString &baza, const QByteArray &sql, const QStr
     return ms;
 }
 
-} // namespace bench
+}  // namespace bench

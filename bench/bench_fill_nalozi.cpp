@@ -9,16 +9,16 @@
 // process, so that the peak memory is the program's alone.
 //
 //   QT_QPA_PLATFORM=offscreen bench_fill_nalozi [N] [runs]     (N = 1000000: the large case)
-#include "PocetnaProbe.h"
 #include "GenerisiBazu.h"
+#include "PocetnaProbe.h"
 #include "VremeShella.h"
 
+#include "app/TPocetna.h"
 #include "data/FilterNaloga.h"
 #include "data/NaloziModel.h"
-#include "app/TPocetna.h"
-#include "ui_StranicaOpcije.h"
 #include "dialogs/Tucitavanje.h"
 #include "platform/Database.h"
+#include "ui_StranicaOpcije.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,7 +57,7 @@ double vrhMemorije()
     return u.ru_maxrss / 1024.0;  // kilobytes on Linux
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -119,7 +119,8 @@ int main(int argc, char **argv)
 
     // Sort by the payer (long texts, many equal ones), then by the amount; the slower counts.
     double sortPlatilac = 0, sortIznos = 0;
-    for (auto [kolona, vreme] : {std::pair{int(KolonaPlatilac), &sortPlatilac}, std::pair{int(KolonaIznos), &sortIznos}}) {
+    for (auto [kolona, vreme] :
+         {std::pair{int(KolonaPlatilac), &sortPlatilac}, std::pair{int(KolonaIznos), &sortIznos}}) {
         t.restart();
         w.ListaNalogPrenosColumnClick(kolona);
         QApplication::processEvents();  // the list drawn in its new order

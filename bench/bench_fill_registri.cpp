@@ -9,10 +9,10 @@
 #include "GenerisiRegistre.h"
 #include "VremeShella.h"
 
+#include "PocetnaProbe.h"
 #include "app/KomitentiStranica.h"
 #include "app/SifreStranica.h"
 #include "app/TPocetna.h"
-#include "PocetnaProbe.h"
 #include "data/BazaRegistara.h"
 #include "data/RegistarModel.h"
 #include "dialogs/Tucitavanje.h"
@@ -60,7 +60,7 @@ Rezultat meri(const QString &baza, const QByteArray &sql, int ponavljanja, const
     return r;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -68,8 +68,8 @@ double cpuVreme(qint64 pid)
 struct Pokretanje
 {
     double doPunjenja = 0;  // ms from the start until the list is shown
-    double vrhMB = 0;       // VmHWM of the program
-    double timeMB = 0;      // /usr/bin/time -v: maximum resident set size
+    double vrhMB = 0;  // VmHWM of the program
+    double timeMB = 0;  // /usr/bin/time -v: maximum resident set size
 };
 
 Pokretanje pokreni(const QString &dir)
@@ -88,8 +88,7 @@ Pokretanje pokreni(const QString &dir)
     // The program is the child of time.
     qint64 pid = 0;
     while (pid == 0 && t.elapsed() < 10000) {
-        const QByteArray deca =
-            procitaj(QStringLiteral("/proc/%1/task/%1/children").arg(p.processId())).trimmed();
+        const QByteArray deca = procitaj(QStringLiteral("/proc/%1/task/%1/children").arg(p.processId())).trimmed();
         pid = deca.split(' ').first().toLongLong();
         if (pid == 0)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -130,7 +129,8 @@ Pokretanje pokreni(const QString &dir)
     }
 
     const QByteArray status = procitaj(QStringLiteral("/proc/%1/status").arg(pid));
-    const QRegularExpressionMatch hwm = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+) kB")).match(QString::fromLatin1(status));
+    const QRegularExpressionMatch hwm =
+        QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+) kB")).match(QString::fromLatin1(status));
     r.vrhMB = hwm.captured(1).toDouble() / 1024.0;
     ::kill(pid_t(pid), SIGTERM);
     if (!p.waitForFinished(60000))
@@ -142,7 +142,7 @@ Pokretanje pokreni(const QString &dir)
     return r;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -233,7 +233,7 @@ double nasUvoz(const QString &baza, const QString &fajl)
     });
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -301,9 +301,10 @@ int main(int argc, char **argv)
         }
         const double odnos = nas / goli;
         uCilju = uCilju && odnos <= 3.0;
-        std::printf("import %lld rows from %s (%.1f MB): ours %.1f ms, bare sqlite3 insert loop %.1f ms, ratio %.2f%s\n",
-                    static_cast<long long>(redovi.size()), s.ime, QFileInfo(s.fajl).size() / 1e6, nas, goli, odnos,
-                    odnos <= 3.0 ? "" : "  OVER 3.0");
+        std::printf(
+            "import %lld rows from %s (%.1f MB): ours %.1f ms, bare sqlite3 insert loop %.1f ms, ratio %.2f%s\n",
+            static_cast<long long>(redovi.size()), s.ime, QFileInfo(s.fajl).size() / 1e6, nas, goli, odnos,
+            odnos <= 3.0 ? "" : "  OVER 3.0");
     }
     return uCilju ? 0 : 1;
 }

@@ -30,7 +30,7 @@ namespace {
 QString upitIzvoza(const QList<int> &ids)
 {
     return QStringLiteral("select * from nalozi\nwhere id in (") + TekstListeId(ids)
-           + QStringLiteral(")\nand obrisan = false\norder by id;\n");
+        + QStringLiteral(")\nand obrisan = false\norder by id;\n");
 }
 
 double nasIzvoz(const QString &baza, const QList<int> &ids, int format, const QString &fajl)
@@ -47,7 +47,7 @@ double nasIzvoz(const QString &baza, const QList<int> &ids, int format, const QS
     return t.nsecsElapsed() / 1e6;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -74,8 +74,8 @@ int main(int argc, char **argv)
     const Slucaj slucajevi[] = {{FormatErste, svi}, {FormatHalcomMulti, doGranice}, {FormatRaiffeisenXML, svi}};
 
     std::printf("best of %d runs\n", ponavljanja);
-    std::printf("%-18s %8s %10s %10s %10s %10s %7s\n", "format", "orders", "ours ms", "file MB", "shell ms",
-                "csv MB", "ratio");
+    std::printf("%-18s %8s %10s %10s %10s %10s %7s\n", "format", "orders", "ours ms", "file MB", "shell ms", "csv MB",
+                "ratio");
     bool uCilju = true;
     for (const Slucaj &s : slucajevi) {
         const QString nas = dir.filePath(QStringLiteral("izvoz"));

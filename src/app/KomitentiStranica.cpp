@@ -12,7 +12,7 @@
 
 namespace {
 QStringList tekstoviReda(const Komitent &k) { return {k.naziv, k.adresa, k.mesto, k.izabraniRacun()}; }
-} // namespace
+}  // namespace
 
 KomitentiStranica::KomitentiStranica(Ui::StranicaKomitenti &ui, BazaRegistara &baza, QWidget *prozor)
     : QObject(prozor), m_ui(ui), m_baza(baza), m_prozor(prozor),

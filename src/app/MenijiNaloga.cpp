@@ -30,7 +30,7 @@ void opis(QAction *a, const char *tekst)
     a->setToolTip(t(tekst));
 }
 
-} // namespace
+}  // namespace
 
 void MenijiNaloga::napravi(QWidget *vlasnik)
 {
@@ -75,14 +75,23 @@ void MenijiNaloga::napravi(QWidget *vlasnik)
     MenuItem7 = stavka(m, "MenuItem7", "Uvoz podataka iz Excel-a (.xls, .xlsx)");
     MenuItem16 = stavka(m, "MenuItem16", "Izvoz podataka u Excel (*.xls)");
     p = podmeni(m, "MenuItem35", "Izvoz u datoteku (*.dat) - (koverte)", MenuItem35);
-    opis(MenuItem35, "Ova opcija snima selektovane naloge u .dat fajl i mogu se učitati u programu Selvora app u listu");
+    opis(MenuItem35,
+         "Ova opcija snima selektovane naloge u .dat fajl i mogu se učitati u programu Selvora app u listu");
     MenuItem36 = stavka(p, "MenuItem36", "Samo selektovane stavke");
     MenuItem37 = stavka(p, "MenuItem37", "Celu listu");
     p = podmeni(m, "MenuItem43", "Izvoz u E-Nalog", MenuItem43);
     QAction **formati[] = {&MenuItem44, &MenuItem45, &MenuItem46, &MenuItem47, &MenuItem48,
                            &MenuItem49, &MenuItem50, &MenuItem51, &MenuItem52, &MenuItem53};
-    const char *const natpisi[] = {"ERSTE", "FX", "HALCOM", "HALCOM MULTI", "HALCOM NOVI", "OFFICE BANKING (TXT)",
-                                   "OFFICE BANKING (XML)", "POŠTANSKA", "RAIFFEISEN (XML)", "SOCIETE GENERALE"};
+    const char *const natpisi[] = {"ERSTE",
+                                   "FX",
+                                   "HALCOM",
+                                   "HALCOM MULTI",
+                                   "HALCOM NOVI",
+                                   "OFFICE BANKING (TXT)",
+                                   "OFFICE BANKING (XML)",
+                                   "POŠTANSKA",
+                                   "RAIFFEISEN (XML)",
+                                   "SOCIETE GENERALE"};
     for (int i = 0; i < 10; ++i) {
         const QByteArray ime = "MenuItem" + QByteArray::number(44 + i);
         *formati[i] = stavka(p, ime.constData(), natpisi[i]);

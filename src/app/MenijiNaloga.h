@@ -22,7 +22,7 @@ struct MenijiNaloga
     QMenu *PopupMenu3 = nullptr;
 
     // PopupMenu1, in menu order.
-    QAction *MenuItem9 = nullptr;   // "Selektuj sve", Alt+A
+    QAction *MenuItem9 = nullptr;  // "Selektuj sve", Alt+A
     QAction *MenuItem14 = nullptr;  // "Štampaj selektovane virmane"
     QAction *MenuItem32 = nullptr;  // "Priprema naloga za e-banking" (not visible)
     QAction *MenuItem33 = nullptr;  //   "Halkom"
@@ -33,13 +33,13 @@ struct MenijiNaloga
     QAction *MenuItem38 = nullptr;  //   "Novi šablon"
     QAction *MenuItem39 = nullptr;  //   "Dodaj u postojeći"
     QAction *MenuItem40 = nullptr;  // "Brisanje duplih naloga"
-    QAction *MenuItem2 = nullptr;   // "Korekcija opisa plaćanja"
+    QAction *MenuItem2 = nullptr;  // "Korekcija opisa plaćanja"
     QAction *MenuItem11 = nullptr;  // "Korekcija datuma"
     QAction *MenuItem12 = nullptr;  //   "Korekcija datuma izdavanja"
-    QAction *MenuItem3 = nullptr;   //   "Korekcija datuma valute"
-    QAction *MenuItem1 = nullptr;   //   "Korekcija datuma izdavanja i valute"
-    QAction *MenuItem4 = nullptr;   //   "Obriši sve datume (nalozi bez datuma)"
-    QAction *MenuItem5 = nullptr;   // "Korekcija šifre plaćanja"
+    QAction *MenuItem3 = nullptr;  //   "Korekcija datuma valute"
+    QAction *MenuItem1 = nullptr;  //   "Korekcija datuma izdavanja i valute"
+    QAction *MenuItem4 = nullptr;  //   "Obriši sve datume (nalozi bez datuma)"
+    QAction *MenuItem5 = nullptr;  // "Korekcija šifre plaćanja"
     QAction *MenuItem20 = nullptr;  //   "Izbor šifre plaćnja"
     QAction *MenuItem21 = nullptr;  //   "Obriši šifre plaćanja"
     QAction *MenuItem17 = nullptr;  // "Korekcija valute"
@@ -49,7 +49,7 @@ struct MenijiNaloga
     QAction *MenuItem23 = nullptr;  // "Korekcija modela i poziva na broj"
     QAction *MenuItem24 = nullptr;  //   "Zaduženja"
     QAction *MenuItem25 = nullptr;  //   "Odobrenja"
-    QAction *MenuItem7 = nullptr;   // "Uvoz podataka iz Excel-a (.xls, .xlsx)"
+    QAction *MenuItem7 = nullptr;  // "Uvoz podataka iz Excel-a (.xls, .xlsx)"
     QAction *MenuItem16 = nullptr;  // "Izvoz podataka u Excel (*.xls)"
     QAction *MenuItem35 = nullptr;  // "Izvoz u datoteku (*.dat) - (koverte)"
     QAction *MenuItem36 = nullptr;  //   "Samo selektovane stavke"

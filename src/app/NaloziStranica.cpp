@@ -37,7 +37,7 @@ std::vector<std::pair<int, int>> selektovaniOpsezi(const QItemSelectionModel *se
     return spojeni;
 }
 
-} // namespace
+}  // namespace
 
 NaloziStranica::NaloziStranica() : m_ui(std::make_unique<Ui::StranicaNalozi>()) {}
 

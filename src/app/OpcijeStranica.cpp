@@ -22,7 +22,7 @@ void setRadio(QRadioButton *button, bool on)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool applyPosition(QComboBox *list, int position)
 {

@@ -2,19 +2,18 @@
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
-
 #include "app/NaloziStranica.h"
 #include "app/OpcijeStranica.h"
 
+#include "VersionBlock.h"
 #include "platform/ErrorDispatch.h"
 #include "platform/IniFile.h"
 #include "platform/Prompts.h"
-#include "VersionBlock.h"
 
+#include "platform/Printers.h"
 #include <QDesktopServices>
 #include <QFile>
 #include <QMouseEvent>
-#include "platform/Printers.h"
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -69,10 +68,7 @@ TPocetna::~TPocetna()
 
 NaloziModel *TPocetna::modelNaloga() const { return m_stranicaNaloga->model(); }
 
-QString TPocetna::programFile(const QString &name) const
-{
-    return m_env.programDir + QLatin1Char('/') + name;
-}
+QString TPocetna::programFile(const QString &name) const { return m_env.programDir + QLatin1Char('/') + name; }
 
 void TPocetna::setupPages()
 {

@@ -1,8 +1,8 @@
 // Deletion of the selected orders (soft: the rows stay with obrisan set) and removal of
 // duplicate orders among the rows of the list's filter (for good).
-#include "data/NaloziModel.h"
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
+#include "data/NaloziModel.h"
 
 #include "platform/Prompts.h"
 

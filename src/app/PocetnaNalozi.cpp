@@ -1,10 +1,9 @@
 // The order list of the orders page: its filter, fill, sorting, keys, selection summary,
 // popup menus and the availability of its buttons.
 #include "app/NaloziStranica.h"
-#include "data/NaloziModel.h"
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
-
+#include "data/NaloziModel.h"
 
 #include "dialogs/Tucitavanje.h"
 #include "platform/NumberForms.h"
@@ -23,8 +22,7 @@ class DogadjajiListeNaloga : public QObject
 public:
     DogadjajiListeNaloga(TPocetna *w, QAbstractItemView *lista, QPushButton *korekcija)
         : QObject(w), m_w(w), m_lista(lista), m_korekcija(korekcija)
-    {
-    }
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -45,8 +43,7 @@ protected:
             if (watched == m_lista->viewport())
                 emit m_korekcija->clicked();
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }
@@ -57,7 +54,7 @@ private:
     QPushButton *m_korekcija;
 };
 
-} // namespace
+}  // namespace
 
 void TPocetna::setupNalozi()
 {
@@ -128,9 +125,7 @@ bool TPocetna::ListaNalogPrenosKeyDown(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Insert:
         emit nalozi.BitBtn10->clicked();  // a new order
         return true;
-    case Qt::Key_Delete:
-        BitBtn11Click();
-        return true;
+    case Qt::Key_Delete: BitBtn11Click(); return true;
     case Qt::Key_A:
         if (!modifiers.testFlag(Qt::AltModifier))
             return false;
@@ -140,8 +135,7 @@ bool TPocetna::ListaNalogPrenosKeyDown(int key, Qt::KeyboardModifiers modifiers)
             nalozi.ListaNalogPrenos->setFocus();
         }
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

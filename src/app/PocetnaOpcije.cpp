@@ -18,7 +18,7 @@ QSize dozvoljenaVelicina(const QScreen *screen, QSize minimum)
         return minimum;
     return screen->availableGeometry().size().expandedTo(minimum);
 }
-} // namespace
+}  // namespace
 
 void TPocetna::opcijaPrimenjena(const QString &key)
 {

@@ -4,11 +4,10 @@
 #include "app/TPocetna.h"
 #include "data/NaloziModel.h"
 
-
+#include "platform/Prompts.h"
 #include "printing/DotMatrixRun.h"
 #include "printing/IzvestajNaloga.h"
 #include "printing/TekstTreceVrste.h"
-#include "platform/Prompts.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +31,8 @@ void TPocetna::BitBtn13Click()
         return;
     }
     QString odgovor = QString::number(n);
-    if (!prompts().input(QStringLiteral("Provera"), QStringLiteral("Molimo Vas da unesete broj kopija naloga:"), odgovor))
+    if (!prompts().input(QStringLiteral("Provera"), QStringLiteral("Molimo Vas da unesete broj kopija naloga:"),
+                         odgovor))
         return;
     bool ok = false;
     const int kopije = odgovor.trimmed().toInt(&ok);

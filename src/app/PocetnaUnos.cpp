@@ -8,8 +8,6 @@
 #include "platform/widgets/TJLabeledIntegerEdit.h"
 #include "platform/widgets/TLabeledEdit.h"
 
-
-
 // The dialog searches the registers and reads two of the options.
 NalogDialogContext TPocetna::kontekstDijalogaNaloga()
 {

@@ -3,7 +3,6 @@
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
-
 #include <QSignalBlocker>
 
 void TPocetna::FillVrsteNaloga()

@@ -7,10 +7,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 
-void setApplicationTitle()
-{
-    QApplication::setApplicationName(QStringLiteral("TORVELA APP"));
-}
+void setApplicationTitle() { QApplication::setApplicationName(QStringLiteral("TORVELA APP")); }
 
 int runProgram(int argc, char **argv)
 {

@@ -28,7 +28,7 @@ int sirinaZaIznos(const QTreeView &lista, const QString &iznos)
     return fm.horizontalAdvance(najsiri) + 2 * margina + 4;
 }
 
-} // namespace
+}  // namespace
 
 SirinaKoloneIznosa::SirinaKoloneIznosa(QTreeView *lista, const NaloziModel *model)
     : QObject(lista), m_lista(lista), m_model(model)
@@ -36,11 +36,10 @@ SirinaKoloneIznosa::SirinaKoloneIznosa(QTreeView *lista, const NaloziModel *mode
     connect(model, &QAbstractItemModel::modelReset, this, [this] { prosiri(0, m_model->rowCount() - 1); });
     connect(model, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int prvi, int poslednji) { prosiri(prvi, poslednji); });
-    connect(model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &gore, const QModelIndex &dole) {
-                if (gore.column() <= KolonaIznos && dole.column() >= KolonaIznos)
-                    prosiri(gore.row(), dole.row());
-            });
+    connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &gore, const QModelIndex &dole) {
+        if (gore.column() <= KolonaIznos && dole.column() >= KolonaIznos)
+            prosiri(gore.row(), dole.row());
+    });
 }
 
 void SirinaKoloneIznosa::prosiri(int prvi, int poslednji)

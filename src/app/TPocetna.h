@@ -3,10 +3,10 @@
 // and the two query objects for the whole run.
 #pragma once
 
-#include "platform/WindowsVersion.h"
 #include "data/BazaNaloga.h"
 #include "data/BazaRegistara.h"
 #include "platform/Database.h"
+#include "platform/WindowsVersion.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -17,10 +17,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/MenijiNaloga.h"
 #include "data/FilterNaloga.h"
 #include "data/Opcije.h"
-#include "app/MenijiNaloga.h"
-
 
 class IniFile;
 class KomitentiStranica;
@@ -33,7 +32,7 @@ class StranicaKomitenti;
 class StranicaNalozi;
 class StranicaOpcije;
 class StranicaSifre;
-}
+}  // namespace Ui
 class NaloziModel;
 class SifreStranica;
 class QLabel;
@@ -41,12 +40,12 @@ class QLabel;
 // What the main window takes from its surroundings; tests replace any of it.
 struct ProgramEnv
 {
-    QString programDir;                          // where baza.db, Opcije.ini, help.pdf live
-    std::function<QStringList()> printerNames;   // installed printers, in the system's order
+    QString programDir;  // where baza.db, Opcije.ini, help.pdf live
+    std::function<QStringList()> printerNames;  // installed printers, in the system's order
     VersionQuery versionQuery = queryOsVersion;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-    std::function<bool(const QUrl &)> openUrl;   // the desktop's viewer / browser; false when none opened it
-    QLocale locale = QLocale::system();           // regional separators of amounts
+    std::function<bool(const QUrl &)> openUrl;  // the desktop's viewer / browser; false when none opened it
+    QLocale locale = QLocale::system();  // regional separators of amounts
 
     static ProgramEnv system(const QString &programDir);
 };
@@ -128,9 +127,9 @@ public:
     // Enter, Insert, Delete, Alt+A; true when the key was one of them.
     bool ListaNalogPrenosKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void PopupMenu1Popup();
-    void MenuItem9Click();                 // "Selektuj sve"
-    void BitBtn11Click();                  // deletion of the selected orders
-    void MenuItem40Click();                // removal of duplicate orders
+    void MenuItem9Click();  // "Selektuj sve"
+    void BitBtn11Click();  // deletion of the selected orders
+    void MenuItem40Click();  // removal of duplicate orders
 
     // The filter controls' values, for the list's statement.
     FilterNalogaVrednosti VrednostiFilteraNaloga() const;
@@ -150,40 +149,40 @@ public:
     // ==== end of the order list ====
 
     // ==== Clients and payment codes (PocetnaKomitenti.cpp, PocetnaSifre.cpp) ====
-    void SpeedButton2Click();              // refresh of the client list
-    void FindPlatiocaChange();             // the client search text changed
-    void BitBtn1Click();                   // new client (also Insert in the list)
-    void BitBtn3Click();                   // correction of the selected client (Enter, double click)
-    void BitBtn2Click();                   // deletion of the selected clients (Delete)
+    void SpeedButton2Click();  // refresh of the client list
+    void FindPlatiocaChange();  // the client search text changed
+    void BitBtn1Click();  // new client (also Insert in the list)
+    void BitBtn3Click();  // correction of the selected client (Enter, double click)
+    void BitBtn2Click();  // deletion of the selected clients (Delete)
     void ListaPlatiocaDblClick();
     // Enter, Insert, Delete, Alt+A; true when the key was one of them.
     bool ListaPlatiocaKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void MenuItem13Click();                // "Upis komintenata u bazu"
-    void SpeedButton3Click();              // refresh of the code list, every change of its search text
-    void BitBtn7Click();                   // new payment code (Insert)
-    void BitBtn9Click();                   // correction of the selected code (Enter, double click)
-    void BitBtn8Click();                   // deletion of the selected code (Delete)
+    void MenuItem13Click();  // "Upis komintenata u bazu"
+    void SpeedButton3Click();  // refresh of the code list, every change of its search text
+    void BitBtn7Click();  // new payment code (Insert)
+    void BitBtn9Click();  // correction of the selected code (Enter, double click)
+    void BitBtn8Click();  // deletion of the selected code (Delete)
     void ListaSifPlDblClick();
     // Enter, Insert, Delete; true when the key was one of them.
     bool ListaSifPlKeyDown(int key, Qt::KeyboardModifiers modifiers);
     // ==== end of clients and payment codes ====
 
     // ==== Entering and correcting orders, statuses (PocetnaUnos.cpp, PocetnaStatusi.cpp) ====
-    void BitBtn10Click();                  // new order (also Insert in the list)
-    void BitBtn12Click();                  // correction of the list's selected item (Enter, double click)
+    void BitBtn10Click();  // new order (also Insert in the list)
+    void BitBtn12Click();  // correction of the list's selected item (Enter, double click)
     // Writes status id position + 1 into the orders of `ids` (the selected ones, may be
     // empty) and commits; the list is left to the caller.
     void SetStatusNaloga(qint32 pozicija, const QList<qint32> &ids);
-    void MenuItem30Click();                // "U banci"
-    void MenuItem31Click();                // "Realizovano"
-    void MenuItem26Click();                // "Realizuj naloge"
-    void MenuItem27Click();                // "Vrati u pripremu"
-    void MenuItem28Click();                // "Kopiraj sel. naloge u pripremu"
+    void MenuItem30Click();  // "U banci"
+    void MenuItem31Click();  // "Realizovano"
+    void MenuItem26Click();  // "Realizuj naloge"
+    void MenuItem27Click();  // "Vrati u pripremu"
+    void MenuItem28Click();  // "Kopiraj sel. naloge u pripremu"
     // ==== end of entering, correcting and statuses ====
 
     // ==== Printing and the e-banking export (PocetnaStampa.cpp, PocetnaIzvoz.cpp) ====
-    void BitBtn13Click();                  // print the selected orders
-    void MenuItem14Click();                // "Štampaj selektovane virmane": the same
+    void BitBtn13Click();  // print the selected orders
+    void MenuItem14Click();  // "Štampaj selektovane virmane": the same
     void PrintNalozi(qint32 kopije);
     // Draws the third kind's text lines on the chosen printer (one document).
     void PrintTextLines(const QList<QByteArray> &linije);
@@ -192,21 +191,21 @@ public:
     // ==== end of printing and export ====
 
     // ==== Workbook export of the order list, spreadsheet imports (PocetnaExcel.cpp) ====
-    void MenuItem16Click();                // "Izvoz podataka u Excel (*.xls)"
-    void MenuItem41Click();                // the same entry of PopupMenu3
-    void MenuItem42Click();                // the same entry of PopupMenu2
-    void MenuItem7Click();                 // "Uvoz podataka iz Excel-a (.xls, .xlsx)"
-    void BitBtn4Click();                   // client import
-    void ListaPrimaocaKeyDown(int key);    // Insert: the client import (wired to no control)
+    void MenuItem16Click();  // "Izvoz podataka u Excel (*.xls)"
+    void MenuItem41Click();  // the same entry of PopupMenu3
+    void MenuItem42Click();  // the same entry of PopupMenu2
+    void MenuItem7Click();  // "Uvoz podataka iz Excel-a (.xls, .xlsx)"
+    void BitBtn4Click();  // client import
+    void ListaPrimaocaKeyDown(int key);  // Insert: the client import (wired to no control)
     void ListaPrimaocaDblClick() {}
     // ==== end of the workbook export and imports ====
 
     // ==== Address files of the selected orders (PocetnaAdrese.cpp) ====
-    void MenuItem36Click();                // "Samo selektovane stavke"
-    void MenuItem37Click();                // "Celu listu": selects all rows first
+    void MenuItem36Click();  // "Samo selektovane stavke"
+    void MenuItem37Click();  // "Celu listu": selects all rows first
     // The envelope address file of the selected rows, after the save dialog.
     void ExportDatFile();
-    void MenuItem33Click();                // "Halkom": the payee text file
+    void MenuItem33Click();  // "Halkom": the payee text file
     // ==== end of address files ====
 
     // The settings as read at start (kind, status, box and maximized state wait there
@@ -239,9 +238,9 @@ private:
     void setupNalozi();  // the order list: model, header, menus, handlers
     void setupUnosIStatusi();  // wiring of the entry, correction and status commands
     void setupStampaIIzvoz();  // wiring of the print and export commands
-    void setupKomitenti();     // the clients page: list, keys, buttons, "Upis komintenata u bazu"
-    void setupSifre();         // the payment-codes page: list, keys, buttons
-    void setupExcel();         // wiring of the workbook export and the imports
+    void setupKomitenti();  // the clients page: list, keys, buttons, "Upis komintenata u bazu"
+    void setupSifre();  // the payment-codes page: list, keys, buttons
+    void setupExcel();  // wiring of the workbook export and the imports
     void setupAdrese();  // wiring of the address files' entries
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
@@ -262,4 +261,3 @@ private:
 
 // The program's main window (null before it is created).
 extern TPocetna *Pocetna;
-

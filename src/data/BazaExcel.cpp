@@ -19,7 +19,7 @@ void tekst(DbQuery &q, const QString &ime, const QString &vrednost)
     q.paramByName(ime).setAsString(vrednost.isNull() ? QStringLiteral("") : vrednost);
 }
 
-} // namespace
+}  // namespace
 
 void BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter, const std::function<void(const Nalog &)> &naNalog)
 {
@@ -114,13 +114,16 @@ void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
         QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,:rn_pl,"
                        ":mod_2,:poz_2,:rn_pr,:mesto,:hitno,:id_statusa,:obrisan,:id_sablona)")};
     static const QString imena[] = {
-        QStringLiteral("id_vrste"), QStringLiteral("platilac"), QStringLiteral("primalac"), QStringLiteral("sif_pl"),
-        QStringLiteral("opis"),     QStringLiteral("valuta"),   QStringLiteral("iznos"),    QStringLiteral("mod_1"),
-        QStringLiteral("poz_1"),    QStringLiteral("rn_pl"),    QStringLiteral("mod_2"),    QStringLiteral("poz_2"),
-        QStringLiteral("rn_pr"),    QStringLiteral("mesto"),    QStringLiteral("hitno"),    QStringLiteral("id_statusa"),
-        QStringLiteral("obrisan"),  QStringLiteral("id_sablona")};
+        QStringLiteral("id_vrste"),   QStringLiteral("platilac"), QStringLiteral("primalac"),
+        QStringLiteral("sif_pl"),     QStringLiteral("opis"),     QStringLiteral("valuta"),
+        QStringLiteral("iznos"),      QStringLiteral("mod_1"),    QStringLiteral("poz_1"),
+        QStringLiteral("rn_pl"),      QStringLiteral("mod_2"),    QStringLiteral("poz_2"),
+        QStringLiteral("rn_pr"),      QStringLiteral("mesto"),    QStringLiteral("hitno"),
+        QStringLiteral("id_statusa"), QStringLiteral("obrisan"),  QStringLiteral("id_sablona")};
     DbParam *p[std::size(imena)];
-    const auto tekst = [](DbParam *param, const QString &v) { param->setAsString(v.isNull() ? QStringLiteral("") : v); };
+    const auto tekst = [](DbParam *param, const QString &v) {
+        param->setAsString(v.isNull() ? QStringLiteral("") : v);
+    };
     for (const UvezeniNalog &n : nalozi) {
         m_upit.Close();
         m_upit.SQL = sql;  // a new statement: its parameters anew

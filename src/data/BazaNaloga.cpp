@@ -63,7 +63,7 @@ void veziKoloneNaloga(DbQuery &q, const Nalog &n, Upis upis, bool odobrenjePrika
     q.paramByName(QStringLiteral("hitno")).setAsBoolean(n.hitno);
 }
 
-} // namespace
+}  // namespace
 
 QString TekstListeId(const QList<qint32> &ids)
 {
@@ -233,11 +233,11 @@ void BazaNaloga::KopirajUPripremu(const QList<qint32> &ids)
     JedinicaRada posao(m_transakcije);
     // The copies go through a table of their own, whose ids are emptied so that nalozi
     // gives each copy a new one.
-    for (const QString &naredba : {QStringLiteral("CREATE TABLE temp_table AS SELECT * FROM nalozi where id in (")
-                                       + TekstListeId(ids) + QStringLiteral(")"),
-                                   QStringLiteral("UPDATE temp_table SET ID=NULL,ID_STATUSA=1"),
-                                   QStringLiteral("INSERT into nalozi SELECT * from temp_table"),
-                                   QStringLiteral("DROP TABLE temp_table")})
+    for (const QString &naredba :
+         {QStringLiteral("CREATE TABLE temp_table AS SELECT * FROM nalozi where id in (") + TekstListeId(ids)
+              + QStringLiteral(")"),
+          QStringLiteral("UPDATE temp_table SET ID=NULL,ID_STATUSA=1"),
+          QStringLiteral("INSERT into nalozi SELECT * from temp_table"), QStringLiteral("DROP TABLE temp_table")})
         izvrsi({naredba});
     posao.potvrdi();
 }
@@ -264,7 +264,8 @@ void BazaNaloga::ObrisiSablon(qint32 id)
 {
     const ZatvoriPosle zatvori{m_upit};
     JedinicaRada posao(m_transakcije);
-    for (const char *naredba : {"DELETE from sabloni where id=:id", "DELETE from sabloni_stavke where id_sablona=:id"}) {
+    for (const char *naredba :
+         {"DELETE from sabloni where id=:id", "DELETE from sabloni_stavke where id_sablona=:id"}) {
         m_upit.Close();
         m_upit.SQL = QStringList{QString::fromLatin1(naredba)};
         m_upit.paramByName(QStringLiteral("id")).setAsInteger(id);

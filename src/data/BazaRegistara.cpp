@@ -25,7 +25,7 @@ QString listaId(const QList<qint32> &idovi)
     }
     return lista;
 }
-} // namespace
+}  // namespace
 
 DbTransaction &BazaRegistara::transakcije() const
 {
@@ -34,10 +34,7 @@ DbTransaction &BazaRegistara::transakcije() const
     return *m_transakcije;
 }
 
-SifraPostoji::SifraPostoji(qint32 s)
-    : DbError(QStringLiteral("Šifra plaćanja %1 već postoji.").arg(s)), sifra(s)
-{
-}
+SifraPostoji::SifraPostoji(qint32 s) : DbError(QStringLiteral("Šifra plaćanja %1 već postoji.").arg(s)), sifra(s) {}
 
 QStringList PretragaKomitenata(int limit)
 {
@@ -208,8 +205,8 @@ void BazaRegistara::ObrisiKomitente(const QList<qint32> &idovi)
     const ZatvoriPosle zatvori{m_upit};
     JedinicaRada posao(transakcije());
     m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("DELETE from komitenti where id in (") + listaId(idovi)
-                             + QStringLiteral(")")};
+    m_upit.SQL =
+        QStringList{QStringLiteral("DELETE from komitenti where id in (") + listaId(idovi) + QStringLiteral(")")};
     m_upit.ExecSQL();
     posao.potvrdi();
 }
@@ -223,12 +220,12 @@ int BazaRegistara::UpisiKomitenteIzNaloga(const QList<qint32> &idNaloga, int poz
     DbQuery &upit1 = *m_upit1;
     const ZatvoriPosle zatvori{m_upit}, zatvori1{upit1};
     upit1.Close();
-    upit1.SQL = QStringList{QStringLiteral("select * from nalozi where id in (") + listaId(idNaloga)
-                              + QStringLiteral(")")};
+    upit1.SQL =
+        QStringList{QStringLiteral("select * from nalozi where id in (") + listaId(idNaloga) + QStringLiteral(")")};
     upit1.Open();
     const int platilac = upit1.fieldIndex(QStringLiteral("platilac")),
-              primalac = upit1.fieldIndex(QStringLiteral("primalac")),
-              rnPl = upit1.fieldIndex(QStringLiteral("rn_pl")), rnPr = upit1.fieldIndex(QStringLiteral("rn_pr"));
+              primalac = upit1.fieldIndex(QStringLiteral("primalac")), rnPl = upit1.fieldIndex(QStringLiteral("rn_pl")),
+              rnPr = upit1.fieldIndex(QStringLiteral("rn_pr"));
 
     int uneto = 0;
     const auto strana = [&](const QString &tekst, const std::optional<RacuniZaUpis> &racuni) {
@@ -302,8 +299,8 @@ void BazaRegistara::UnesiSifru(qint32 sifra, const QString &opis)
     JedinicaRada posao(transakcije());
     if (postojiSifra(sifra))
         throw SifraPostoji(sifra);
-    m_upit.SQL = QStringList{QStringLiteral("INSERT INTO sifre_placanja (sifra,opis)"),
-                             QStringLiteral("VALUES (:sifra,:opis)")};
+    m_upit.SQL =
+        QStringList{QStringLiteral("INSERT INTO sifre_placanja (sifra,opis)"), QStringLiteral("VALUES (:sifra,:opis)")};
     m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(sifra);
     m_upit.paramByName(QStringLiteral("opis")).setAsString(opis);
     m_upit.ExecSQL();

@@ -50,8 +50,7 @@ public:
     // `upit1` walks the orders while `upit` writes clients (UpisiKomitenteIzNaloga).
     BazaRegistara(DbQuery &upit, DbTransaction &transakcije, DbQuery &upit1)
         : m_upit(upit), m_upit1(&upit1), m_transakcije(&transakcije)
-    {
-    }
+    {}
 
     // Every client, as the order dialog's searches offer them.
     QList<TPartner> KomitentiZaPretragu();

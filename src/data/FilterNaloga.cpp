@@ -23,7 +23,7 @@ void veziId(DbParam &p, const std::optional<qint32> &id)
         p.clear();  // NULL: no order matches
 }
 
-} // namespace
+}  // namespace
 
 QStringList UsloviFilteraNaloga(bool bezDatuma)
 {

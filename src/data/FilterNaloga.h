@@ -15,15 +15,15 @@ class DbQuery;
 // What the filter controls of the orders page hold.
 struct FilterNalogaVrednosti
 {
-    std::optional<qint32> idVrste;     // the chosen kind's id; none matches no order
-    std::optional<qint32> idStatusa;   // the chosen status's id; none matches no order
-    bool bezDatuma = false;            // only orders without an issue date
+    std::optional<qint32> idVrste;  // the chosen kind's id; none matches no order
+    std::optional<qint32> idStatusa;  // the chosen status's id; none matches no order
+    bool bezDatuma = false;  // only orders without an issue date
     // The date range, time of day included; an emptied picker (nullopt) stands for a
     // moment after every stored date.
     std::optional<QDateTime> od;
     std::optional<QDateTime> doDatuma;
-    QString trazi;                     // part of the payer's or payee's stored text
-    int limit = -1;                    // row limit; negative: all rows
+    QString trazi;  // part of the payer's or payee's stored text
+    int limit = -1;  // row limit; negative: all rows
 };
 
 // The conditions: "where" (kind, status, not deleted), the date line, the two search lines.

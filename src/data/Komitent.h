@@ -11,14 +11,11 @@ struct Komitent
     QString naziv;
     QString adresa;
     QString mesto;
-    QStringList racuni;     // in stored order, each exactly as typed (an empty one too)
-    qint32 izabrani = -1;   // position of the chosen account in racuni; -1 = none
+    QStringList racuni;  // in stored order, each exactly as typed (an empty one too)
+    qint32 izabrani = -1;  // position of the chosen account in racuni; -1 = none
 
     // The chosen account's text; empty when none is chosen.
-    QString izabraniRacun() const
-    {
-        return izabrani >= 0 && izabrani < racuni.size() ? racuni[izabrani] : QString();
-    }
+    QString izabraniRacun() const { return izabrani >= 0 && izabrani < racuni.size() ? racuni[izabrani] : QString(); }
 };
 
 // The stored account list (lista_rn): every account followed by CR LF, the last one too;

@@ -36,12 +36,9 @@ QDate datum(const DbField &f)
     return f.asDateTime().date();
 }
 
-} // namespace
+}  // namespace
 
-TriLinije Linije(const QByteArray &tekst)
-{
-    return threeLines(QString::fromUtf8(tekst));
-}
+TriLinije Linije(const QByteArray &tekst) { return threeLines(QString::fromUtf8(tekst)); }
 
 QByteArray SpojiLinije(const TriLinije &linije)
 {
@@ -54,8 +51,9 @@ QByteArray SpojiLinije(const TriLinije &linije)
 CitacNaloga::CitacNaloga(const DbQuery &upit) : m_upit(upit)
 {
     static const char *const imena[BrojKolona] = {
-        "id", "id_vrste", "platilac", "primalac", "sif_pl", "opis", "valuta", "iznos", "mod_1", "poz_1", "rn_pl",
-        "mod_2", "poz_2", "rn_pr", "mesto", "datum", "d_valute", "hitno", "id_statusa", "obrisan", "id_sablona"};
+        "id",    "id_vrste", "platilac", "primalac", "sif_pl",     "opis",    "valuta",
+        "iznos", "mod_1",    "poz_1",    "rn_pl",    "mod_2",      "poz_2",   "rn_pr",
+        "mesto", "datum",    "d_valute", "hitno",    "id_statusa", "obrisan", "id_sablona"};
     for (int k = 0; k < BrojKolona; ++k)
         m_kolone[size_t(k)] = upit.fieldIndex(QString::fromLatin1(imena[k]));
 }
@@ -87,9 +85,8 @@ Nalog CitacNaloga::procitaj() const
     polje(Hitno, [&](const DbField &f) { n.hitno = f.asBoolean(); });
     polje(IdStatusa, [&](const DbField &f) { n.idStatusa = f.asInteger(); });
     polje(Obrisan, [&](const DbField &f) { n.obrisan = f.asBoolean(); });
-    polje(IdSablona, [&](const DbField &f) {
-        n.idSablona = f.isNull() ? std::nullopt : std::optional<qint32>(f.asInteger());
-    });
+    polje(IdSablona,
+          [&](const DbField &f) { n.idSablona = f.isNull() ? std::nullopt : std::optional<qint32>(f.asInteger()); });
     return n;
 }
 
@@ -98,7 +95,4 @@ QByteArray BrojBezNule(std::optional<qint64> broj)
     return broj && *broj != 0 ? QByteArray::number(*broj) : QByteArray();
 }
 
-QByteArray BrojIliPrazno(std::optional<qint64> broj)
-{
-    return broj ? QByteArray::number(*broj) : QByteArray();
-}
+QByteArray BrojIliPrazno(std::optional<qint64> broj) { return broj ? QByteArray::number(*broj) : QByteArray(); }

@@ -16,21 +16,21 @@ struct Nalog
 {
     qint32 id = 0;
     qint32 idVrste = 0;
-    QByteArray platilac;             // three lines (name, address, place), each ended by CR LF
+    QByteArray platilac;  // three lines (name, address, place), each ended by CR LF
     QByteArray primalac;
-    QByteArray opis;                 // three purpose lines
-    std::optional<qint64> sifPl;     // payment code; none for NULL
+    QByteArray opis;  // three purpose lines
+    std::optional<qint64> sifPl;  // payment code; none for NULL
     QByteArray valuta;
     double iznos = 0;
-    std::optional<qint64> mod1;      // debit model; none for NULL and for a model stored as ''
+    std::optional<qint64> mod1;  // debit model; none for NULL and for a model stored as ''
     QByteArray poz1;
-    QByteArray rnPl;                 // payer account
-    std::optional<qint64> mod2;      // credit model
+    QByteArray rnPl;  // payer account
+    std::optional<qint64> mod2;  // credit model
     QByteArray poz2;
-    QByteArray rnPr;                 // payee account
+    QByteArray rnPr;  // payee account
     QByteArray mesto;
-    QDate datum;                     // issue date; invalid for NULL
-    QDate dValute;                   // value date; invalid for NULL
+    QDate datum;  // issue date; invalid for NULL
+    QDate dValute;  // value date; invalid for NULL
     bool hitno = false;
     qint32 idStatusa = 1;
     bool obrisan = false;
@@ -58,8 +58,28 @@ public:
 
 private:
     enum Kolona {
-        Id, IdVrste, Platilac, Primalac, SifPl, Opis, Valuta, Iznos, Mod1, Poz1, RnPl, Mod2, Poz2, RnPr,
-        Mesto, Datum, DValute, Hitno, IdStatusa, Obrisan, IdSablona, BrojKolona
+        Id,
+        IdVrste,
+        Platilac,
+        Primalac,
+        SifPl,
+        Opis,
+        Valuta,
+        Iznos,
+        Mod1,
+        Poz1,
+        RnPl,
+        Mod2,
+        Poz2,
+        RnPr,
+        Mesto,
+        Datum,
+        DValute,
+        Hitno,
+        IdStatusa,
+        Obrisan,
+        IdSablona,
+        BrojKolona
     };
     const DbQuery &m_upit;
     std::array<int, BrojKolona> m_kolone;

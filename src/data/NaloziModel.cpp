@@ -81,22 +81,15 @@ void dodajBroj(QByteArray &b, qint64 broj)
     b.append(znaci, kraj - znaci);
 }
 
-} // namespace
+}  // namespace
 
 NaloziModel::NaloziModel(const QLocale &lokal, QObject *parent)
     : QAbstractTableModel(parent), m_grupa(lokal.groupSeparator().toUtf8()), m_tacka(lokal.decimalPoint().toUtf8())
-{
-}
+{}
 
-int NaloziModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_redovi.size());
-}
+int NaloziModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_redovi.size()); }
 
-int NaloziModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : BrojKolonaNaloga;
-}
+int NaloziModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : BrojKolonaNaloga; }
 
 QVariant NaloziModel::data(const QModelIndex &index, int role) const
 {
@@ -273,8 +266,8 @@ NaloziModel::Punjenje::~Punjenje()
     m_model.endResetModel();
 }
 
-void NaloziModel::Punjenje::dodaj(const TNalozi &nalog, QByteArrayView platilac, QByteArrayView primalac,
-                                  qint64 sifra, const QDate &datum, QByteArrayView valuta)
+void NaloziModel::Punjenje::dodaj(const TNalozi &nalog, QByteArrayView platilac, QByteArrayView primalac, qint64 sifra,
+                                  const QDate &datum, QByteArrayView valuta)
 {
     Red r;
     r.iznos = nalog.Iznos;
@@ -292,8 +285,8 @@ void NaloziModel::Punjenje::dodaj(const TNalozi &nalog, QByteArrayView platilac,
         valuta = ispravljenaValuta;
     }
     qsizetype ukupno = duzinaDuzine(quint64(celijaPlatioca.duzina())) + celijaPlatioca.duzina()
-                       + duzinaDuzine(quint64(celijaPrimaoca.duzina())) + celijaPrimaoca.duzina()
-                       + duzinaDuzine(quint64(valuta.size())) + valuta.size();
+        + duzinaDuzine(quint64(celijaPrimaoca.duzina())) + celijaPrimaoca.duzina()
+        + duzinaDuzine(quint64(valuta.size())) + valuta.size();
     for (int k : {int(KolonaSifra), int(KolonaDatum)})
         if (r.zamene & bit(k))
             ukupno += duzinaDuzine(quint64(c[size_t(k)].size())) + c[size_t(k)].size();
@@ -459,15 +452,12 @@ void NaloziModel::dodajTekstVrednosti(QByteArray &out, const Red &r, int kolona)
         if (r.sifra != 0)
             dodajBroj(out, r.sifra);
         break;
-    case KolonaIznos:
-        appendAmountUtf8(out, r.iznos, m_grupa, m_tacka);
-        break;
+    case KolonaIznos: appendAmountUtf8(out, r.iznos, m_grupa, m_tacka); break;
     case KolonaDatum:
         if (r.dan != kBezDatuma)
             DodajTekstDatuma(out, QDate::fromJulianDay(r.dan));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -97,10 +97,10 @@ private:
         qint64 tekstovi;  // where the row's texts start in m_tekstovi
         qint32 id;
         qint32 idVrste;
-        qint32 broj;      // the running number, shown as "broj."
-        qint32 sifra;     // the payment code; 0: none
-        qint32 dan;       // the issue date as QDate::toJulianDay; kBezDatuma: none
-        quint8 zamene;    // cells (bit 1 << column) that show a text of their own
+        qint32 broj;  // the running number, shown as "broj."
+        qint32 sifra;  // the payment code; 0: none
+        qint32 dan;  // the issue date as QDate::toJulianDay; kBezDatuma: none
+        quint8 zamene;  // cells (bit 1 << column) that show a text of their own
     };
     struct Sort
     {

@@ -51,10 +51,7 @@ QString TekstStrane(const QString &linija1, const QString &linija2, const QStrin
     return linija1 + QStringLiteral(" - ") + linija2 + QStringLiteral(", ") + linija3;
 }
 
-QString TekstSifre(qint64 sifra)
-{
-    return sifra == 0 ? QString() : QString::number(sifra);
-}
+QString TekstSifre(qint64 sifra) { return sifra == 0 ? QString() : QString::number(sifra); }
 
 void DodajTekstDatuma(QByteArray &out, const QDate &datum)
 {
@@ -66,10 +63,17 @@ void DodajTekstDatuma(QByteArray &out, const QDate &datum)
         return;
     }
     // Built by hand: the list formats a date for every row it sorts by date.
-    const char znaci[] = {char('0' + datum.day() / 10), char('0' + datum.day() % 10), '.',
-                          char('0' + datum.month() / 10), char('0' + datum.month() % 10), '.',
-                          char('0' + godina / 1000), char('0' + godina / 100 % 10),
-                          char('0' + godina / 10 % 10), char('0' + godina % 10), '.'};
+    const char znaci[] = {char('0' + datum.day() / 10),
+                          char('0' + datum.day() % 10),
+                          '.',
+                          char('0' + datum.month() / 10),
+                          char('0' + datum.month() % 10),
+                          '.',
+                          char('0' + godina / 1000),
+                          char('0' + godina / 100 % 10),
+                          char('0' + godina / 10 % 10),
+                          char('0' + godina % 10),
+                          '.'};
     out.append(znaci, qsizetype(std::size(znaci)));
 }
 
@@ -80,10 +84,7 @@ QString TekstDatuma(const QDate &datum)
     return QString::fromUtf8(tekst);
 }
 
-QString TekstRednogBroja(qsizetype brojRedova)
-{
-    return QString::number(brojRedova + 1) + QLatin1Char('.');
-}
+QString TekstRednogBroja(qsizetype brojRedova) { return QString::number(brojRedova + 1) + QLatin1Char('.'); }
 
 QByteArray KljucSortiranja(const QString &tekst)
 {
@@ -118,7 +119,6 @@ QString TekstStatusaNaloga(qsizetype selektovano, qsizetype ukupno, double iznos
                            const QString &valuta, const QLocale &lokal)
 {
     return QStringLiteral("Broj selektovanih naloga = [") + QString::number(selektovano) + QLatin1Char('/')
-           + QString::number(ukupno) + QStringLiteral("]       vrednost = [ ") + amountText(iznosSelektovanih, lokal)
-           + QStringLiteral(" / ") + amountText(iznosSvih, lokal) + QLatin1Char(' ') + valuta
-           + QStringLiteral(" ]");
+        + QString::number(ukupno) + QStringLiteral("]       vrednost = [ ") + amountText(iznosSelektovanih, lokal)
+        + QStringLiteral(" / ") + amountText(iznosSvih, lokal) + QLatin1Char(' ') + valuta + QStringLiteral(" ]");
 }

@@ -59,7 +59,7 @@ struct Posetilac : F...
 template <class... F>
 Posetilac(F...) -> Posetilac<F...>;
 
-} // namespace
+}  // namespace
 
 QStringList KljuceviOpcija()
 {
@@ -87,10 +87,11 @@ QString TekstOpcije(const Opcije &o, const QString &kljuc)
 {
     for (const Kljuc &k : kljucevi())
         if (kljuc == QLatin1String(k.ime))
-            return std::visit(Posetilac{[&](int Opcije::*p) { return QString::number(o.*p); },
-                                        [&](bool Opcije::*p) { return o.*p ? QStringLiteral("1") : QStringLiteral("0"); },
-                                        [&](QString Opcije::*p) { return o.*p; }},
-                              k.polje);
+            return std::visit(
+                Posetilac{[&](int Opcije::*p) { return QString::number(o.*p); },
+                          [&](bool Opcije::*p) { return o.*p ? QStringLiteral("1") : QStringLiteral("0"); },
+                          [&](QString Opcije::*p) { return o.*p; }},
+                k.polje);
     return QString();
 }
 

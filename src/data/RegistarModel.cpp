@@ -19,18 +19,14 @@ struct Utf8Tekstovi
     QList<QByteArrayView> pogledi;
 };
 
-} // namespace
+}  // namespace
 
 RegistarModel::RegistarModel(const QStringList &zaglavlja, bool redniBrojevi, QObject *parent)
     : QAbstractTableModel(parent), m_zaglavlja(zaglavlja), m_redniBrojevi(redniBrojevi),
       m_redovi(int(zaglavlja.size()) - (redniBrojevi ? 1 : 0))
-{
-}
+{}
 
-int RegistarModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_redovi.brojRedova();
-}
+int RegistarModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_redovi.brojRedova(); }
 
 int RegistarModel::columnCount(const QModelIndex &parent) const
 {

@@ -6,7 +6,7 @@
 
 struct TNalozi
 {
-    double Iznos = 0;    // the order's amount (nalozi.iznos)
-    qint32 Id = 0;       // the order's key (nalozi.id)
+    double Iznos = 0;  // the order's amount (nalozi.iznos)
+    qint32 Id = 0;  // the order's key (nalozi.id)
     qint32 IdVrste = 0;  // the order's kind id; 0 on rows that the new-order command appends
 };

@@ -8,7 +8,7 @@ bool prazno(const QByteArray &triLinije)
     return l[0].isEmpty() && l[1].isEmpty() && l[2].isEmpty();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<GreskaNaloga> ProveriNalog(const Nalog &n, const UsloviProvere &u)
 {

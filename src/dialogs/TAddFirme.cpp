@@ -113,8 +113,8 @@ bool TAddFirme::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             QWidget *sledeci = watched == naziv ? static_cast<QWidget *>(adresa)
-                               : watched == adresa ? static_cast<QWidget *>(mesto)
-                                                   : static_cast<QWidget *>(BitBtn1);
+                : watched == adresa             ? static_cast<QWidget *>(mesto)
+                                                : static_cast<QWidget *>(BitBtn1);
             sledeci->setFocus(Qt::TabFocusReason);
             return true;
         }

@@ -33,7 +33,7 @@ bool isWindowSwitch(const QEvent *event)
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
-} // namespace
+}  // namespace
 
 TAddNalogPrenos::TAddNalogPrenos(const NalogDialogContext &context, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::AddNalogPrenos>()), m_context(context)
@@ -54,8 +54,8 @@ TAddNalogPrenos::TAddNalogPrenos(const NalogDialogContext &context, QWidget *par
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-    m_tabOrder = {pl1, pl2, pl3, sv1, sv2, sv3, pr1, pr2, pr3, sifra, valuta, iznos, rn_1, mod_1, poz_1,
-                  rn_2, mod_2, poz_2, mesto, datum, d_valuta, hitno, BitBtn1, BitBtn2};
+    m_tabOrder = {pl1,  pl2,   pl3,   sv1,  sv2,   sv3,   pr1,   pr2,   pr3,      sifra, valuta,  iznos,
+                  rn_1, mod_1, poz_1, rn_2, mod_2, poz_2, mesto, datum, d_valuta, hitno, BitBtn1, BitBtn2};
     for (QWidget *w : m_tabOrder)
         if (w != BitBtn1 && w != BitBtn2)
             w->installEventFilter(this);
@@ -143,8 +143,7 @@ bool TAddNalogPrenos::eventFilter(QObject *watched, QEvent *event)
         if (isEnter(key)) {
             if (control == pr1)
                 pr1KeyPress(control);
-            else if (control != hitno && control != sifra && control != iznos && control != mod_1
-                     && control != mod_2)
+            else if (control != hitno && control != sifra && control != iznos && control != mod_1 && control != mod_2)
                 pl1KeyPress();
         }
         return true;
@@ -170,8 +169,7 @@ bool TAddNalogPrenos::eventFilter(QObject *watched, QEvent *event)
         if ((control == rn_1 || control == rn_2) && !isWindowSwitch(event))
             rnExit(static_cast<TLabeledEdit *>(control));
         break;
-    default:
-        break;
+    default: break;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -297,7 +295,7 @@ void postaviLinije(QLineEdit *l1, QLineEdit *l2, QLineEdit *l3, const QByteArray
     l3->setText(l[2]);
 }
 
-} // namespace
+}  // namespace
 
 void TAddNalogPrenos::postaviNalog(const Nalog &n)
 {

@@ -33,8 +33,8 @@ class AddNalogPrenos;
 struct NalogDialogContext
 {
     BazaRegistara *Registri = nullptr;  // the client and payment-code searches
-    bool BlankoNalog = true;      // payer and payee may stay empty
-    bool AutoKorekcijaRN = false; // accounts are brought to the 3-13-2 form
+    bool BlankoNalog = true;  // payer and payee may stay empty
+    bool AutoKorekcijaRN = false;  // accounts are brought to the 3-13-2 form
     // Stores the checked order; run by OK before the dialog closes. When it fails with a
     // database error the dialog says so and stays open with what was typed.
     std::function<void(const Nalog &)> Sacuvaj;

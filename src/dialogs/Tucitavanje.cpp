@@ -12,7 +12,7 @@ Tucitavanje *ucitavanje = nullptr;
 namespace {
 // How long the window is waited for to come on the screen before the work starts anyway.
 constexpr int kNajduzeCekanjeMs = 500;
-}
+}  // namespace
 
 Tucitavanje::Tucitavanje(QWidget *mainWindow)
     // A tool window's sizeable frame without a caption and title-bar buttons.

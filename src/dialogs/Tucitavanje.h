@@ -4,7 +4,9 @@
 #include <QWidget>
 #include <memory>
 
-namespace Ui { class Tucitavanje; }
+namespace Ui {
+class Tucitavanje;
+}
 
 class Tucitavanje : public QWidget
 {
@@ -17,8 +19,8 @@ public:
     void prikazi();
 
 protected:
-    void showEvent(QShowEvent *event) override;   // hourglass cursor
-    void closeEvent(QCloseEvent *event) override; // default cursor again
+    void showEvent(QShowEvent *event) override;  // hourglass cursor
+    void closeEvent(QCloseEvent *event) override;  // default cursor again
 
 private:
     std::unique_ptr<Ui::Tucitavanje> ui;

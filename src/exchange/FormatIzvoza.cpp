@@ -3,11 +3,19 @@
 namespace {
 
 const char *const kNazivi[] = {
-    "ERSTE", "FX", "HALCOM", "HALCOM MULTI", "HALCOM NOVI", "OFFICE BANKING (TXT)",
-    "OFFICE BANKING (XML)", "POŠTANSKA", "RAIFFEISEN (XML)", "SOCIETE GENERALE",
+    "ERSTE",
+    "FX",
+    "HALCOM",
+    "HALCOM MULTI",
+    "HALCOM NOVI",
+    "OFFICE BANKING (TXT)",
+    "OFFICE BANKING (XML)",
+    "POŠTANSKA",
+    "RAIFFEISEN (XML)",
+    "SOCIETE GENERALE",
 };
 
-} // namespace
+}  // namespace
 
 QList<std::pair<QString, int>> StavkeMenijaIzvoza()
 {

@@ -10,21 +10,29 @@ namespace {
 
 constexpr int kNajviseNaloga = XlsWorkbook::kMaxRows - 1;  // below the caption row
 
-} // namespace
+}  // namespace
 
 const QStringList &NasloviKolonaExcel()
 {
-    static const QStringList naslovi{
-        QString::fromUtf8("Platilac – naziv"),  QString::fromUtf8("Platilac-adresa"),
-        QString::fromUtf8("Platilac-mesto"),     QString::fromUtf8("Svrha – I red"),
-        QString::fromUtf8("Svrha – II red"),     QString::fromUtf8("Svrha – III red"),
-        QString::fromUtf8("Primalac – naziv"),   QString::fromUtf8("Primalac – adresa"),
-        QString::fromUtf8("Primalac – mesto"),   QString::fromUtf8("Šifra plaćanja"),
-        QString::fromUtf8("Valuta"),             QString::fromUtf8("Iznos"),
-        QString::fromUtf8("Račun 1"),            QString::fromUtf8("Model"),
-        QString::fromUtf8("Poziv na broj"),      QString::fromUtf8("Račun 2"),
-        QString::fromUtf8("Model"),              QString::fromUtf8("Poziv na broj"),
-        QString::fromUtf8("Mesto prijema naloga")};
+    static const QStringList naslovi{QString::fromUtf8("Platilac – naziv"),
+                                     QString::fromUtf8("Platilac-adresa"),
+                                     QString::fromUtf8("Platilac-mesto"),
+                                     QString::fromUtf8("Svrha – I red"),
+                                     QString::fromUtf8("Svrha – II red"),
+                                     QString::fromUtf8("Svrha – III red"),
+                                     QString::fromUtf8("Primalac – naziv"),
+                                     QString::fromUtf8("Primalac – adresa"),
+                                     QString::fromUtf8("Primalac – mesto"),
+                                     QString::fromUtf8("Šifra plaćanja"),
+                                     QString::fromUtf8("Valuta"),
+                                     QString::fromUtf8("Iznos"),
+                                     QString::fromUtf8("Račun 1"),
+                                     QString::fromUtf8("Model"),
+                                     QString::fromUtf8("Poziv na broj"),
+                                     QString::fromUtf8("Račun 2"),
+                                     QString::fromUtf8("Model"),
+                                     QString::fromUtf8("Poziv na broj"),
+                                     QString::fromUtf8("Mesto prijema naloga")};
     return naslovi;
 }
 

@@ -10,11 +10,11 @@ const char *zamenaZa(uchar prvi, uchar drugi)
 {
     if (prvi == 0xC4) {
         switch (drugi) {
-        case 0x8D: return "c";   // č
-        case 0x87: return "c";   // ć
+        case 0x8D: return "c";  // č
+        case 0x87: return "c";  // ć
         case 0x91: return "dj";  // đ
-        case 0x8C: return "C";   // Č
-        case 0x86: return "C";   // Ć
+        case 0x8C: return "C";  // Č
+        case 0x86: return "C";  // Ć
         case 0x90: return "DJ";  // Đ
         }
     } else if (prvi == 0xC5) {
@@ -80,8 +80,7 @@ void dodajGodinu(QByteArray &out, int y)
         y = -y;
     }
     if (y < 10000) {
-        const char d[4] = {char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10),
-                           char('0' + y % 10)};
+        const char d[4] = {char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10)};
         out.append(d, 4);
     } else {
         out.append(QByteArray::number(y));
@@ -110,8 +109,7 @@ QByteArray celiBroj(double v)
     return QByteArray::number(v, 'f', 0);
 }
 
-
-} // namespace
+}  // namespace
 
 QByteArrayView TrimView(QByteArrayView t)
 {
@@ -191,8 +189,8 @@ QByteArray BrojnoPolje(QByteArrayView text, int width)
     while (prva < d.size() && d[prva] == '0')
         ++prva;
     const qsizetype znacajnih = d.size() - prva;
-    const bool nula = znacajnih == 0 || znacajnih > 10
-                      || d.sliced(prva).toLongLong() > std::numeric_limits<qint32>::max();
+    const bool nula =
+        znacajnih == 0 || znacajnih > 10 || d.sliced(prva).toLongLong() > std::numeric_limits<qint32>::max();
     if (nula)
         return QByteArray(width, ' ');
     return PopuniNulama(d, width);
@@ -352,8 +350,23 @@ void dodajDatumSaCrtama(QByteArray &out, const QDate &d)
     dodajDvocifreno(out, std::abs(d.year()) % 100);
 }
 
-QByteArray DatumDDMMYY(const QDate &d) { return Izgradi([&](QByteArray &o) { dodajDatumDDMMYY(o, d); }, 6); }
-QByteArray DatumDDMMYYYY(const QDate &d) { return Izgradi([&](QByteArray &o) { dodajDatumDDMMYYYY(o, d); }, 8); }
-QByteArray DatumISO(const QDate &d) { return Izgradi([&](QByteArray &o) { dodajDatumISO(o, d); }, 19); }
-QByteArray DatumSaTackama(const QDate &d) { return Izgradi([&](QByteArray &o) { dodajDatumSaTackama(o, d); }, 10); }
-QByteArray DatumSaCrtama(const QDate &d) { return Izgradi([&](QByteArray &o) { dodajDatumSaCrtama(o, d); }, 8); }
+QByteArray DatumDDMMYY(const QDate &d)
+{
+    return Izgradi([&](QByteArray &o) { dodajDatumDDMMYY(o, d); }, 6);
+}
+QByteArray DatumDDMMYYYY(const QDate &d)
+{
+    return Izgradi([&](QByteArray &o) { dodajDatumDDMMYYYY(o, d); }, 8);
+}
+QByteArray DatumISO(const QDate &d)
+{
+    return Izgradi([&](QByteArray &o) { dodajDatumISO(o, d); }, 19);
+}
+QByteArray DatumSaTackama(const QDate &d)
+{
+    return Izgradi([&](QByteArray &o) { dodajDatumSaTackama(o, d); }, 10);
+}
+QByteArray DatumSaCrtama(const QDate &d)
+{
+    return Izgradi([&](QByteArray &o) { dodajDatumSaCrtama(o, d); }, 8);
+}

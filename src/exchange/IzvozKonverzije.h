@@ -52,10 +52,10 @@ QByteArray DatumSaCrtama(const QDate &date);
 
 // The appending forms.
 void dodajUAscii(QByteArray &out, QByteArrayView text);
-void dodajTekst(QByteArray &out, QByteArrayView text, int width);           // PopuniTekst
-void dodajOcisceniTekst(QByteArray &out, QByteArrayView text, int width);   // PopuniTekst of OcistiTekst
-void dodajNule(QByteArray &out, QByteArrayView text, int width);            // PopuniNulama
-void dodajXml(QByteArray &out, QByteArrayView text);                        // XmlTekst
+void dodajTekst(QByteArray &out, QByteArrayView text, int width);  // PopuniTekst
+void dodajOcisceniTekst(QByteArray &out, QByteArrayView text, int width);  // PopuniTekst of OcistiTekst
+void dodajNule(QByteArray &out, QByteArrayView text, int width);  // PopuniNulama
+void dodajXml(QByteArray &out, QByteArrayView text);  // XmlTekst
 void dodajRacun18(QByteArray &out, QByteArrayView account);
 void dodajRacunSaCrtama(QByteArray &out, QByteArrayView account);
 void dodajIznosSaTackom(QByteArray &out, double amount);

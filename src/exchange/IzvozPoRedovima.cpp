@@ -122,7 +122,7 @@ void postanska(QByteArray &r, const Nalog &n, const QDate &danas)
     r.append(";hitan=").append(n.hitno ? '1' : '0').append(';');
 }
 
-} // namespace
+}  // namespace
 
 QByteArray RedErsteHalcom(const Nalog &n, const QDate &danas)
 {

@@ -7,12 +7,12 @@
 #include "exchange/NalogZaIzvoz.h"
 
 // Each record takes today's date for the dates an order lacks.
-QByteArray RedErsteHalcom(const Nalog &n, const QDate &danas);       // 181 bytes
-QByteArray RedHalcomNovi(const Nalog &n, const QDate &danas);        // 217 bytes
+QByteArray RedErsteHalcom(const Nalog &n, const QDate &danas);  // 181 bytes
+QByteArray RedHalcomNovi(const Nalog &n, const QDate &danas);  // 217 bytes
 QByteArray RedOfficeBankingTXT(const Nalog &n, const QDate &danas);  // 217 bytes
-QByteArray RedPostanska(const Nalog &n, const QDate &danas);         // key=value; pairs
+QByteArray RedPostanska(const Nalog &n, const QDate &danas);  // key=value; pairs
 QByteArray RedSocieteGenerale(const Nalog &n, const QByteArray &maticniBroj,
-                              const QDate &danas);                           // 818 bytes
+                              const QDate &danas);  // 818 bytes
 
 // Appends the lines of a file of format 0, 2, 4, 5, 7 or 9: one per order, in the given order.
 void IzvozPoRedovima(ListaLinija &lista, const NaloziZaIzvoz &nalozi, FormatIzvoza format,

@@ -9,7 +9,7 @@ namespace {
 
 [[noreturn]] void nepodrzan() { throw IzvozGreska(QStringLiteral("Nepodrzan format izvoza naloga.")); }
 
-} // namespace
+}  // namespace
 
 void PopuniIzvoz(ListaLinija &lista, const NaloziZaIzvoz &nalozi, int format, const QByteArray &maticniBroj,
                  const QDate &danas)
@@ -20,22 +20,16 @@ void PopuniIzvoz(ListaLinija &lista, const NaloziZaIzvoz &nalozi, int format, co
     case FormatHalcomNovi:
     case FormatOfficeBankingTXT:
     case FormatPostanska:
-    case FormatSocieteGenerale:
-        return IzvozPoRedovima(lista, nalozi, FormatIzvoza(format), maticniBroj, danas);
-    case FormatFX:
-        return IzvozFX(lista, nalozi, danas);
-    case FormatHalcomMulti:
-        return IzvozHalcomMulti(lista, nalozi, danas);
-    case FormatOfficeBankingXML:
-        return IzvozOfficeBankingXML(lista, nalozi, danas);
-    case FormatRaiffeisenXML:
-        return IzvozRaiffeisenXML(lista, nalozi, maticniBroj, danas);
+    case FormatSocieteGenerale: return IzvozPoRedovima(lista, nalozi, FormatIzvoza(format), maticniBroj, danas);
+    case FormatFX: return IzvozFX(lista, nalozi, danas);
+    case FormatHalcomMulti: return IzvozHalcomMulti(lista, nalozi, danas);
+    case FormatOfficeBankingXML: return IzvozOfficeBankingXML(lista, nalozi, danas);
+    case FormatRaiffeisenXML: return IzvozRaiffeisenXML(lista, nalozi, maticniBroj, danas);
     }
     nepodrzan();
 }
 
-ListaLinija LinijeIzvoza(const NaloziZaIzvoz &nalozi, int format, const QByteArray &maticniBroj,
-                         const QDate &danas)
+ListaLinija LinijeIzvoza(const NaloziZaIzvoz &nalozi, int format, const QByteArray &maticniBroj, const QDate &danas)
 {
     ListaLinija lista;
     PopuniIzvoz(lista, nalozi, format, maticniBroj, danas);

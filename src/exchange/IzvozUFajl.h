@@ -11,8 +11,7 @@
 void PopuniIzvoz(ListaLinija &lista, const NaloziZaIzvoz &nalozi, int format, const QByteArray &maticniBroj,
                  const QDate &danas);
 // The same lines, held in memory.
-ListaLinija LinijeIzvoza(const NaloziZaIzvoz &nalozi, int format, const QByteArray &maticniBroj,
-                         const QDate &danas);
+ListaLinija LinijeIzvoza(const NaloziZaIzvoz &nalozi, int format, const QByteArray &maticniBroj, const QDate &danas);
 // Writes the file of that format; it is replaced whole or not at all (a refused or failed
 // export leaves an existing file as it was).
 void IzvozUFajl(const NaloziZaIzvoz &nalozi, const QString &fileName, int format, const QByteArray &maticniBroj,

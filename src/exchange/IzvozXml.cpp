@@ -36,7 +36,8 @@ void officeBanking(ListaLinija &l, const Nalog &n, const QDate &danas)
     tekst(l, "         <city>", grad, "</city>");
     l.dodaj("      </companyinfo>");
     l.dodaj("      <accountinfo>");
-    vrednost(l, "         <acctid>", [&](QByteArray &o) { dodajRacunSaCrtama(o, n.rnPl); }, "</acctid>");
+    vrednost(
+        l, "         <acctid>", [&](QByteArray &o) { dodajRacunSaCrtama(o, n.rnPl); }, "</acctid>");
     l.dodaj("         <bankid />");
     l.dodaj("         <bankname />");
     l.dodaj("      </accountinfo>");
@@ -47,13 +48,16 @@ void officeBanking(ListaLinija &l, const Nalog &n, const QDate &danas)
     tekst(l, "         <city>", PrimalacRed(n, 2), "</city>");
     l.dodaj("      </payeecompanyinfo>");
     l.dodaj("      <payeeaccountinfo>");
-    vrednost(l, "         <acctid>", [&](QByteArray &o) { dodajRacunSaCrtama(o, n.rnPr); }, "</acctid>");
+    vrednost(
+        l, "         <acctid>", [&](QByteArray &o) { dodajRacunSaCrtama(o, n.rnPr); }, "</acctid>");
     l.dodaj("         <bankid />");
     l.dodaj("         <bankname />");
     l.dodaj("      </payeeaccountinfo>");
     l.dodaj("      <trnuid />");
-    vrednost(l, "      <dtdue>", [&](QByteArray &o) { dodajDatumISO(o, PoljeDatum(n.dValute, danas)); }, "</dtdue>");
-    vrednost(l, "      <trnamt>", [&](QByteArray &o) { dodajIznosSaTackom(o, n.iznos); }, "</trnamt>");
+    vrednost(
+        l, "      <dtdue>", [&](QByteArray &o) { dodajDatumISO(o, PoljeDatum(n.dValute, danas)); }, "</dtdue>");
+    vrednost(
+        l, "      <trnamt>", [&](QByteArray &o) { dodajIznosSaTackom(o, n.iznos); }, "</trnamt>");
     tekst(l, "      <purpose>", n.opis, "</purpose>");  // XmlTekst makes the lines one
     tekst(l, "      <purposecode>", BrojIliPrazno(n.sifPl), "</purposecode>");
     tekst(l, "      <curdef>", n.valuta, "</curdef>");
@@ -64,8 +68,7 @@ void officeBanking(ListaLinija &l, const Nalog &n, const QDate &danas)
     l.dodaj("   </pmtorder>");
 }
 
-void raiffeisen(ListaLinija &l, const Nalog &n, int redniBroj, const QByteArray &maticniBroj,
-                const QDate &danas)
+void raiffeisen(ListaLinija &l, const Nalog &n, int redniBroj, const QByteArray &maticniBroj, const QDate &danas)
 {
     const QDate valuta = PoljeDatum(n.dValute, danas);
 
@@ -74,18 +77,24 @@ void raiffeisen(ListaLinija &l, const Nalog &n, int redniBroj, const QByteArray 
     l.dodaj("\t\t<TransakcijaID/>");
     l.dodaj("\t\t<PlacanjeID/>");
     l.dodaj("\t\t<DatumPrijema/>");
-    vrednost(l, "\t\t<RedniBrojNaloga>", [&](QByteArray &o) { o.append(QByteArray::number(redniBroj)); },
-             "</RedniBrojNaloga>");
+    vrednost(
+        l, "\t\t<RedniBrojNaloga>", [&](QByteArray &o) { o.append(QByteArray::number(redniBroj)); },
+        "</RedniBrojNaloga>");
     tekst(l, "\t\t<MaticniBrojNalogodavca>", maticniBroj, "</MaticniBrojNalogodavca>");
     l.dodaj("\t\t<VasBrojNaloga></VasBrojNaloga>");
     tekst(l, "\t\t<SifraPlacanja>", BrojIliPrazno(n.sifPl), "</SifraPlacanja>");
     tekst(l, "\t\t<SvrhaDoznake>", n.opis, "</SvrhaDoznake>");
     l.dodaj("\t\t<SifraValute>941</SifraValute>");
-    vrednost(l, "\t\t<Iznos>", [&](QByteArray &o) { dodajIznosSaTackom(o, n.iznos); }, "</Iznos>");
-    vrednost(l, "\t\t<DatumValute>", [&](QByteArray &o) { dodajDatumSaTackama(o, valuta); }, "</DatumValute>");
-    vrednost(l, "\t\t<DatumValuteDo>", [&](QByteArray &o) { dodajDatumSaTackama(o, valuta); }, "</DatumValuteDo>");
-    vrednost(l, "\t\t<RacunNalogodavca>", [&](QByteArray &o) { dodajRacun18(o, n.rnPl); }, "</RacunNalogodavca>");
-    vrednost(l, "\t\t<RacunKorisnika>", [&](QByteArray &o) { dodajRacun18(o, n.rnPr); }, "</RacunKorisnika>");
+    vrednost(
+        l, "\t\t<Iznos>", [&](QByteArray &o) { dodajIznosSaTackom(o, n.iznos); }, "</Iznos>");
+    vrednost(
+        l, "\t\t<DatumValute>", [&](QByteArray &o) { dodajDatumSaTackama(o, valuta); }, "</DatumValute>");
+    vrednost(
+        l, "\t\t<DatumValuteDo>", [&](QByteArray &o) { dodajDatumSaTackama(o, valuta); }, "</DatumValuteDo>");
+    vrednost(
+        l, "\t\t<RacunNalogodavca>", [&](QByteArray &o) { dodajRacun18(o, n.rnPl); }, "</RacunNalogodavca>");
+    vrednost(
+        l, "\t\t<RacunKorisnika>", [&](QByteArray &o) { dodajRacun18(o, n.rnPr); }, "</RacunKorisnika>");
     tekst(l, "\t\t<ModelNalogodavca>", BrojBezNule(n.mod1), "</ModelNalogodavca>");
     tekst(l, "\t\t<PozivNaBrojNalogodavca>", n.poz1, "</PozivNaBrojNalogodavca>");
     tekst(l, "\t\t<ModelKorisnika>", BrojBezNule(n.mod2), "</ModelKorisnika>");
@@ -97,7 +106,7 @@ void raiffeisen(ListaLinija &l, const Nalog &n, int redniBroj, const QByteArray 
     l.dodaj("\t</Data>");
 }
 
-} // namespace
+}  // namespace
 
 void IzvozOfficeBankingXML(ListaLinija &lista, const NaloziZaIzvoz &nalozi, const QDate &danas)
 {

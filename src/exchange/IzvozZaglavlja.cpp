@@ -45,7 +45,7 @@ void redHalcomMulti(QByteArray &r, const Nalog &n, const QDate &danas)
     r.append("01");
 }
 
-} // namespace
+}  // namespace
 
 QByteArray ZaglavljeFX(const Nalog &prvi)
 {

@@ -36,7 +36,7 @@ private:
     QString m_ime;
 };
 
-} // namespace
+}  // namespace
 
 ListaLinija::ListaLinija(Izlaz izlaz) : m_izlaz(std::move(izlaz)) { m_bajtovi.reserve(kBlok + 64 * 1024); }
 

@@ -26,10 +26,8 @@ qint32 BrojNalogaZaIzvoz(const NaloziZaIzvoz &nalozi) { return qint32(nalozi.siz
 QString IznosZaPrikaz(double iznos, const QLocale &lokal) { return amountText(iznos, lokal); }
 
 IzvozOdbijen::IzvozOdbijen(const QString &before, double amount, const QString &after)
-    : IzvozGreska(before + IznosZaPrikaz(amount, QLocale()) + after), m_before(before), m_amount(amount),
-      m_after(after)
-{
-}
+    : IzvozGreska(before + IznosZaPrikaz(amount, QLocale()) + after), m_before(before), m_amount(amount), m_after(after)
+{}
 
 QString IzvozOdbijen::message(const QLocale &locale) const
 {

@@ -40,7 +40,7 @@ void citajRedove(const QString &fileName, int prvi, int kolona, const QLocale &l
     });
 }
 
-} // namespace
+}  // namespace
 
 FileDialogRequest ZahtevOpenDialog1()
 {
@@ -55,12 +55,9 @@ FileDialogRequest ZahtevOpenDialog1()
 QString CelijaKaoTekst(const CellValue &c, const QLocale &lokal)
 {
     switch (c.kind) {
-    case CellValue::Kind::Empty:
-        return QString();
-    case CellValue::Kind::Text:
-        return c.text;
-    case CellValue::Kind::Number:
-        break;
+    case CellValue::Kind::Empty: return QString();
+    case CellValue::Kind::Text: return c.text;
+    case CellValue::Kind::Number: break;
     }
     // Whole numbers below 1E15 (codes, models, postal codes): their digits.
     if (std::abs(c.number) < 1e15 && c.number == std::trunc(c.number))
@@ -83,8 +80,7 @@ qint32 CelijaKaoCeoBroj(const CellValue &c, int red, int kolona)
 {
     const QString ocekivano = QStringLiteral("ceo broj");
     switch (c.kind) {
-    case CellValue::Kind::Empty:
-        return 0;
+    case CellValue::Kind::Empty: return 0;
     case CellValue::Kind::Number: {
         const double v = std::nearbyint(c.number);  // the default rounding: a half to the even neighbour
         if (!std::isfinite(v) || v < double(std::numeric_limits<qint32>::min())
@@ -106,10 +102,8 @@ qint32 CelijaKaoCeoBroj(const CellValue &c, int red, int kolona)
 double CelijaKaoBroj(const CellValue &c, const QLocale &lokal, int red, int kolona)
 {
     switch (c.kind) {
-    case CellValue::Kind::Empty:
-        return 0;
-    case CellValue::Kind::Number:
-        return c.number;
+    case CellValue::Kind::Empty: return 0;
+    case CellValue::Kind::Number: return c.number;
     case CellValue::Kind::Text: {
         const QString t = c.text.trimmed();
         bool ok = false;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr qsizetype kLeast = 64 * 1024;
 constexpr qsizetype kHuge = 2 * 1024 * 1024;  // a huge page
-constexpr qsizetype kStep = 2 * kHuge;        // made resident ahead of use at most
+constexpr qsizetype kStep = 2 * kHuge;  // made resident ahead of use at most
 
 qsizetype roundUp(qsizetype n, qsizetype to) { return (n + to - 1) / to * to; }
 
@@ -36,7 +36,7 @@ char *alignedRange(qsizetype n)
     return aligned;
 }
 
-} // namespace
+}  // namespace
 
 BigBuffer::~BigBuffer()
 {
@@ -47,8 +47,7 @@ BigBuffer::~BigBuffer()
 BigBuffer::BigBuffer(BigBuffer &&other) noexcept
     : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
       m_capacity(std::exchange(other.m_capacity, 0)), m_resident(std::exchange(other.m_resident, 0))
-{
-}
+{}
 
 BigBuffer &BigBuffer::operator=(BigBuffer &&other) noexcept
 {
@@ -67,8 +66,9 @@ void BigBuffer::reserve(qsizetype n)
     // grows, so that its huge pages move whole.
     const qsizetype capacity = roundToPages(std::max({n, 2 * m_capacity, kLeast}));
     char *const at = alignedRange(capacity);
-    void *p = m_data ? mremap(m_data, size_t(m_capacity), size_t(capacity), MREMAP_MAYMOVE | MREMAP_FIXED, at)
-                     : mmap(at, size_t(capacity), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    void *p = m_data
+        ? mremap(m_data, size_t(m_capacity), size_t(capacity), MREMAP_MAYMOVE | MREMAP_FIXED, at)
+        : mmap(at, size_t(capacity), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
     if (p == MAP_FAILED) {
         munmap(at, size_t(capacity));
         throw std::bad_alloc();

@@ -30,23 +30,19 @@ DbField::Type typeFromDeclaration(const char *decl)
 QVariant columnValue(sqlite3_stmt *stmt, int col)
 {
     switch (sqlite3_column_type(stmt, col)) {
-    case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(stmt, col)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, col));
-    case SQLITE_NULL:
-        return QVariant();
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(stmt, col)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, col));
+    case SQLITE_NULL: return QVariant();
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, col)),
-                                   sqlite3_column_bytes(stmt, col)));
+        return QVariant(
+            QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, col)), sqlite3_column_bytes(stmt, col)));
     default:
         return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, col)),
                                           sqlite3_column_bytes(stmt, col)));
     }
 }
 
-
-} // namespace
+}  // namespace
 
 // ---- dates -----------------------------------------------------------------
 
@@ -103,7 +99,7 @@ QDate dateFromStored(double stored)
     return kOleEpoch.addDays(qint64(whole));
 }
 
-} // namespace dbdate
+}  // namespace dbdate
 
 // ---- connection -------------------------------------------------------------
 
@@ -114,8 +110,8 @@ void DbConnection::open()
     if (m_db)
         return;
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(DatabaseName.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(DatabaseName.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close(db);
@@ -171,10 +167,7 @@ void DbConnection::fail(const QString &what) const
 
 // ---- transaction ------------------------------------------------------------
 
-DbTransaction::DbTransaction(DbConnection &connection) : m_connection(connection)
-{
-    m_connection.attach(this);
-}
+DbTransaction::DbTransaction(DbConnection &connection) : m_connection(connection) { m_connection.attach(this); }
 
 DbTransaction::~DbTransaction()
 {
@@ -351,7 +344,7 @@ QByteArrayView valueText(sqlite3_value *v)
     return QByteArrayView(text, text ? sqlite3_value_bytes(v) : 0);
 }
 
-} // namespace
+}  // namespace
 
 int DbRow::columnCount() const { return sqlite3_column_count(m_stmt); }
 
@@ -376,12 +369,9 @@ qint64 DbRow::asInt64(int c) const
 {
     sqlite3_value *v = rowValue(m_stmt, c);
     switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
-        return 0;
-    case SQLITE_INTEGER:
-        return sqlite3_value_int64(v);
-    case SQLITE_FLOAT:
-        return dbdate::wholeNumber(sqlite3_value_double(v));
+    case SQLITE_NULL: return 0;
+    case SQLITE_INTEGER: return sqlite3_value_int64(v);
+    case SQLITE_FLOAT: return dbdate::wholeNumber(sqlite3_value_double(v));
     default: {
         const QByteArrayView text = valueText(v);
         bool ok = false;
@@ -397,11 +387,9 @@ double DbRow::asDouble(int c) const
 {
     sqlite3_value *v = rowValue(m_stmt, c);
     switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
-        return 0;
+    case SQLITE_NULL: return 0;
     case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        return sqlite3_value_double(v);
+    case SQLITE_FLOAT: return sqlite3_value_double(v);
     default: {
         const QByteArrayView text = valueText(v);
         bool ok = false;
@@ -417,11 +405,9 @@ QDate DbRow::asDate(int c) const
 {
     sqlite3_value *v = rowValue(m_stmt, c);
     switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
-        return QDate();
+    case SQLITE_NULL: return QDate();
     case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        return dbdate::dateFromStored(sqlite3_value_double(v));
+    case SQLITE_FLOAT: return dbdate::dateFromStored(sqlite3_value_double(v));
     default: {
         // An ISO date-time text, else its number (0 when it is none), as DbField reads it.
         const QByteArrayView text = valueText(v);
@@ -437,8 +423,7 @@ QDate DbRow::asDate(int c) const
 
 DbQuery::DbQuery(DbConnection &connection, DbTransaction &transaction)
     : m_connection(connection), m_transaction(transaction)
-{
-}
+{}
 
 DbQuery::~DbQuery()
 {
@@ -521,21 +506,15 @@ sqlite3_stmt *DbQuery::prepareAndBind(QByteArray &sql)
         }
         int rc = SQLITE_OK;
         switch (param->kind()) {
-        case DbParam::Kind::Null:
-            rc = sqlite3_bind_null(stmt, i);
-            break;
+        case DbParam::Kind::Null: rc = sqlite3_bind_null(stmt, i); break;
         case DbParam::Kind::Text: {
             const QByteArray utf8 = param->text().toUtf8();
             rc = sqlite3_bind_text(stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
             break;
         }
         case DbParam::Kind::Integer:
-        case DbParam::Kind::Boolean:
-            rc = sqlite3_bind_int64(stmt, i, param->integer());
-            break;
-        case DbParam::Kind::Float:
-            rc = sqlite3_bind_double(stmt, i, param->real());
-            break;
+        case DbParam::Kind::Boolean: rc = sqlite3_bind_int64(stmt, i, param->integer()); break;
+        case DbParam::Kind::Float: rc = sqlite3_bind_double(stmt, i, param->real()); break;
         }
         if (rc != SQLITE_OK) {
             sqlite3_finalize(stmt);

@@ -10,9 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <memory>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct sqlite3;
@@ -82,10 +82,26 @@ class DbParam
 public:
     enum class Kind { Null, Text, Integer, Float, Boolean };
 
-    void setAsString(const QString &v) { m_kind = Kind::Text; m_text = v; }
-    void setAsInteger(qint64 v) { m_kind = Kind::Integer; m_int = v; }
-    void setAsFloat(double v) { m_kind = Kind::Float; m_float = v; }
-    void setAsBoolean(bool v) { m_kind = Kind::Boolean; m_int = v ? 1 : 0; }
+    void setAsString(const QString &v)
+    {
+        m_kind = Kind::Text;
+        m_text = v;
+    }
+    void setAsInteger(qint64 v)
+    {
+        m_kind = Kind::Integer;
+        m_int = v;
+    }
+    void setAsFloat(double v)
+    {
+        m_kind = Kind::Float;
+        m_float = v;
+    }
+    void setAsBoolean(bool v)
+    {
+        m_kind = Kind::Boolean;
+        m_int = v ? 1 : 0;
+    }
     // Stored as the Julian day number (REAL).
     void setAsDateTime(const QDateTime &v);
     void setAsDate(const QDate &v);
@@ -146,7 +162,10 @@ public:
     const QStringList &lines() const { return m_lines; }
     operator const QStringList &() const { return m_lines; }
     template <typename Sep>
-    QString join(const Sep &separator) const { return m_lines.join(separator); }
+    QString join(const Sep &separator) const
+    {
+        return m_lines.join(separator);
+    }
     qsizetype size() const { return m_lines.size(); }
     bool isEmpty() const { return m_lines.isEmpty(); }
     const QString &operator[](qsizetype i) const { return m_lines[i]; }
@@ -204,8 +223,7 @@ public:
     // `onStart` runs once, after the statement has been prepared, bound and stepped to
     // its first row (or its end) without error, before the first `onRow`: look the
     // columns up there. An error of a later step throws DbError after the rows before it.
-    void ForEachRow(const std::function<void(const DbRow &)> &onStart,
-                    const std::function<void(const DbRow &)> &onRow);
+    void ForEachRow(const std::function<void(const DbRow &)> &onStart, const std::function<void(const DbRow &)> &onRow);
     // Runs any other statement.
     void ExecSQL();
     void Close();
@@ -213,7 +231,11 @@ public:
 
     bool eof() const { return m_row >= m_rowCount; }
     void First() { m_row = 0; }
-    void Next() { if (!eof()) ++m_row; }
+    void Next()
+    {
+        if (!eof())
+            ++m_row;
+    }
     qsizetype recordCount() const { return m_rowCount; }
     DbField fieldByName(const QString &name) const;
     bool hasField(const QString &name) const { return columnIndex(name) >= 0; }
@@ -261,4 +283,4 @@ double toJulian(const QDateTime &dt);
 // A stored REAL above 1721059.5 is a Julian day number, a smaller one an OLE value.
 QDateTime fromStored(double stored);
 QDate dateFromStored(double stored);
-}
+}  // namespace dbdate

@@ -8,7 +8,7 @@
 namespace {
 std::function<void()> g_rollback;
 std::function<void()> g_beforeAbort;
-}
+}  // namespace
 
 namespace errors {
 
@@ -57,7 +57,7 @@ void guarded(const std::function<void()> &handler)
     }
 }
 
-} // namespace errors
+}  // namespace errors
 
 Aplikacija::Aplikacija(int &argc, char **argv) : QApplication(argc, argv) {}
 

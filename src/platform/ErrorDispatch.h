@@ -23,4 +23,4 @@ void setBeforeAbort(std::function<void()> close);
 void guarded(const std::function<void()> &handler);
 // Reports an exception that already left a handler.
 void report(const QString &message);
-}
+}  // namespace errors

@@ -67,7 +67,6 @@ void IniFile::UpdateFile()
     if (d->ini.Save(out) < 0)
         throw std::runtime_error("Opcije.ini: podešavanja nije moguće pripremiti za upis");
     QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out.data(), qint64(out.size())) != qint64(out.size())
-        || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(out.data(), qint64(out.size())) != qint64(out.size()) || !f.commit())
         throw std::runtime_error(QStringLiteral("%1: %2").arg(m_path, f.errorString()).toStdString());
 }

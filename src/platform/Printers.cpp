@@ -5,10 +5,7 @@
 
 namespace printers {
 
-QStringList installedPrinters()
-{
-    return QPrinterInfo::availablePrinterNames();
-}
+QStringList installedPrinters() { return QPrinterInfo::availablePrinterNames(); }
 
 namespace {
 
@@ -22,7 +19,7 @@ namespace {
     throw PrinterError(QStringLiteral("Greška pri štampi na štampaču \"%1\": %2").arg(printerName, reason));
 }
 
-} // namespace
+}  // namespace
 
 void printRaw(const QString &printerName, const QByteArray &data, const QString &title)
 {
@@ -41,11 +38,11 @@ void printRaw(const QString &printerName, const QByteArray &data, const QString 
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, jobTitle.constData(), CUPS_FORMAT_RAW, 1)
         != HTTP_STATUS_CONTINUE)
         fail(printerName, queue, job);
-    const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, data.constData(), size_t(data.size()))
-                         == HTTP_STATUS_CONTINUE;
+    const bool written =
+        cupsWriteRequestData(CUPS_HTTP_DEFAULT, data.constData(), size_t(data.size())) == HTTP_STATUS_CONTINUE;
     const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) == IPP_STATUS_OK;
     if (!written || !finished)
         fail(printerName, queue, job);
 }
 
-} // namespace printers
+}  // namespace printers

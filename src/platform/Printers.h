@@ -19,4 +19,4 @@ QStringList installedPrinters();
 // Sends data unchanged as one raw spooler document to the printer of that name
 // ("queue" or "queue/instance"). Throws PrinterError when the spooler refuses it.
 void printRaw(const QString &printerName, const QByteArray &data, const QString &title);
-}
+}  // namespace printers

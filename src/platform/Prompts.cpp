@@ -46,8 +46,8 @@ public:
     bool input(const QString &caption, const QString &prompt, QString &value) override
     {
         bool ok = false;
-        const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
-                                                     QLineEdit::Normal, value, &ok);
+        const QString answer =
+            QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
         if (ok)
             value = answer;
         return ok;
@@ -111,7 +111,7 @@ public:
 QtPrompts g_qtPrompts;
 Prompts *g_prompts = nullptr;
 
-} // namespace
+}  // namespace
 
 Prompts &prompts() { return g_prompts ? *g_prompts : g_qtPrompts; }
 
@@ -131,7 +131,7 @@ QString errorDialogText(const QString &message)
 {
     const QString nl = QStringLiteral("\n");
     return message + nl + nl + QStringLiteral("Press OK to ignore and risk data corruption.") + nl
-           + QStringLiteral("Press Abort to kill the program.");
+        + QStringLiteral("Press Abort to kill the program.");
 }
 
 namespace dlg {
@@ -146,10 +146,7 @@ void greska(const QString &text)
     prompts().message(QStringLiteral("Greška"), text, Prompts::Icon::Warning, QMessageBox::Ok);
 }
 
-void showMessage(const QString &text)
-{
-    prompts().message(QString(), text, Prompts::Icon::None, QMessageBox::Ok);
-}
+void showMessage(const QString &text) { prompts().message(QString(), text, Prompts::Icon::None, QMessageBox::Ok); }
 
 bool confirm(const QString &caption, const QString &text, QMessageBox::StandardButtons buttons, Prompts::Icon icon)
 {
@@ -157,4 +154,4 @@ bool confirm(const QString &caption, const QString &text, QMessageBox::StandardB
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
 }
 
-} // namespace dlg
+}  // namespace dlg

@@ -10,10 +10,10 @@
 struct FileDialogRequest
 {
     QString title;
-    QString filter;          // Qt filter text, e.g. "Tekst fajl (*.txt)"
-    QString defaultSuffix;   // without the dot
-    QString proposedName;    // file name offered in the name box
-    QString directory;       // where the dialog starts
+    QString filter;  // Qt filter text, e.g. "Tekst fajl (*.txt)"
+    QString defaultSuffix;  // without the dot
+    QString proposedName;  // file name offered in the name box
+    QString directory;  // where the dialog starts
     bool overwritePrompt = true;
     bool existingFolderOnly = false;  // a path whose folder does not exist is refused
 };
@@ -59,7 +59,7 @@ void showMessage(const QString &text);
 bool confirm(const QString &caption, const QString &text,
              QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
              Prompts::Icon icon = Prompts::Icon::Question);
-}
+}  // namespace dlg
 
 // The error dialog's text for a failure message.
 QString errorDialogText(const QString &message);

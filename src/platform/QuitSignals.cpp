@@ -27,7 +27,7 @@ void setHandler(int signalNumber, void (*handler)(int))
     action.sa_flags = SA_RESTART;
     sigaction(signalNumber, &action, nullptr);
 }
-} // namespace
+}  // namespace
 
 QuitSignals::QuitSignals(QObject *parent) : QObject(parent)
 {

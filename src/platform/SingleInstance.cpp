@@ -48,7 +48,7 @@ bool sendTo(const QString &socketPath, const QStringList &arguments)
     socket.disconnectFromServer();
     return true;
 }
-} // namespace
+}  // namespace
 
 SingleInstance::SingleInstance(const QString &identifier, QObject *parent) : QObject(parent)
 {

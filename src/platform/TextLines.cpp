@@ -21,7 +21,7 @@ std::array<View, 3> lineViews(View text, Char cr, Char lf)
     return lines;
 }
 
-} // namespace
+}  // namespace
 
 std::array<QStringView, 3> threeLineViews(QStringView text) { return lineViews(text, u'\r', u'\n'); }
 

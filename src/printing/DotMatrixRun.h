@@ -10,12 +10,12 @@
 
 struct DotMatrixSettings
 {
-    QString printerName;        // shown text of the chosen printer (StampacVir)
-    int printerIndex = 0;       // its position among the installed printers
-    bool latinica = true;       // vrPismoMatricniLatinica
-    bool cirilica = false;      // vrPismoMatricniCirilica
-    QString programDir;         // where the print file goes
-    QLocale locale = QLocale::system();   // separators of the amount
+    QString printerName;  // shown text of the chosen printer (StampacVir)
+    int printerIndex = 0;  // its position among the installed printers
+    bool latinica = true;  // vrPismoMatricniLatinica
+    bool cirilica = false;  // vrPismoMatricniCirilica
+    QString programDir;  // where the print file goes
+    QLocale locale = QLocale::system();  // separators of the amount
 };
 
 // Prints the orders, from the first to the last: for each order and each copy from 1

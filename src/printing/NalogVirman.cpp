@@ -32,7 +32,7 @@ double dateValue(const QDate &d) { return d.isValid() ? dbdate::toOle(QDateTime(
 QByteArray Z(const QString &s) { return Zameni(s.toUtf8()); }
 QByteArray B(const QString &s) { return s.toUtf8(); }
 
-} // namespace
+}  // namespace
 
 void TNalogVirman::fillFrom(const Nalog &n, const QLocale &locale)
 {
@@ -56,14 +56,14 @@ void TNalogVirman::fillFrom(const Nalog &n, const QLocale &locale)
 
 QByteArray TNalogVirman::prefix() const
 {
-    QByteArray p("\x1B\x40", 2);                                   // reset
+    QByteArray p("\x1B\x40", 2);  // reset
     if (PismoLatinica)
-        p.append("\x1B\x28\x74\x03\x00\x31\x0A\x00", 8);           // character table 1: Latin
+        p.append("\x1B\x28\x74\x03\x00\x31\x0A\x00", 8);  // character table 1: Latin
     if (PismoCirilica)
-        p.append("\x1B\x28\x74\x03\x00\x31\x06\x00", 8);           // character table 1: Cyrillic
-    p.append("\x1B\x43\x00\x04", 4);                               // page length 4 inches
-    p.append("\x1B\x6C\x01", 3);                                   // left margin 1
-    p.append("\x1B\x78\x31", 3);                                   // near-letter quality
+        p.append("\x1B\x28\x74\x03\x00\x31\x06\x00", 8);  // character table 1: Cyrillic
+    p.append("\x1B\x43\x00\x04", 4);  // page length 4 inches
+    p.append("\x1B\x6C\x01", 3);  // left margin 1
+    p.append("\x1B\x78\x31", 3);  // near-letter quality
     return p;
 }
 
@@ -79,7 +79,7 @@ QByteArray TNalogVirman::layoutA() const
     j += LF + Z(Platilac1);
     if (SifPl != QLatin1String("0"))
         j += LF + leftJustified(Z(Platilac2), 41) + ' ' + leftJustified(B(SifPl), 6) + ' '
-             + leftJustified(B(Valuta), 10) + ' ' + rightJustified(amt, 15);
+            + leftJustified(B(Valuta), 10) + ' ' + rightJustified(amt, 15);
     else
         j += LF + leftJustified(Z(Platilac2), 43) + spaces(4) + leftJustified(B(Valuta), 8) + amt;
     j += LF + Z(Platilac3);
@@ -99,8 +99,8 @@ QByteArray TNalogVirman::layoutA() const
     else
         j += LF + spaces(43) + leftJustified(B(Mod2), 10) + B(Poz2);
     j += QByteArray(2, LF);
-    j += LF + spaces(16) + rightJustified(Z(Mesto), 10) + sep + leftJustified(d1, 9) + spaces(6)
-         + rightJustified(d2, 9) + spaces(15) + urgent;
+    j += LF + spaces(16) + rightJustified(Z(Mesto), 10) + sep + leftJustified(d1, 9) + spaces(6) + rightJustified(d2, 9)
+        + spaces(15) + urgent;
     j += FF;
     return j;
 }
@@ -122,13 +122,13 @@ QByteArray TNalogVirman::layoutB()
     j += LF;
     j += LF + Z(Platilac1);
     j += LF + leftJustified(Z(Platilac2) + ", " + Z(Platilac3), 40) + ' ' + leftJustified(B(Mod1), 8) + ' '
-         + rightJustified(B(Poz1), 18);
+        + rightJustified(B(Poz1), 18);
     j += QByteArray(3, LF) + rightJustified(amt, 52) + ' ' + rightJustified(B(SifPl), 20);
     j += LF + Z(Svrha1);
     j += LF + Z(Svrha2);
     j += LF + leftJustified(Z(Svrha3), 40) + ' ' + rightJustified(B(RnPr), 29);
     j += QByteArray(3, LF) + leftJustified(Z(Primalac1), 40) + ' ' + leftJustified(B(Mod2), 8) + ' '
-         + rightJustified(B(Poz2), 18);
+        + rightJustified(B(Poz2), 18);
     j += LF + Z(Primalac2) + ", " + Z(Primalac3);
     j += LF;
     j += LF + rightJustified(d2, 72);
@@ -137,15 +137,9 @@ QByteArray TNalogVirman::layoutB()
     return j;
 }
 
-void TNalogVirman::StampajObrazacA()
-{
-    printJob(layoutA());
-}
+void TNalogVirman::StampajObrazacA() { printJob(layoutA()); }
 
-void TNalogVirman::StampajObrazacB()
-{
-    printJob(layoutB());
-}
+void TNalogVirman::StampajObrazacB() { printJob(layoutB()); }
 
 void TNalogVirman::printJob(const QByteArray &job)
 {

@@ -11,25 +11,25 @@ struct Nalog;
 class TNalogVirman
 {
 public:
-    QString Platilac1, Platilac2, Platilac3;   // payer: name, address, place
-    QString Svrha1, Svrha2, Svrha3;            // purpose lines
-    QString Primalac1, Primalac2, Primalac3;   // payee: name, address, place
-    QString SifPl;                             // payment code; "0" means none in layout A
+    QString Platilac1, Platilac2, Platilac3;  // payer: name, address, place
+    QString Svrha1, Svrha2, Svrha3;  // purpose lines
+    QString Primalac1, Primalac2, Primalac3;  // payee: name, address, place
+    QString SifPl;  // payment code; "0" means none in layout A
     QString Valuta;
-    QString Iznos;                             // amount text, empty for 0
-    QString RnPl;                              // payer account
-    QString Mod1;                              // debit model; "0" means none
-    QString Poz1;                              // debit reference number
-    QString RnPr;                              // payee account
-    QString Mod2;                              // credit model; "0" means none
-    QString Poz2;                              // credit reference number
-    QString Mesto;                             // place of issue
-    double Datum = 0;                          // issue date (days since 30.12.1899), 0 = none
-    double DValute = 0;                        // value date, 0 = none
-    QString Stampac;                           // printer name
-    qint32 StampacIndex = 0;                   // position among the installed printers
-    qint32 NacinStampe = 0;                    // print mode: 0 and 1 send the job raw
-    bool Hitno = false;                        // urgent order
+    QString Iznos;  // amount text, empty for 0
+    QString RnPl;  // payer account
+    QString Mod1;  // debit model; "0" means none
+    QString Poz1;  // debit reference number
+    QString RnPr;  // payee account
+    QString Mod2;  // credit model; "0" means none
+    QString Poz2;  // credit reference number
+    QString Mesto;  // place of issue
+    double Datum = 0;  // issue date (days since 30.12.1899), 0 = none
+    double DValute = 0;  // value date, 0 = none
+    QString Stampac;  // printer name
+    qint32 StampacIndex = 0;  // position among the installed printers
+    qint32 NacinStampe = 0;  // print mode: 0 and 1 send the job raw
+    bool Hitno = false;  // urgent order
 
     // The script choice of the options page (vrPismoMatricniLatinica, vrPismoMatricniCirilica)
     // and the program directory, where the print file goes.

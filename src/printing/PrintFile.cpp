@@ -6,10 +6,7 @@
 
 namespace printfile {
 
-QString path(const QString &programDir)
-{
-    return QDir(programDir).filePath(QStringLiteral("torvela.txt"));
-}
+QString path(const QString &programDir) { return QDir(programDir).filePath(QStringLiteral("torvela.txt")); }
 
 void write(const QString &programDir, const QByteArray &contents)
 {
@@ -21,4 +18,4 @@ void write(const QString &programDir, const QByteArray &contents)
                                      .toStdString());
 }
 
-} // namespace printfile
+}  // namespace printfile

@@ -10,4 +10,4 @@ QString path(const QString &programDir);
 // Replaces the print file with exactly these bytes (written whole or not at all).
 // Throws std::runtime_error when the file cannot be written.
 void write(const QString &programDir, const QByteArray &contents);
-}
+}  // namespace printfile

@@ -4,20 +4,11 @@
 
 namespace printfmt {
 
-QByteArray spaces(qsizetype n)
-{
-    return n > 0 ? QByteArray(n, ' ') : QByteArray();
-}
+QByteArray spaces(qsizetype n) { return n > 0 ? QByteArray(n, ' ') : QByteArray(); }
 
-QByteArray leftJustified(const QByteArray &x, qsizetype width)
-{
-    return x + spaces(width - x.size());
-}
+QByteArray leftJustified(const QByteArray &x, qsizetype width) { return x + spaces(width - x.size()); }
 
-QByteArray rightJustified(const QByteArray &x, qsizetype width)
-{
-    return spaces(width - x.size()) + x;
-}
+QByteArray rightJustified(const QByteArray &x, qsizetype width) { return spaces(width - x.size()) + x; }
 
 QString shortDate(double oleDate)
 {
@@ -26,4 +17,4 @@ QString shortDate(double oleDate)
     return dbdate::fromOle(oleDate).date().toString(QStringLiteral("dd.MM.yy."));
 }
 
-} // namespace printfmt
+}  // namespace printfmt

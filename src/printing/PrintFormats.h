@@ -15,4 +15,4 @@ QByteArray rightJustified(const QByteArray &x, qsizetype width);
 
 // "dd.mm.yy." of a stored date value (days since 30 December 1899); empty for 0.
 QString shortDate(double oleDate);
-}
+}  // namespace printfmt

@@ -7,7 +7,7 @@
 // One letter of the table: its UTF-8 bytes and the printer byte that replaces them.
 struct TZamena
 {
-    char utf8[3];      // two bytes and a terminating zero
+    char utf8[3];  // two bytes and a terminating zero
     unsigned char bajt;
 };
 

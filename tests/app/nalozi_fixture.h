@@ -4,11 +4,11 @@
 #pragma once
 
 #include "PocetnaProbe.h"
-#include "data/NaloziModel.h"
 #include "app/OpcijeStranica.h"
 #include "app/TPocetna.h"
-#include "ui_StranicaOpcije.h"
+#include "data/NaloziModel.h"
 #include "dialogs/Tucitavanje.h"
+#include "ui_StranicaOpcije.h"
 
 #include "TestDatabase.h"
 
@@ -96,8 +96,8 @@ inline ProgramEnv env(const TestProgramDir &dir)
 // `opcije` adds keys to section [Program] of Opcije.ini.
 inline std::unique_ptr<TPocetna> prozor(const TestProgramDir &dir, bool autoFil = true, const QByteArray &opcije = {})
 {
-    dir.writeFile(QStringLiteral("Opcije.ini"), "[Program]\nActivePage=2\nBezDatuma=0\nAutoFil="
-                                                    + QByteArray(autoFil ? "1" : "0") + "\n" + opcije);
+    dir.writeFile(QStringLiteral("Opcije.ini"),
+                  "[Program]\nActivePage=2\nBezDatuma=0\nAutoFil=" + QByteArray(autoFil ? "1" : "0") + "\n" + opcije);
     auto w = std::make_unique<TPocetna>(env(dir));
     w->show();
     return w;
@@ -144,4 +144,4 @@ inline QString zivi(const QString &baza)
     return testdb::scalar(baza, "select group_concat(id) from (select id from nalozi where obrisan=0 order by id)");
 }
 
-} // namespace nalozi_test
+}  // namespace nalozi_test

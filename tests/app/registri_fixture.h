@@ -17,7 +17,8 @@ namespace registri_test {
 using nalozi_test::CRLF;
 
 // A client row; a null QVariant stores NULL.
-inline int dodajKomitenta(const QString &baza, const QVariant &naziv, const QVariant &adresa = QStringLiteral("Ulica 1"),
+inline int dodajKomitenta(const QString &baza, const QVariant &naziv,
+                          const QVariant &adresa = QStringLiteral("Ulica 1"),
                           const QVariant &mesto = QStringLiteral("Beograd"), const QVariant &listaRn = QString(),
                           const QVariant &brRn = QString(), const QVariant &idRn = -1)
 {
@@ -34,9 +35,9 @@ inline void dodajSifru(const QString &baza, int sifra, const QString &opis)
 // The main window shown on the page at `stranica` (its fill has run).
 inline std::unique_ptr<TPocetna> prozor(const TestProgramDir &dir, int stranica, bool autoFil = true)
 {
-    dir.writeFile(QStringLiteral("Opcije.ini"), "[Program]\nActivePage=" + QByteArray::number(stranica)
-                                                    + "\nBezDatuma=0\nAutoFil=" + QByteArray(autoFil ? "1" : "0")
-                                                    + "\n");
+    dir.writeFile(QStringLiteral("Opcije.ini"),
+                  "[Program]\nActivePage=" + QByteArray::number(stranica)
+                      + "\nBezDatuma=0\nAutoFil=" + QByteArray(autoFil ? "1" : "0") + "\n");
     auto w = std::make_unique<TPocetna>(nalozi_test::env(dir));
     w->show();
     return w;
@@ -104,4 +105,4 @@ private:
     QTimer m_tajmer;
 };
 
-} // namespace registri_test
+}  // namespace registri_test

@@ -35,7 +35,7 @@ for row in json.loads(sys.argv[2]):
 wb.save(sys.argv[1])
 )";
 
-} // namespace
+}  // namespace
 
 class TestExcelNaloga : public QObject
 {

@@ -25,10 +25,11 @@ const RegistarModel *model(const TPocetna &w) { return ui(w).StranicaKomitenata-
 // Every column of a client, as SQL quotes them, joined with "|".
 QString sacuvan(const QString &baza, int id)
 {
-    return testdb::scalar(baza, QStringLiteral("select quote(naziv)||'|'||quote(adresa)||'|'||quote(mesto)||'|'||"
-                                               "quote(br_rn)||'|'||quote(lista_rn)||'|'||quote(id_rn) "
-                                               "from komitenti where id=%1")
-                                    .arg(id));
+    return testdb::scalar(baza,
+                          QStringLiteral("select quote(naziv)||'|'||quote(adresa)||'|'||quote(mesto)||'|'||"
+                                         "quote(br_rn)||'|'||quote(lista_rn)||'|'||quote(id_rn) "
+                                         "from komitenti where id=%1")
+                              .arg(id));
 }
 
 // The dialog's accounts and the chosen position, as "a,b|1".
@@ -38,7 +39,7 @@ QString racuniDijaloga(const TAddFirme &d)
     return k.racuni.join(QLatin1Char(',')) + QLatin1Char('|') + QString::number(k.izabrani);
 }
 
-} // namespace
+}  // namespace
 
 class TestKomitentiStranica : public QObject
 {
@@ -55,8 +56,7 @@ private slots:
         const QStringList sviSaTekstom{"Petar O'Brien", "Mika Mikić", "Žitopromet d.o.o.", ""};
         QTest::newRow("empty: every client with some text") << "" << sviSaTekstom;
         QTest::newRow("an apostrophe matches an apostrophe") << "O'Br" << QStringList{"Petar O'Brien"};
-        QTest::newRow("part of an account that is not the chosen one") << "205-00077"
-                                                                        << QStringList{"Petar O'Brien"};
+        QTest::newRow("part of an account that is not the chosen one") << "205-00077" << QStringList{"Petar O'Brien"};
         QTest::newRow("address") << "Kneza" << QStringList{"Mika Mikić"};
         QTest::newRow("place") << "Niš" << QStringList{"Mika Mikić"};
         QTest::newRow("an account of a client without a name") << "840-" << QStringList{""};
@@ -256,8 +256,8 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QStringList put;
-        for (QWidget *polje : {static_cast<QWidget *>(d.naziv), static_cast<QWidget *>(d.adresa),
-                               static_cast<QWidget *>(d.mesto)}) {
+        for (QWidget *polje :
+             {static_cast<QWidget *>(d.naziv), static_cast<QWidget *>(d.adresa), static_cast<QWidget *>(d.mesto)}) {
             polje->setFocus();
             QTest::keyClick(polje, Qt::Key_Return);
             put << (d.focusWidget() ? d.focusWidget()->objectName() : QString());
@@ -270,24 +270,23 @@ private slots:
     {
         QTest::addColumn<QVariant>("listaRn");
         QTest::addColumn<int>("idRn");
-        QTest::addColumn<QString>("otvoren");           // accounts and chosen position as the dialog opens
-        QTest::addColumn<QList<int>>("radnje");         // 1 add (input ""), 2 correct (input "X"), 3 delete (OK)
-        QTest::addColumn<QString>("zapisano");          // br_rn|lista_rn|id_rn
+        QTest::addColumn<QString>("otvoren");  // accounts and chosen position as the dialog opens
+        QTest::addColumn<QList<int>>("radnje");  // 1 add (input ""), 2 correct (input "X"), 3 delete (OK)
+        QTest::addColumn<QString>("zapisano");  // br_rn|lista_rn|id_rn
         QTest::newRow("untouched") << QVariant("a\r\nb\r\n") << 1 << "a,b|1" << QList<int>{} << "'b'|'a\r\nb\r\n'|1";
-        QTest::newRow("stored -1: none chosen") << QVariant("a\r\nb\r\n") << -1 << "a,b|-1" << QList<int>{}
-                                                << "''|'a\r\nb\r\n'|-1";
+        QTest::newRow("stored -1: none chosen")
+            << QVariant("a\r\nb\r\n") << -1 << "a,b|-1" << QList<int>{} << "''|'a\r\nb\r\n'|-1";
         QTest::newRow("stored beyond the list: none chosen")
             << QVariant("a\r\nb\r\n") << 5 << "a,b|-1" << QList<int>{} << "''|'a\r\nb\r\n'|-1";
         QTest::newRow("the last account deleted: none chosen")
             << QVariant("a\r\nb\r\n") << 1 << "a,b|1" << QList<int>{3} << "''|'a\r\n'|-1";
         QTest::newRow("the first deleted: the next takes its place")
             << QVariant("a\r\nb\r\n") << 0 << "a,b|0" << QList<int>{3} << "'b'|'b\r\n'|0";
-        QTest::newRow("an empty account added to none") << QVariant() << -1 << "|-1" << QList<int>{1}
-                                                        << "''|'\r\n'|0";
+        QTest::newRow("an empty account added to none") << QVariant() << -1 << "|-1" << QList<int>{1} << "''|'\r\n'|0";
         QTest::newRow("an empty account added keeps the chosen one")
             << QVariant("a\r\n") << 0 << "a|0" << QList<int>{1} << "'a'|'a\r\n\r\n'|0";
-        QTest::newRow("the chosen account corrected") << QVariant("a\r\nb\r\n") << 0 << "a,b|0" << QList<int>{2}
-                                                      << "'X'|'X\r\nb\r\n'|0";
+        QTest::newRow("the chosen account corrected")
+            << QVariant("a\r\nb\r\n") << 0 << "a,b|0" << QList<int>{2} << "'X'|'X\r\nb\r\n'|0";
         QTest::newRow("nothing to correct or delete without a chosen one")
             << QVariant("a\r\n") << -1 << "a|-1" << QList<int>{2, 3} << "''|'a\r\n'|-1";
     }
@@ -309,8 +308,8 @@ private slots:
         selektuj(ui(*w).komitenti.ListaPlatioca, {1});
         QString pocetak;
         Odgovor<TAddFirme> odgovor([&](TAddFirme &d) {
-            pocetak = QStringList{d.naziv->text(), d.adresa->text(), d.mesto->text()}.join('/') + ' '
-                      + racuniDijaloga(d);
+            pocetak =
+                QStringList{d.naziv->text(), d.adresa->text(), d.mesto->text()}.join('/') + ' ' + racuniDijaloga(d);
             for (int r : radnje)
                 (r == 1 ? d.SpeedButton1 : r == 2 ? d.SpeedButton2 : d.SpeedButton3)->click();
             d.mesto->setText("Novo mesto");
@@ -397,13 +396,16 @@ private slots:
 
     void clientsFromOrders_data()
     {
-        QTest::addColumn<int>("vrsta");          // position in the kind list
+        QTest::addColumn<int>("vrsta");  // position in the kind list
         QTest::addColumn<QVariant>("rnPr");
-        QTest::addColumn<QString>("platilac");   // br_rn|lista_rn|id_rn
+        QTest::addColumn<QString>("platilac");  // br_rn|lista_rn|id_rn
         QTest::addColumn<QString>("primalac");
-        QTest::newRow("transfer") << 0 << QVariant("205-2") << "'160-1'|'160-1\r\n'|0" << "'205-2'|'205-2\r\n'|0";
-        QTest::newRow("deposit, no payee account") << 1 << QVariant() << "''|''|-1" << "''|'\r\n'|0";
-        QTest::newRow("third kind") << 2 << QVariant("205-2") << "NULL|NULL|NULL" << "'205-2'|'205-2\r\n'|0";
+        QTest::newRow("transfer") << 0 << QVariant("205-2") << "'160-1'|'160-1\r\n'|0"
+                                  << "'205-2'|'205-2\r\n'|0";
+        QTest::newRow("deposit, no payee account") << 1 << QVariant() << "''|''|-1"
+                                                   << "''|'\r\n'|0";
+        QTest::newRow("third kind") << 2 << QVariant("205-2") << "NULL|NULL|NULL"
+                                    << "'205-2'|'205-2\r\n'|0";
     }
     void clientsFromOrders()
     {
@@ -427,9 +429,10 @@ private slots:
         ui(*w).meniji.MenuItem13->trigger();
         QCOMPARE(testdb::scalar(b, "select count(*) from komitenti"), QString("2"));
         const auto kolone = [&](const QString &naziv) {
-            return testdb::scalar(b, "select quote(adresa)||'|'||quote(mesto)||'|'||quote(br_rn)||'|'||"
-                                     "quote(lista_rn)||'|'||quote(id_rn) from komitenti where naziv='"
-                                         + naziv + "'");
+            return testdb::scalar(b,
+                                  "select quote(adresa)||'|'||quote(mesto)||'|'||quote(br_rn)||'|'||"
+                                  "quote(lista_rn)||'|'||quote(id_rn) from komitenti where naziv='"
+                                      + naziv + "'");
         };
         QCOMPARE(kolone("Platilac d.o.o."), "'Ulica 1'|'11000 Beograd'|" + platilac);
         QCOMPARE(kolone("Primalac a.d."), "'Trg 2'|'21000 Novi Sad'|" + primalac);
@@ -457,7 +460,8 @@ private slots:
         QCOMPARE(ui(*w).ModelNaloga->rowCount(), 4);
         nalozi_test::selektuj(*w, {0, 1, 2});
         w->MenuItem13Click();
-        QCOMPARE(testdb::scalar(b, "select group_concat(k, ';') from (select naziv||'/'||adresa as k from komitenti order by id)"),
+        QCOMPARE(testdb::scalar(
+                     b, "select group_concat(k, ';') from (select naziv||'/'||adresa as k from komitenti order by id)"),
                  QString("Postojeći/Stara adresa;Isti platilac/Ulica 1;Prvi primalac/Ulica 1"));
     }
 

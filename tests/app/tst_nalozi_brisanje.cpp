@@ -22,7 +22,7 @@ QString uTabeli(const QString &baza)
 {
     return testdb::scalar(baza, "select group_concat(id) from (select id from nalozi order by id)");
 }
-} // namespace
+}  // namespace
 
 class TestNaloziBrisanje : public QObject
 {
@@ -35,14 +35,14 @@ private slots:
         QTest::addColumn<bool>("tasterom");
         QTest::addColumn<QList<int>>("lista");
         QTest::addColumn<QString>("zivi");
-        QTest::newRow("nothing selected: nothing asked") << QList<int>{} << int(QMessageBox::Yes) << false
-                                                         << QList<int>{1, 2, 3, 4} << "1,2,3,4";
+        QTest::newRow("nothing selected: nothing asked")
+            << QList<int>{} << int(QMessageBox::Yes) << false << QList<int>{1, 2, 3, 4} << "1,2,3,4";
         QTest::newRow("answered No") << QList<int>{0, 2} << int(QMessageBox::No) << false << QList<int>{1, 2, 3, 4}
                                      << "1,2,3,4";
-        QTest::newRow("answered Yes, button") << QList<int>{0, 2} << int(QMessageBox::Yes) << false
-                                              << QList<int>{2, 4} << "2,4";
-        QTest::newRow("answered Yes, Delete key") << QList<int>{0, 2} << int(QMessageBox::Yes) << true
-                                                  << QList<int>{2, 4} << "2,4";
+        QTest::newRow("answered Yes, button")
+            << QList<int>{0, 2} << int(QMessageBox::Yes) << false << QList<int>{2, 4} << "2,4";
+        QTest::newRow("answered Yes, Delete key")
+            << QList<int>{0, 2} << int(QMessageBox::Yes) << true << QList<int>{2, 4} << "2,4";
         QTest::newRow("all rows") << QList<int>{0, 1, 2, 3} << int(QMessageBox::Yes) << true << QList<int>{} << "";
     }
     void deletion()
@@ -109,7 +109,8 @@ private slots:
             dodaj(dir.database(), TestNalog());
         auto w = prozor(dir);
         selektuj(*w, {0, 2});
-        sqlite3_commit_hook(w->Konekcija.handle(), [](void *) { return 1; }, nullptr);  // every commit fails
+        sqlite3_commit_hook(
+            w->Konekcija.handle(), [](void *) { return 1; }, nullptr);  // every commit fails
         errors::guarded([&] { w->BitBtn11Click(); });
         QCOMPARE(prompts.errors().size(), 1);
         QCOMPARE(idovi(*w), (QList<int>{1, 2, 3, 4}));
@@ -133,46 +134,57 @@ private slots:
         const TestNalog a;
         QTest::newRow("differ only in date, accounts, code, currency")
             << QList<TestNalog>{a, TestNalog(a).sa([](TestNalog &n) {
-                   n.datum = QDate(2026, 4, 1);
-                   n.rnPr = "205-0000000000009-99";
-                   n.sifPl = 289;
-                   n.valuta = "EUR";
-               })}
-            << -1 << false << "" << "2";
-        QTest::newRow("three identical leave the greatest id") << QList<TestNalog>{a, a, a} << -1 << false << "" << "3";
+                                    n.datum = QDate(2026, 4, 1);
+                                    n.rnPr = "205-0000000000009-99";
+                                    n.sifPl = 289;
+                                    n.valuta = "EUR";
+                                })}
+            << -1 << false << ""
+            << "2";
+        QTest::newRow("three identical leave the greatest id") << QList<TestNalog>{a, a, a} << -1 << false << ""
+                                                               << "3";
         QTest::newRow("payer, payee, purpose, reference or amount differ")
-            << QList<TestNalog>{a, TestNalog(a).sa([](TestNalog &n) { n.platilac = strana("Drugi"); }),
-                            TestNalog(a).sa([](TestNalog &n) { n.primalac = strana("Drugi"); }),
-                            TestNalog(a).sa([](TestNalog &n) { n.opis = "Druga svrha\r\n\r\n\r\n"; }),
-                            TestNalog(a).sa([](TestNalog &n) { n.poz2 = "97-2"; }),
-                            TestNalog(a).sa([](TestNalog &n) { n.iznos = 100.01; })}
-            << -1 << false << "" << "1,2,3,4,5,6";
+            << QList<TestNalog>{a,
+                                TestNalog(a).sa([](TestNalog &n) { n.platilac = strana("Drugi"); }),
+                                TestNalog(a).sa([](TestNalog &n) { n.primalac = strana("Drugi"); }),
+                                TestNalog(a).sa([](TestNalog &n) { n.opis = "Druga svrha\r\n\r\n\r\n"; }),
+                                TestNalog(a).sa([](TestNalog &n) { n.poz2 = "97-2"; }),
+                                TestNalog(a).sa([](TestNalog &n) { n.iznos = 100.01; })}
+            << -1 << false << ""
+            << "1,2,3,4,5,6";
         const TestNalog bezPoziva = TestNalog(a).sa([](TestNalog &n) { n.poz2 = QVariant(); });
         QTest::newRow("NULL references group together") << QList<TestNalog>{bezPoziva, bezPoziva} << -1 << false << ""
                                                         << "2";
         QTest::newRow("an empty reference does not group with NULL")
-            << QList<TestNalog>{bezPoziva, TestNalog(a).sa([](TestNalog &n) { n.poz2 = ""; })} << -1 << false << "" << "1,2";
+            << QList<TestNalog>{bezPoziva, TestNalog(a).sa([](TestNalog &n) { n.poz2 = ""; })} << -1 << false << ""
+            << "1,2";
         QTest::newRow("orders outside the list are neither deleted nor members")
-            << QList<TestNalog>{a, TestNalog(a).sa([](TestNalog &n) { n.status = 2; }), TestNalog(a).sa([](TestNalog &n) { n.vrsta = 2; }),
-                            TestNalog(a).sa([](TestNalog &n) { n.datum = QDate(2025, 6, 1); }),
-                            TestNalog(a).sa([](TestNalog &n) { n.obrisan = 1; })}
-            << -1 << false << "" << "1,2,3,4,5";
+            << QList<TestNalog>{a, TestNalog(a).sa([](TestNalog &n) { n.status = 2; }),
+                                TestNalog(a).sa([](TestNalog &n) { n.vrsta = 2; }),
+                                TestNalog(a).sa([](TestNalog &n) { n.datum = QDate(2025, 6, 1); }),
+                                TestNalog(a).sa([](TestNalog &n) { n.obrisan = 1; })}
+            << -1 << false << ""
+            << "1,2,3,4,5";
         const TestNalog obrien = TestNalog(a).sa([](TestNalog &n) { n.platilac = strana("O'Brien doo"); });
-        QTest::newRow("only the orders the search text matches") << QList<TestNalog>{obrien, a, obrien, a} << -1 << false
-                                                                 << "o'brien" << "2,3,4";
+        QTest::newRow("only the orders the search text matches")
+            << QList<TestNalog>{obrien, a, obrien, a} << -1 << false << "o'brien"
+            << "2,3,4";
         QTest::newRow("a search text with quote marks is text")
-            << QList<TestNalog>{a, a} << -1 << false << "') or 1=1 --" << "1,2";
+            << QList<TestNalog>{a, a} << -1 << false << "') or 1=1 --"
+            << "1,2";
         const TestNalog bezDatuma = TestNalog(a).sa([](TestNalog &n) { n.datum = QVariant(); });
         QTest::newRow("without date: only the orders without a date")
-            << QList<TestNalog>{bezDatuma, bezDatuma, a, a} << -1 << true << "" << "2,3,4";
+            << QList<TestNalog>{bezDatuma, bezDatuma, a, a} << -1 << true << ""
+            << "2,3,4";
         QList<TestNalog> trideset;
         for (int i = 1; i <= 30; ++i)
-            trideset << TestNalog(a).sa([i](TestNalog &n) { n.iznos = double((i - 1) % 15 + 1); });  // i and i + 15 repeat
+            trideset << TestNalog(a).sa(
+                [i](TestNalog &n) { n.iznos = double((i - 1) % 15 + 1); });  // i and i + 15 repeat
         QStringList drugih15;
         for (int id = 16; id <= 30; ++id)
             drugih15 << QString::number(id);
-        QTest::newRow("limit 10 of 30 rows: the groups take in all 30") << trideset << 10 << false << ""
-                                                                         << drugih15.join(",");
+        QTest::newRow("limit 10 of 30 rows: the groups take in all 30")
+            << trideset << 10 << false << "" << drugih15.join(",");
     }
     void duplicates()
     {
@@ -194,7 +206,8 @@ private slots:
         QCOMPARE(prompts.asked.size(), 1);
         const auto &a = prompts.asked.first();
         QCOMPARE(a.caption, QString("Upozorenje"));
-        QCOMPARE(a.text, QString::fromUtf8("Ova opcija briše sve duple naloge sa liste, da li ste sigurni da to želite?"));
+        QCOMPARE(a.text,
+                 QString::fromUtf8("Ova opcija briše sve duple naloge sa liste, da li ste sigurni da to želite?"));
         QCOMPARE(a.icon, Prompts::Icon::Warning);
         QCOMPARE(a.buttons, QMessageBox::No | QMessageBox::Ok);
         QTEST(uTabeli(dir.database()), "preostali");

@@ -74,10 +74,12 @@ QString status(const TPocetna &w) { return ui(w).StatusNaloziPanel->text(); }
 QString statusTekst(int sel, int sve, const QString &iznosSel, const QString &iznosSvih, const QString &valuta)
 {
     return QStringLiteral("Broj selektovanih naloga = [%1/%2]       vrednost = [ %3 / %4 %5 ]")
-        .arg(sel).arg(sve).arg(iznosSel, iznosSvih, valuta);
+        .arg(sel)
+        .arg(sve)
+        .arg(iznosSel, iznosSvih, valuta);
 }
 
-} // namespace
+}  // namespace
 
 class TestNaloziLista : public QObject
 {
@@ -101,36 +103,35 @@ private slots:
         QTest::newRow("limit 0: none") << 0 << 0 << 0 << false << false << false << "" << QList<int>{};
         QTest::newRow("limit 2: the first two") << 0 << 0 << 2 << false << false << false << "" << QList<int>{1, 2};
         QTest::newRow("without date") << 0 << 0 << -1 << true << false << false << "" << QList<int>{3};
-        QTest::newRow("without date: empty pickers play no part") << 0 << 0 << -1 << true << true << true << ""
-                                                                   << QList<int>{3};
+        QTest::newRow("without date: empty pickers play no part")
+            << 0 << 0 << -1 << true << true << true << "" << QList<int>{3};
         QTest::newRow("empty Od lists nothing") << 0 << 0 << -1 << false << true << false << "" << QList<int>{};
-        QTest::newRow("empty Do is open upwards") << 0 << 0 << -1 << false << false << true << ""
-                                                  << QList<int>{1, 2, 9, 10, 11, 12};
+        QTest::newRow("empty Do is open upwards")
+            << 0 << 0 << -1 << false << false << true << "" << QList<int>{1, 2, 9, 10, 11, 12};
         QTest::newRow("second kind") << 1 << 0 << -1 << false << false << false << "" << QList<int>{4};
         QTest::newRow("second status") << 0 << 1 << -1 << false << false << false << "" << QList<int>{5};
         QTest::newRow("apostrophe") << 0 << 0 << -1 << false << false << false << "O'Brien" << QList<int>{2};
         QTest::newRow("apostrophe alone") << 0 << 0 << -1 << false << false << false << "'" << QList<int>{2};
-        QTest::newRow("apostrophe, other ASCII case") << 0 << 0 << -1 << false << false << false << "o'BRIEN"
-                                                      << QList<int>{2};
-        QTest::newRow("quote and comment marks are text") << 0 << 0 << -1 << false << false << false
-                                                          << "') or 1=1 --" << QList<int>{};
+        QTest::newRow("apostrophe, other ASCII case")
+            << 0 << 0 << -1 << false << false << false << "o'BRIEN" << QList<int>{2};
+        QTest::newRow("quote and comment marks are text")
+            << 0 << 0 << -1 << false << false << false << "') or 1=1 --" << QList<int>{};
         QTest::newRow("percent matches any run") << 0 << 0 << -1 << false << false << false << "%" << svi;
-        QTest::newRow("percent inside the text") << 0 << 0 << -1 << false << false << false << "Popust%doo"
-                                                 << QList<int>{9};
-        QTest::newRow("underscore matches one character") << 0 << 0 << -1 << false << false << false << "P_trovi"
-                                                          << QList<int>{1};
-        QTest::newRow("payer's address line") << 0 << 0 << -1 << false << false << false << "Kneza Miloša"
-                                              << QList<int>{1};
-        QTest::newRow("payee's place line") << 0 << 0 << -1 << false << false << false << "Novi Sad"
-                                            << QList<int>{1};
-        QTest::newRow("not across the cell's separator") << 0 << 0 << -1 << false << false << false
-                                                         << "Petrović - Kneza" << QList<int>{};
-        QTest::newRow("ASCII letters in either case") << 0 << 0 << -1 << false << false << false << "PETAR"
-                                                      << QList<int>{1};
-        QTest::newRow("Serbian letters only in the same case") << 0 << 0 << -1 << false << false << false
-                                                               << "žitopromet" << QList<int>{};
-        QTest::newRow("Serbian letters, same case") << 0 << 0 << -1 << false << false << false << "Čačak"
-                                                    << QList<int>{10};
+        QTest::newRow("percent inside the text")
+            << 0 << 0 << -1 << false << false << false << "Popust%doo" << QList<int>{9};
+        QTest::newRow("underscore matches one character")
+            << 0 << 0 << -1 << false << false << false << "P_trovi" << QList<int>{1};
+        QTest::newRow("payer's address line")
+            << 0 << 0 << -1 << false << false << false << "Kneza Miloša" << QList<int>{1};
+        QTest::newRow("payee's place line") << 0 << 0 << -1 << false << false << false << "Novi Sad" << QList<int>{1};
+        QTest::newRow("not across the cell's separator")
+            << 0 << 0 << -1 << false << false << false << "Petrović - Kneza" << QList<int>{};
+        QTest::newRow("ASCII letters in either case")
+            << 0 << 0 << -1 << false << false << false << "PETAR" << QList<int>{1};
+        QTest::newRow("Serbian letters only in the same case")
+            << 0 << 0 << -1 << false << false << false << "žitopromet" << QList<int>{};
+        QTest::newRow("Serbian letters, same case")
+            << 0 << 0 << -1 << false << false << false << "Čačak" << QList<int>{10};
     }
     void filter()
     {
@@ -149,24 +150,24 @@ private slots:
         dodaj(b, TestNalog().sa([](TestNalog &n) {
             n.platilac = strana("Petar Petrović", "Kneza Miloša 5", "11000 Beograd");
             n.primalac = strana("Žitopromet d.o.o.", "Cara Dušana 1", "21000 Novi Sad");
-        }));                                                                                      // 1
+        }));  // 1
         dodaj(b, TestNalog().sa([](TestNalog &n) {
             n.platilac = strana("O'Brien doo");
             n.datum = QDate(2026, 12, 14);  // the day of "Do:", which holds 10:30
-        }));                                                                                      // 2
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QVariant(); }));                             // 3
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.vrsta = 2; }));                                      // 4
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 2; }));                                     // 5
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.obrisan = 1; }));                                    // 6
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QDate(2025, 12, 31); }));                    // 7
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.platilac = n.primalac = QVariant(); }));             // 8
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.platilac = strana("Popust 50% doo"); }));            // 9
+        }));  // 2
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QVariant(); }));  // 3
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.vrsta = 2; }));  // 4
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 2; }));  // 5
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.obrisan = 1; }));  // 6
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QDate(2025, 12, 31); }));  // 7
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.platilac = n.primalac = QVariant(); }));  // 8
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.platilac = strana("Popust 50% doo"); }));  // 9
         dodaj(b, TestNalog().sa([](TestNalog &n) {
             n.platilac = QVariant();
             n.primalac = strana("Čačak promet", "Gradsko šetalište 2", "32000 Čačak");
-        }));                                                                                      // 10
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QDate(2027, 1, 5); }));                      // 11
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QDate(2026, 1, 1); }));                      // 12
+        }));  // 10
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QDate(2027, 1, 5); }));  // 11
+        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QDate(2026, 1, 1); }));  // 12
 
         auto w = prozor(dir, false);
         izaberi(ui(*w).nalozi.NalogVrste, vrsta);
@@ -230,8 +231,8 @@ private slots:
         QCOMPARE(tekstoviReda(*w, 0),
                  (std::array<QString, 7>{"1.", " - , ", "Primalac - Ulica 1, 11000 Beograd", "", "0,00", "", ""}));
         QCOMPARE(tekstoviReda(*w, 1),
-                 (std::array<QString, 7>{"2.", "Platilac - Ulica 1, 11000 Beograd",
-                                         "Primalac - Ulica 1, 11000 Beograd", "", "100,00", "", "EUR"}));
+                 (std::array<QString, 7>{"2.", "Platilac - Ulica 1, 11000 Beograd", "Primalac - Ulica 1, 11000 Beograd",
+                                         "", "100,00", "", "EUR"}));
 
         ui(*w).nalozi.BezDatuma->click();
         QCOMPARE(idovi(*w), (QList<int>{1}));
@@ -410,11 +411,12 @@ private slots:
         TestProgramDir dir;
         dodaj(dir.database(), TestNalog());
         dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.datum = QVariant(); }));
-        dir.writeFile("Opcije.ini", QStringLiteral("[Program]\nActivePage=%1\nAutoFil=%2\nBezDatuma=%3\n")
-                                        .arg(stranica)
-                                        .arg(int(autoFil))
-                                        .arg(int(bezDatuma))
-                                        .toUtf8());
+        dir.writeFile("Opcije.ini",
+                      QStringLiteral("[Program]\nActivePage=%1\nAutoFil=%2\nBezDatuma=%3\n")
+                          .arg(stranica)
+                          .arg(int(autoFil))
+                          .arg(int(bezDatuma))
+                          .toUtf8());
         TPocetna w(env(dir));
         BrojanoCekanje cekanje(w);
         w.show();
@@ -455,7 +457,7 @@ private slots:
         QFETCH(QList<int>, klikovi);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        const char *const platioci[] = {"beta", "Alfa", "Šabac", "Zeta", "alfa2", "Ćuk",
+        const char *const platioci[] = {"beta", "Alfa", "Šabac", "Zeta",  "alfa2",   "Ćuk",
                                         "Beta", "gama", "Delta", "Čačak", "epsilon", "Ana"};
         for (int i = 1; i <= 12; ++i) {
             dodaj(dir.database(), TestNalog().sa([&](TestNalog &n) {
@@ -590,9 +592,9 @@ private slots:
 
         QCOMPARE(novi.count(), komanda == "BitBtn10" ? 1 : 0);
         QCOMPARE(korekcija.count(), komanda == "BitBtn12" ? 1 : 0);
-        QCOMPARE(prompts.messages(), komanda == "BitBtn11"
-                                         ? QStringList{QString::fromUtf8("Sigurno želite obrisati selektovane stavke?")}
-                                         : QStringList{});
+        QCOMPARE(prompts.messages(),
+                 komanda == "BitBtn11" ? QStringList{QString::fromUtf8("Sigurno želite obrisati selektovane stavke?")}
+                                       : QStringList{});
     }
 
     void doubleClickCorrects()
@@ -614,7 +616,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("popup");
         QTest::addColumn<bool>("eNalog");
-        QTest::addColumn<bool>("novi");    // BitBtn10 and BitBtn12
+        QTest::addColumn<bool>("novi");  // BitBtn10 and BitBtn12
         QTest::addColumn<bool>("brisanje");  // BitBtn11
         QTest::newRow("transfer, preparation") << 0 << 0 << 1 << true << true << true;
         QTest::newRow("deposit, preparation") << 1 << 0 << 1 << false << true << true;
@@ -691,11 +693,15 @@ private slots:
         };
         QCOMPARE(stavke(ui(*w).meniji.PopupMenu1),
                  (QStringList{
-                     "MenuItem9=Selektuj sve [Alt+A]", "-", "MenuItem14=Štampaj selektovane virmane",
+                     "MenuItem9=Selektuj sve [Alt+A]",
+                     "-",
+                     "MenuItem14=Štampaj selektovane virmane",
                      "MenuItem32=Priprema naloga za e-banking {MenuItem33=Halkom}",
                      "MenuItem29=Promeni status naloga u {MenuItem30=U banci; MenuItem31=Realizovano}",
                      "MenuItem34=Snimi sel.naloge u šablon {MenuItem38=Novi šablon; MenuItem39=Dodaj u postojeći}",
-                     "MenuItem40=Brisanje duplih naloga", "-", "MenuItem2=Korekcija opisa plaćanja",
+                     "MenuItem40=Brisanje duplih naloga",
+                     "-",
+                     "MenuItem2=Korekcija opisa plaćanja",
                      "MenuItem11=Korekcija datuma {MenuItem12=Korekcija datuma izdavanja; MenuItem3=Korekcija datuma "
                      "valute; MenuItem1=Korekcija datuma izdavanja i valute; MenuItem4=Obriši sve datume (nalozi bez "
                      "datuma)}",
@@ -703,20 +709,24 @@ private slots:
                      "plaćanja}",
                      "MenuItem17=Korekcija valute {MenuItem18=Upis valute ; MenuItem19=Obriši valute}",
                      "MenuItem22=Korekcija iznosa",
-                     "MenuItem23=Korekcija modela i poziva na broj {MenuItem24=Zaduženja; MenuItem25=Odobrenja}", "-",
-                     "MenuItem7=Uvoz podataka iz Excel-a (.xls, .xlsx)", "MenuItem16=Izvoz podataka u Excel (*.xls)",
+                     "MenuItem23=Korekcija modela i poziva na broj {MenuItem24=Zaduženja; MenuItem25=Odobrenja}",
+                     "-",
+                     "MenuItem7=Uvoz podataka iz Excel-a (.xls, .xlsx)",
+                     "MenuItem16=Izvoz podataka u Excel (*.xls)",
                      "MenuItem35=Izvoz u datoteku (*.dat) - (koverte) {MenuItem36=Samo selektovane stavke; "
                      "MenuItem37=Celu listu}",
                      "MenuItem43=Izvoz u E-Nalog {MenuItem44=ERSTE; MenuItem45=FX; MenuItem46=HALCOM; "
                      "MenuItem47=HALCOM MULTI; MenuItem48=HALCOM NOVI; MenuItem49=OFFICE BANKING (TXT); "
                      "MenuItem50=OFFICE BANKING (XML); MenuItem51=POŠTANSKA; MenuItem52=RAIFFEISEN (XML); "
                      "MenuItem53=SOCIETE GENERALE}",
-                     "-", "MenuItem13=Upis komintenata u bazu"}));
+                     "-",
+                     "MenuItem13=Upis komintenata u bazu"}));
         QCOMPARE(stavke(ui(*w).meniji.PopupMenu2),
                  (QStringList{"MenuItem26=Realizuj naloge", "MenuItem27=Vrati u pripremu",
                               "MenuItem42=Izvoz podataka u Excel (*.xls)"}));
-        QCOMPARE(stavke(ui(*w).meniji.PopupMenu3),
-                 (QStringList{"MenuItem28=Kopiraj sel. naloge u pripremu", "MenuItem41=Izvoz podataka u Excel (*.xls)"}));
+        QCOMPARE(
+            stavke(ui(*w).meniji.PopupMenu3),
+            (QStringList{"MenuItem28=Kopiraj sel. naloge u pripremu", "MenuItem41=Izvoz podataka u Excel (*.xls)"}));
         for (int i = 0; i < 10; ++i)
             QCOMPARE(w->findChild<QAction *>(QString("MenuItem%1").arg(44 + i))->data().toInt(), i);
         QVERIFY(ui(*w).meniji.MenuItem35->statusTip().startsWith("Ova opcija snima selektovane naloge"));

@@ -52,7 +52,7 @@ StavkaNaloga stavka(const QString &platilac)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 class TestNaloziModel : public QObject
 {
@@ -67,28 +67,47 @@ private slots:
         QTest::addColumn<QDate>("datum");
         QTest::addColumn<QByteArray>("valuta");
         QTest::addColumn<QStringList>("celije");
-        QTest::newRow("three lines")
-            << QByteArray("Đorđe Šić\r\nKneza Miloša 5\r\n11000 Beograd\r\n") << QByteArray("Samo naziv\r\n")
-            << qint64(221) << 1234567.8 << QDate(2026, 3, 1) << QByteArray("RSD")
-            << QStringList{"1.", "Đorđe Šić - Kneza Miloša 5, 11000 Beograd", "Samo naziv - , ", "221",
-                           "1.234.567,80", "01.03.2026.", "RSD"};
+        QTest::newRow("three lines") << QByteArray("Đorđe Šić\r\nKneza Miloša 5\r\n11000 Beograd\r\n")
+                                     << QByteArray("Samo naziv\r\n") << qint64(221) << 1234567.8 << QDate(2026, 3, 1)
+                                     << QByteArray("RSD") << QStringList{"1.",
+                                                                         "Đorđe Šić - Kneza Miloša 5, 11000 Beograd",
+                                                                         "Samo naziv - , ",
+                                                                         "221",
+                                                                         "1.234.567,80",
+                                                                         "01.03.2026.",
+                                                                         "RSD"};
         QTest::newRow("NULLs") << QByteArray() << QByteArray() << qint64(0) << 0.0 << QDate() << QByteArray()
                                << QStringList{"1.", " - , ", " - , ", "", "0,00", "", ""};
-        QTest::newRow("negative amount, old date") << QByteArray("A\nB\rC") << QByteArray("X\r\nY\r\nZ\r\nW\r\n")
-                                                   << qint64(-5) << -0.5 << QDate(1999, 12, 31) << QByteArray("EUR")
-                                                   << QStringList{"1.", "A - B, C", "X - Y, Z", "-5", "-0,50",
-                                                                  "31.12.1999.", "EUR"};
+        QTest::newRow("negative amount, old date")
+            << QByteArray("A\nB\rC") << QByteArray("X\r\nY\r\nZ\r\nW\r\n") << qint64(-5) << -0.5 << QDate(1999, 12, 31)
+            << QByteArray("EUR") << QStringList{"1.", "A - B, C", "X - Y, Z", "-5", "-0,50", "31.12.1999.", "EUR"};
         // Texts longer than one length byte holds; values wider than the row's record.
         const QByteArray dugo(300, 'x'), duze(20000, 'y');
         QTest::newRow("long texts, wide values")
-            << dugo + "\r\n\r\n" << duze << qint64(5000000000) << 1e12 << QDate(6000000, 1, 1) << QByteArray("RSD")
-            << QStringList{"1.", QString::fromLatin1(dugo) + " - , ", QString::fromLatin1(duze) + " - , ", "5000000000",
-                           "1.000.000.000.000,00", QDate(6000000, 1, 1).toString("dd.MM.yyyy."), "RSD"};
+            << dugo + "\r\n\r\n"
+            << duze << qint64(5000000000) << 1e12 << QDate(6000000, 1, 1) << QByteArray("RSD")
+            << QStringList{"1.",
+                           QString::fromLatin1(dugo) + " - , ",
+                           QString::fromLatin1(duze) + " - , ",
+                           "5000000000",
+                           "1.000.000.000.000,00",
+                           QDate(6000000, 1, 1).toString("dd.MM.yyyy."),
+                           "RSD"};
         // Bytes that are no UTF-8 (a code-page text) read as the fetched text read them.
-        QTest::newRow("not UTF-8") << QByteArray("\xC8" "a\xE8" "ak\r\n") << QByteArray("B") << qint64(1) << 1.0
-                                   << QDate(2026, 1, 2) << QByteArray("\x9A")
-                                   << QStringList{"1.", QString::fromUtf8("\xC8" "a\xE8" "ak") + " - , ", "B - , ", "1",
-                                                  "1,00", "02.01.2026.", QString::fromUtf8("\x9A")};
+        QTest::newRow("not UTF-8") << QByteArray("\xC8"
+                                                 "a\xE8"
+                                                 "ak\r\n")
+                                   << QByteArray("B") << qint64(1) << 1.0 << QDate(2026, 1, 2) << QByteArray("\x9A")
+                                   << QStringList{"1.",
+                                                  QString::fromUtf8("\xC8"
+                                                                    "a\xE8"
+                                                                    "ak")
+                                                      + " - , ",
+                                                  "B - , ",
+                                                  "1",
+                                                  "1,00",
+                                                  "02.01.2026.",
+                                                  QString::fromUtf8("\x9A")};
     }
     void fillBuildsTheCells()
     {
@@ -158,7 +177,7 @@ private slots:
     {
         QFETCH(bool, opadajuce);
         const char *const platioci[] = {"Petrović Marko", "petrović marko", "Petrović Ana",
-                                        "Petrović Marko", "Petrovi", "Petrović Marko1"};
+                                        "Petrović Marko", "Petrovi",        "Petrović Marko1"};
         NaloziModel m(srpski);
         {
             NaloziModel::Punjenje p(m);
@@ -292,8 +311,8 @@ private slots:
         m.postaviCeliju(1, kolona, tekst);
         QCOMPARE(promene.count(), 1);
         QCOMPARE(red(m, 1), ocekivano);
-        QCOMPARE(red(m, 0)[kolona], QStringList({"1.", "P1 - Ulica, Mesto", " - , ", "221", "1,00", "01.03.2026.",
-                                                 "RSD"})[kolona]);
+        QCOMPARE(red(m, 0)[kolona],
+                 QStringList({"1.", "P1 - Ulica, Mesto", " - , ", "221", "1,00", "01.03.2026.", "RSD"})[kolona]);
         // The list sorts by what the cell shows: "Ž" after every ASCII text, the empty text first.
         m.sortiraj(kolona, false);
         QCOMPARE(tekst.isEmpty() ? idovi(m).first() : idovi(m).last(), 2);

@@ -30,7 +30,7 @@ QRect uKoordinatama(const QWidget *w, const QWidget *osnova)
     return QRect(w->mapTo(osnova, QPoint(0, 0)), w->size());
 }
 
-} // namespace
+}  // namespace
 
 class TestNaloziStranica : public QObject
 {

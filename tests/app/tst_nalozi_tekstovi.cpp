@@ -6,7 +6,7 @@
 namespace {
 const QLocale srpski(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
 int znak(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
-}
+}  // namespace
 
 class TestNaloziTekstovi : public QObject
 {
@@ -18,10 +18,14 @@ private slots:
         QTest::addColumn<QString>("celija");
         QTest::newRow("three lines") << "Petar Petrović\r\nKneza Miloša 5\r\n11000 Beograd\r\n"
                                      << "Petar Petrović - Kneza Miloša 5, 11000 Beograd";
-        QTest::newRow("three empty lines") << "\r\n\r\n\r\n" << " - , ";
-        QTest::newRow("LF and CR line ends") << "A\nB\rC" << "A - B, C";
-        QTest::newRow("fourth line not shown") << "A\r\nB\r\nC\r\nD\r\n" << "A - B, C";
-        QTest::newRow("one line") << "Samo naziv" << "Samo naziv - , ";
+        QTest::newRow("three empty lines") << "\r\n\r\n\r\n"
+                                           << " - , ";
+        QTest::newRow("LF and CR line ends") << "A\nB\rC"
+                                             << "A - B, C";
+        QTest::newRow("fourth line not shown") << "A\r\nB\r\nC\r\nD\r\n"
+                                               << "A - B, C";
+        QTest::newRow("one line") << "Samo naziv"
+                                  << "Samo naziv - , ";
         QTest::newRow("NULL") << QString() << " - , ";
     }
     void strana()
@@ -53,19 +57,32 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("rezultat");  // the exact result, as the sort sees it
-        QTest::newRow("10. before 2.") << "10." << "2." << int('1') - int('2');
-        QTest::newRow("10. before 9.") << "10." << "9." << int('1') - int('9');
-        QTest::newRow("dates by day first") << "01.02.2024." << "02.01.2023." << int('1') - int('2');
-        QTest::newRow("amounts by their characters") << "10,00" << "9,00" << int('1') - int('9');
-        QTest::newRow("ASCII case folded") << "abc" << "ABC" << 0;
-        QTest::newRow("folded letters compare") << "abc" << "ABD" << int('C') - int('D');
-        QTest::newRow("prefix first") << "Pera" << "Pera Perić" << -1;
-        QTest::newRow("longer after") << "Pera Perić" << "Pera" << 1;
-        QTest::newRow("Š after Z (UTF-8 bytes)") << "Š" << "Z" << 0xC5 - int('Z');
-        QTest::newRow("š not folded to Š") << "š" << "Š" << 0xA1 - 0xA0;
-        QTest::newRow("Č and Ć by their second bytes") << "Č" << "Ć" << 0x8C - 0x86;
-        QTest::newRow("empty texts") << "" << "" << 0;
-        QTest::newRow("empty first") << "" << "A" << -1;
+        QTest::newRow("10. before 2.") << "10."
+                                       << "2." << int('1') - int('2');
+        QTest::newRow("10. before 9.") << "10."
+                                       << "9." << int('1') - int('9');
+        QTest::newRow("dates by day first") << "01.02.2024."
+                                            << "02.01.2023." << int('1') - int('2');
+        QTest::newRow("amounts by their characters") << "10,00"
+                                                     << "9,00" << int('1') - int('9');
+        QTest::newRow("ASCII case folded") << "abc"
+                                           << "ABC" << 0;
+        QTest::newRow("folded letters compare") << "abc"
+                                                << "ABD" << int('C') - int('D');
+        QTest::newRow("prefix first") << "Pera"
+                                      << "Pera Perić" << -1;
+        QTest::newRow("longer after") << "Pera Perić"
+                                      << "Pera" << 1;
+        QTest::newRow("Š after Z (UTF-8 bytes)") << "Š"
+                                                 << "Z" << 0xC5 - int('Z');
+        QTest::newRow("š not folded to Š") << "š"
+                                           << "Š" << 0xA1 - 0xA0;
+        QTest::newRow("Č and Ć by their second bytes") << "Č"
+                                                       << "Ć" << 0x8C - 0x86;
+        QTest::newRow("empty texts") << ""
+                                     << "" << 0;
+        QTest::newRow("empty first") << ""
+                                     << "A" << -1;
     }
     void poredjenje()
     {

@@ -2,9 +2,9 @@
 #include "PocetnaProbe.h"
 #include "app/Program.h"
 #include "app/TPocetna.h"
-#include "ui_StranicaOpcije.h"
 #include "dialogs/TFindObj.h"
 #include "platform/IniFile.h"
+#include "ui_StranicaOpcije.h"
 
 #include "OffscreenScreen.h"
 #include "ScriptedPrompts.h"
@@ -59,7 +59,7 @@ QStringList settingsLines(const QString &path)
     lines.sort();
     return lines;
 }
-} // namespace
+}  // namespace
 
 class TestPocetnaStart : public QObject
 {
@@ -239,12 +239,12 @@ private slots:
         QTest::addColumn<QStringList>("printers");
         QTest::addColumn<QStringList>("changed");  // lines that differ from the file read
 
-        QTest::newRow("zero-byte database") << "zero bytes" << QStringList{"A", "B"}
-                                            << QStringList{"Opcije/valuta=USD", "Program/ActivePage=4"};
+        QTest::newRow("zero-byte database")
+            << "zero bytes" << QStringList{"A", "B"} << QStringList{"Opcije/valuta=USD", "Program/ActivePage=4"};
         QTest::newRow("no kinds table") << "no kinds" << QStringList{"A", "B"}
                                         << QStringList{"Opcije/valuta=USD", "Program/ActivePage=4"};
-        QTest::newRow("saved printer gone") << "good" << QStringList{"A"}
-                                            << QStringList{"Opcije/valuta=USD", "Program/ActivePage=4"};
+        QTest::newRow("saved printer gone")
+            << "good" << QStringList{"A"} << QStringList{"Opcije/valuta=USD", "Program/ActivePage=4"};
     }
     void settingsTheStartDidNotApplyStayAsRead()
     {
@@ -257,13 +257,14 @@ private slots:
             dir.writeFile("baza.db", QByteArray());
         else if (database == "no kinds")
             testdb::exec(dir.database(), "drop table nalozi_vrste");
-        const QByteArray saved = "[Program]\nActivePage=3\nIdFirmeDef=7\nIdJediniceDef=1\nidBankaPMDef=0\nBrKopija=2\n"
-                                 "AutoFil=1\nBezDatuma=1\nid_vrste=1\nid_statusa=2\nid_onprintstatus=0\n"
-                                 "id_onexportstatus=1\nWidth=900\nHeight=700\nWS=0\n"
-                                 "[Opcije]\nPrinterVir=1\nPrinterVirTip=0\nvaluta=EUR\nsifPlUplata=153\nsifPlPrenos=254\n"
-                                 "PapirTip=1\nPapirVel=9\nPapirOrent=1\nPlatilacPrimalac=1\nBlankoNalog=0\n"
-                                 "BrKopijaNaloga=0\nAutoKorekcijaRN=1\nVrstaPismaMatricniLatinica=0\n"
-                                 "VrstaPismaMatricniCirilica=1\n";
+        const QByteArray saved =
+            "[Program]\nActivePage=3\nIdFirmeDef=7\nIdJediniceDef=1\nidBankaPMDef=0\nBrKopija=2\n"
+            "AutoFil=1\nBezDatuma=1\nid_vrste=1\nid_statusa=2\nid_onprintstatus=0\n"
+            "id_onexportstatus=1\nWidth=900\nHeight=700\nWS=0\n"
+            "[Opcije]\nPrinterVir=1\nPrinterVirTip=0\nvaluta=EUR\nsifPlUplata=153\nsifPlPrenos=254\n"
+            "PapirTip=1\nPapirVel=9\nPapirOrent=1\nPlatilacPrimalac=1\nBlankoNalog=0\n"
+            "BrKopijaNaloga=0\nAutoKorekcijaRN=1\nVrstaPismaMatricniLatinica=0\n"
+            "VrstaPismaMatricniCirilica=1\n";
         dir.writeFile("Opcije.ini", saved);
         const QStringList before = settingsLines(dir.file("Opcije.ini"));
         {
@@ -408,7 +409,8 @@ private slots:
         QFETCH(int, minor);
         QFETCH(int, build);
         QFETCH(QString, text);
-        const std::optional<OsVersion> v = answers ? std::optional<OsVersion>(OsVersion{major, minor, build}) : std::nullopt;
+        const std::optional<OsVersion> v =
+            answers ? std::optional<OsVersion>(OsVersion{major, minor, build}) : std::nullopt;
         QCOMPARE(WindowsVersionText(v), text);
 
         ScriptedPrompts prompts;

@@ -34,7 +34,7 @@ bool catchesSignals(qint64 pid, const QList<int> &signalNumbers)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 class TestProgramSignals : public QObject
 {

@@ -21,8 +21,9 @@ const RegistarModel *model(const TPocetna &w) { return ui(w).StranicaSifara->mod
 // Every stored code as "sifra=opis", ordered by code.
 QString sacuvane(const QString &baza)
 {
-    return testdb::scalar(baza, "select group_concat(r, ';') from (select sifra||'='||opis as r from sifre_placanja "
-                                "order by sifra)");
+    return testdb::scalar(baza,
+                          "select group_concat(r, ';') from (select sifra||'='||opis as r from sifre_placanja "
+                          "order by sifra)");
 }
 
 // The list's rows as "text of ŠIFRA/value=OPIS".
@@ -34,7 +35,7 @@ QStringList redovi(const TPocetna &w)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 class TestSifreStranica : public QObject
 {
@@ -99,11 +100,26 @@ private slots:
         QTest::addColumn<QString>("opis");
         QTest::addColumn<QString>("poruka");
         QTest::addColumn<QString>("fokus");
-        QTest::newRow("empty code") << "" << "Opis" << "Šifra plaćanja mora biti broj!" << "sifra";
-        QTest::newRow("letters") << "22a" << "Opis" << "Šifra plaćanja mora biti broj!" << "sifra";
-        QTest::newRow("beyond 32 bits") << "2147483648" << "Opis" << "Šifra plaćanja mora biti broj!" << "sifra";
-        QTest::newRow("the code first") << "x" << "" << "Šifra plaćanja mora biti broj!" << "sifra";
-        QTest::newRow("empty description") << "221" << "" << "Morate uneti opis plaćnja!" << "opis";
+        QTest::newRow("empty code") << ""
+                                    << "Opis"
+                                    << "Šifra plaćanja mora biti broj!"
+                                    << "sifra";
+        QTest::newRow("letters") << "22a"
+                                 << "Opis"
+                                 << "Šifra plaćanja mora biti broj!"
+                                 << "sifra";
+        QTest::newRow("beyond 32 bits") << "2147483648"
+                                        << "Opis"
+                                        << "Šifra plaćanja mora biti broj!"
+                                        << "sifra";
+        QTest::newRow("the code first") << "x"
+                                        << ""
+                                        << "Šifra plaćanja mora biti broj!"
+                                        << "sifra";
+        QTest::newRow("empty description") << "221"
+                                           << ""
+                                           << "Morate uneti opis plaćnja!"
+                                           << "opis";
     }
     void checks()
     {
@@ -231,7 +247,7 @@ private slots:
             d.opis->setText("Nov opis");
             d.BitBtn1->click();
             posleOdbijanja = QString::number(d.isVisible()) + ' ' + d.sifra->text() + '=' + d.opis->text() + ' '
-                             + (d.focusWidget() ? d.focusWidget()->objectName() : QString());
+                + (d.focusWidget() ? d.focusWidget()->objectName() : QString());
             d.sifra->setText("223");
             d.BitBtn1->click();
         });

@@ -20,8 +20,9 @@ using namespace nalozi_test;
 
 namespace {
 // The status ids of all orders, by id.
-const QString kStatusi = QStringLiteral("select group_concat(id_statusa) from (select id_statusa from nalozi order by id)");
-}
+const QString kStatusi =
+    QStringLiteral("select group_concat(id_statusa) from (select id_statusa from nalozi order by id)");
+}  // namespace
 
 class TestStampaNaloga : public QObject
 {
@@ -51,8 +52,9 @@ class TestStampaNaloga : public QObject
             dodaj(dir.database(), TestNalog());  // not selected
             if (dodatni)
                 dodatni(dir.database());
-            dir.writeFile("Opcije.ini", "[Program]\nActivePage=2\nBezDatuma=0\nAutoFil=1\n" + program
-                                            + "[Opcije]\nPrinterVirTip=0\n" + opcije);
+            dir.writeFile("Opcije.ini",
+                          "[Program]\nActivePage=2\nBezDatuma=0\nAutoFil=1\n" + program + "[Opcije]\nPrinterVirTip=0\n"
+                              + opcije);
             ProgramEnv e = env(dir);
             e.printerNames = [] { return printers::installedPrinters(); };
             w = std::make_unique<TPocetna>(e);
@@ -127,12 +129,12 @@ private slots:
         QTest::addColumn<QStringList>("poruke");
         QTest::addColumn<QString>("statusi");
         const QStringList info{"Nalozi su promenili status u \"Realizovano\""};
-        QTest::newRow("settings' copy count") << QByteArray("BrKopija=2\nid_onprintstatus=2\n")
-                                              << QByteArray("BrKopijaNaloga=0\n") << std::optional<QString>()
-                                              << 4 << info << "3,3,1";
-        QTest::newRow("no status after printing") << QByteArray("BrKopija=1\nid_onprintstatus=0\n")
-                                                  << QByteArray("BrKopijaNaloga=0\n") << std::optional<QString>()
-                                                  << 2 << QStringList() << "1,1,1";
+        QTest::newRow("settings' copy count")
+            << QByteArray("BrKopija=2\nid_onprintstatus=2\n") << QByteArray("BrKopijaNaloga=0\n")
+            << std::optional<QString>() << 4 << info << "3,3,1";
+        QTest::newRow("no status after printing")
+            << QByteArray("BrKopija=1\nid_onprintstatus=0\n") << QByteArray("BrKopijaNaloga=0\n")
+            << std::optional<QString>() << 2 << QStringList() << "1,1,1";
         QTest::newRow("zero copies") << QByteArray("id_onprintstatus=2\n") << QByteArray("BrKopijaNaloga=1\n")
                                      << std::optional<QString>("0") << 0 << info << "3,3,1";
         QTest::newRow("cancelled") << QByteArray("id_onprintstatus=2\n") << QByteArray("BrKopijaNaloga=1\n")
@@ -184,10 +186,10 @@ private slots:
         QTest::addColumn<int>("dokumenata");
         QTest::addColumn<QString>("statusi");
         QTest::addColumn<QList<int>>("redovi");
-        QTest::newRow("printed: status after printing") << true << QByteArray("id_onprintstatus=2\n") << 1
-                                                        << "3,3,1" << QList<int>{3};
-        QTest::newRow("printed: no status after printing") << true << QByteArray("id_onprintstatus=0\n") << 1
-                                                           << "1,1,1" << QList<int>{1, 2, 3};
+        QTest::newRow("printed: status after printing")
+            << true << QByteArray("id_onprintstatus=2\n") << 1 << "3,3,1" << QList<int>{3};
+        QTest::newRow("printed: no status after printing")
+            << true << QByteArray("id_onprintstatus=0\n") << 1 << "1,1,1" << QList<int>{1, 2, 3};
         QTest::newRow("preview closed") << false << QByteArray("id_onprintstatus=2\n") << 0 << "1,1,1"
                                         << QList<int>{1, 2, 3};
     }

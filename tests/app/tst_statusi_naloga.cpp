@@ -45,8 +45,9 @@ struct Praceno
 // "id:status" of every order, ascending.
 QString statusi(const QString &baza)
 {
-    return testdb::scalar(baza, "select group_concat(s, ',') from (select id||':'||id_statusa as s from nalozi "
-                                "order by id)");
+    return testdb::scalar(baza,
+                          "select group_concat(s, ',') from (select id||':'||id_statusa as s from nalozi "
+                          "order by id)");
 }
 
 bool postojiTempTable(const QString &baza)
@@ -66,7 +67,7 @@ QString ostaleKolone(const QString &baza, int id)
     return testdb::scalar(baza, QStringLiteral("select %1 from nalozi where id=%2").arg(kOstaleKolone).arg(id));
 }
 
-} // namespace
+}  // namespace
 
 class TestStatusiNaloga : public QObject
 {
@@ -79,21 +80,20 @@ private slots:
     void promenaStatusa_data()
     {
         QTest::addColumn<QString>("stavka");
-        QTest::addColumn<int>("status");           // the list's status position
+        QTest::addColumn<int>("status");  // the list's status position
         QTest::addColumn<QList<int>>("selektovani");  // rows
-        QTest::addColumn<QString>("posle");        // id:status of the four orders
-        QTest::addColumn<QList<int>>("ostali");    // ids left in the list
+        QTest::addColumn<QString>("posle");  // id:status of the four orders
+        QTest::addColumn<QList<int>>("ostali");  // ids left in the list
         QTest::newRow("U banci") << "MenuItem30" << 0 << QList<int>{0, 1, 3} << "1:2,2:2,3:1,4:2" << QList<int>{3};
-        QTest::newRow("Realizovano") << "MenuItem31" << 0 << QList<int>{2} << "1:1,2:1,3:3,4:1"
-                                     << QList<int>{1, 2, 4};
+        QTest::newRow("Realizovano") << "MenuItem31" << 0 << QList<int>{2} << "1:1,2:1,3:3,4:1" << QList<int>{1, 2, 4};
         QTest::newRow("Realizuj naloge") << "MenuItem26" << 1 << QList<int>{0, 3} << "1:3,2:2,3:2,4:3"
                                          << QList<int>{2, 3};
-        QTest::newRow("Vrati u pripremu, three orders") << "MenuItem27" << 1 << QList<int>{0, 1, 3}
-                                                        << "1:1,2:1,3:2,4:1" << QList<int>{3};
-        QTest::newRow("U banci without a selection") << "MenuItem30" << 0 << QList<int>{} << "1:1,2:1,3:1,4:1"
-                                                     << QList<int>{1, 2, 3, 4};
-        QTest::newRow("Vrati u pripremu without a selection") << "MenuItem27" << 1 << QList<int>{}
-                                                              << "1:2,2:2,3:2,4:2" << QList<int>{1, 2, 3, 4};
+        QTest::newRow("Vrati u pripremu, three orders")
+            << "MenuItem27" << 1 << QList<int>{0, 1, 3} << "1:1,2:1,3:2,4:1" << QList<int>{3};
+        QTest::newRow("U banci without a selection")
+            << "MenuItem30" << 0 << QList<int>{} << "1:1,2:1,3:1,4:1" << QList<int>{1, 2, 3, 4};
+        QTest::newRow("Vrati u pripremu without a selection")
+            << "MenuItem27" << 1 << QList<int>{} << "1:2,2:2,3:2,4:2" << QList<int>{1, 2, 3, 4};
     }
     void promenaStatusa()
     {
@@ -231,10 +231,14 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 3; n.platilac = strana("Odbijeni"); }));
+        dodaj(b, TestNalog().sa([](TestNalog &n) {
+            n.status = 3;
+            n.platilac = strana("Odbijeni");
+        }));
         dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 3; }));
-        testdb::exec(b, "create trigger odbij before insert on nalozi when new.platilac like 'Odbijeni%' "
-                        "begin select raise(abort, 'kopija odbijena'); end");
+        testdb::exec(b,
+                     "create trigger odbij before insert on nalozi when new.platilac like 'Odbijeni%' "
+                     "begin select raise(abort, 'kopija odbijena'); end");
         auto w = prozor(dir, true, "id_statusa=2\n");
         selektuj(*w, {0, 1});
 

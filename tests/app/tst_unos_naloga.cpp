@@ -75,11 +75,12 @@ QString kolone(const QString &baza, int id, const QString &imena)
 // Every column of every row, to see that nothing changed.
 QString sviNalozi(const QString &baza)
 {
-    return testdb::scalar(baza, "select group_concat(r, ';') from (select quote(id)||quote(id_vrste)||quote(platilac)"
-                                "||quote(primalac)||quote(sif_pl)||quote(opis)||quote(valuta)||quote(iznos)"
-                                "||quote(mod_1)||quote(poz_1)||quote(rn_pl)||quote(mod_2)||quote(poz_2)"
-                                "||quote(rn_pr)||quote(mesto)||quote(datum)||quote(d_valute)||quote(hitno)"
-                                "||quote(id_statusa)||quote(obrisan)||quote(id_sablona) as r from nalozi order by id)");
+    return testdb::scalar(baza,
+                          "select group_concat(r, ';') from (select quote(id)||quote(id_vrste)||quote(platilac)"
+                          "||quote(primalac)||quote(sif_pl)||quote(opis)||quote(valuta)||quote(iznos)"
+                          "||quote(mod_1)||quote(poz_1)||quote(rn_pl)||quote(mod_2)||quote(poz_2)"
+                          "||quote(rn_pr)||quote(mesto)||quote(datum)||quote(d_valute)||quote(hitno)"
+                          "||quote(id_statusa)||quote(obrisan)||quote(id_sablona) as r from nalozi order by id)");
 }
 
 QStringList celije(const TPocetna &w, int red)
@@ -98,7 +99,7 @@ QStringList sveCelije(const TPocetna &w)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 class TestUnosNaloga : public QObject
 {
@@ -137,13 +138,20 @@ private slots:
         QTest::addColumn<QString>("prenos");
         QTest::addColumn<QString>("uplata");
         QTest::addColumn<int>("sifra");
-        QTest::newRow("transfer") << 0 << "221" << "189" << 221;
-        QTest::newRow("deposit") << 1 << "221" << "189" << 189;
-        QTest::newRow("third kind") << 2 << "221" << "189" << 0;
-        QTest::newRow("empty option") << 0 << "" << "189" << 0;
-        QTest::newRow("no number") << 0 << "22a" << "189" << 0;
-        QTest::newRow("not hexadecimal") << 1 << "221" << "0x1F" << 0;
-        QTest::newRow("beyond 32 bits") << 0 << "4294967296" << "" << 0;
+        QTest::newRow("transfer") << 0 << "221"
+                                  << "189" << 221;
+        QTest::newRow("deposit") << 1 << "221"
+                                 << "189" << 189;
+        QTest::newRow("third kind") << 2 << "221"
+                                    << "189" << 0;
+        QTest::newRow("empty option") << 0 << ""
+                                      << "189" << 0;
+        QTest::newRow("no number") << 0 << "22a"
+                                   << "189" << 0;
+        QTest::newRow("not hexadecimal") << 1 << "221"
+                                         << "0x1F" << 0;
+        QTest::newRow("beyond 32 bits") << 0 << "4294967296"
+                                        << "" << 0;
     }
     void pocetnaSifra()
     {
@@ -169,14 +177,18 @@ private slots:
         QTest::newRow("transfer, code from the settings")
             << 0 << false << false << "\"NALOG ZA PRENOS\"" << 221 << "1|221|97|'12-345'|'170-0000000000002-02'|1"
             << "221";
-        QTest::newRow("transfer, code emptied") << 0 << true << false << "\"NALOG ZA PRENOS\"" << 221
-                                                << "1|NULL|97|'12-345'|'170-0000000000002-02'|1" << "";
+        QTest::newRow("transfer, code emptied")
+            << 0 << true << false << "\"NALOG ZA PRENOS\"" << 221 << "1|NULL|97|'12-345'|'170-0000000000002-02'|1"
+            << "";
         QTest::newRow("deposit: no credit side, whatever the hidden fields hold")
-            << 1 << false << false << "\"NALOG ZA UPLATU\"" << 189 << "2|189|NULL|NULL|NULL|1" << "189";
-        QTest::newRow("third kind, code untouched") << 2 << false << false << "AddNalogPrenos" << 0
-                                                    << "3|0|97|'12-345'|'170-0000000000002-02'|1" << "";
+            << 1 << false << false << "\"NALOG ZA UPLATU\"" << 189 << "2|189|NULL|NULL|NULL|1"
+            << "189";
+        QTest::newRow("third kind, code untouched")
+            << 2 << false << false << "AddNalogPrenos" << 0 << "3|0|97|'12-345'|'170-0000000000002-02'|1"
+            << "";
         QTest::newRow("third kind, code emptied, blank payer")
-            << 2 << true << true << "AddNalogPrenos" << 0 << "3|NULL|97|'12-345'|'170-0000000000002-02'|1" << "";
+            << 2 << true << true << "AddNalogPrenos" << 0 << "3|NULL|97|'12-345'|'170-0000000000002-02'|1"
+            << "";
     }
     void noviNalog()
     {
@@ -288,16 +300,19 @@ private slots:
     void korekcija_data()
     {
         QTest::addColumn<int>("vrsta");
-        QTest::addColumn<QVariant>("sifra");           // as stored before
-        QTest::addColumn<bool>("nullOdobrenje");       // mod_1, mod_2, poz_2, rn_pr stored as NULL
-        QTest::addColumn<QString>("sifraUPolju");      // what the code field shows
+        QTest::addColumn<QVariant>("sifra");  // as stored before
+        QTest::addColumn<bool>("nullOdobrenje");  // mod_1, mod_2, poz_2, rn_pr stored as NULL
+        QTest::addColumn<QString>("sifraUPolju");  // what the code field shows
         // Quoted by SQL after OK: sif_pl|mod_1|mod_2|poz_2|rn_pr
         QTest::addColumn<QString>("sacuvano");
-        QTest::newRow("stored NULL code stays NULL") << 0 << QVariant() << false << "" << "NULL|0|97|'97-1'|'R2'";
-        QTest::newRow("stored 0 code becomes NULL") << 0 << QVariant(0) << false << "" << "NULL|0|97|'97-1'|'R2'";
-        QTest::newRow("stored code kept") << 0 << QVariant(289) << false << "289" << "289|0|97|'97-1'|'R2'";
-        QTest::newRow("deposit: the hidden credit side is written")
-            << 1 << QVariant(189) << true << "189" << "189|0|0|''|''";
+        QTest::newRow("stored NULL code stays NULL") << 0 << QVariant() << false << ""
+                                                     << "NULL|0|97|'97-1'|'R2'";
+        QTest::newRow("stored 0 code becomes NULL") << 0 << QVariant(0) << false << ""
+                                                    << "NULL|0|97|'97-1'|'R2'";
+        QTest::newRow("stored code kept") << 0 << QVariant(289) << false << "289"
+                                          << "289|0|97|'97-1'|'R2'";
+        QTest::newRow("deposit: the hidden credit side is written") << 1 << QVariant(189) << true << "189"
+                                                                    << "189|0|0|''|''";
     }
     void korekcija()
     {
@@ -340,17 +355,24 @@ private slots:
 
         QStringList ucitano;
         OdgovorDijaloga odgovor([&](TAddNalogPrenos &d) {
-            ucitano = QStringList{d.pl1->text(), d.pl2->text(), d.pl3->text(), d.sv1->text(), d.sifra->text(),
-                                  QString::number(d.iznos->value()), d.datum->value().toString(Qt::ISODate),
-                                  d.d_valuta->isEmpty() ? "empty" : "set", d.valuta->text()};
+            ucitano = QStringList{d.pl1->text(),
+                                  d.pl2->text(),
+                                  d.pl3->text(),
+                                  d.sv1->text(),
+                                  d.sifra->text(),
+                                  QString::number(d.iznos->value()),
+                                  d.datum->value().toString(Qt::ISODate),
+                                  d.d_valuta->isEmpty() ? "empty" : "set",
+                                  d.valuta->text()};
             d.iznos->setValue(250.75);
         });
         ui(*w).nalozi.BitBtn12->click();
 
         QCOMPARE(odgovor.prikazan, 1);
         QVERIFY2(!odgovor.odbijen, qPrintable(prompts.messages().join(";")));
-        QCOMPARE(ucitano, (QStringList{"Platilac", "Adresa", "Mesto", "Svrha", sifraUPolju, "100", "2026-03-01",
-                                       "empty", "RSD"}));
+        QCOMPARE(
+            ucitano,
+            (QStringList{"Platilac", "Adresa", "Mesto", "Svrha", sifraUPolju, "100", "2026-03-01", "empty", "RSD"}));
         QCOMPARE(kolone(b, 2, "sif_pl,mod_1,mod_2,poz_2,rn_pr"), sacuvano);
         // Untouched fields are written back as they were loaded.
         QCOMPARE(kolone(b, 2, "id_vrste,iznos,datum,d_valute,hitno,id_statusa,platilac"),
@@ -359,8 +381,9 @@ private slots:
 
         // The row is rewritten in place: same number, new amount in the cell and the record.
         QCOMPARE(idovi(*w), (QList<int>{1, 2}));
-        QCOMPARE(celije(*w, 1), (QStringList{broj, "Platilac - Adresa, Mesto", "Primalac - Ulica 1, 11000 Beograd",
-                                             sifraUPolju, "250,75", "01.03.2026.", "RSD"}));
+        QCOMPARE(celije(*w, 1),
+                 (QStringList{broj, "Platilac - Adresa, Mesto", "Primalac - Ulica 1, 11000 Beograd", sifraUPolju,
+                              "250,75", "01.03.2026.", "RSD"}));
         QCOMPARE(ui(*w).ModelNaloga->nalog(1).Iznos, 250.75);
         QCOMPARE(ui(*w).ModelNaloga->nalog(0).Iznos, 7.0);
     }
@@ -421,11 +444,16 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("akcija");
         QTest::addColumn<QString>("pl1");  // the dialog's payer line when it opened
-        QTest::newRow("Insert, preparation") << 0 << "Insert" << "";
-        QTest::newRow("Insert, realized orders") << 2 << "Insert" << "";
-        QTest::newRow("Enter, preparation") << 0 << "Enter" << "Platilac";
-        QTest::newRow("Enter, at the bank") << 1 << "Enter" << "Platilac";
-        QTest::newRow("double click") << 0 << "double click" << "Platilac";
+        QTest::newRow("Insert, preparation") << 0 << "Insert"
+                                             << "";
+        QTest::newRow("Insert, realized orders") << 2 << "Insert"
+                                                 << "";
+        QTest::newRow("Enter, preparation") << 0 << "Enter"
+                                            << "Platilac";
+        QTest::newRow("Enter, at the bank") << 1 << "Enter"
+                                            << "Platilac";
+        QTest::newRow("double click") << 0 << "double click"
+                                      << "Platilac";
     }
     void tasteriListe()
     {
@@ -460,7 +488,7 @@ private slots:
     {
         QTest::addColumn<bool>("korekcija");
         QTest::addColumn<bool>("zauzeta");  // held by another program, else refused by a trigger
-        QTest::addColumn<bool>("ponovo");   // OK again once the cause is gone, else Close
+        QTest::addColumn<bool>("ponovo");  // OK again once the cause is gone, else Close
         QTest::addColumn<QString>("poruka");
         QTest::newRow("new order, database busy, OK again") << false << true << true << "database is locked";
         QTest::newRow("correction, database busy, OK again") << true << true << true << "database is locked";
@@ -480,8 +508,10 @@ private slots:
         dodaj(b, TestNalog());
         if (!zauzeta)
             for (const char *dogadjaj : {"insert", "update"})
-                testdb::exec(b, QString("create trigger odbij_%1 before %1 on nalozi "
-                                        "begin select raise(abort, 'upis odbijen'); end").arg(dogadjaj));
+                testdb::exec(b,
+                             QString("create trigger odbij_%1 before %1 on nalozi "
+                                     "begin select raise(abort, 'upis odbijen'); end")
+                                 .arg(dogadjaj));
         auto w = prozor(dir);
         w->Konekcija.setBusyTimeout(300);
         selektuj(*w, {1});

@@ -15,13 +15,13 @@ int runStep(const QString &db, const QString &schema = QStringLiteral(TORVELA_SO
     QProcess p;
     p.start(QStringLiteral(TORVELA_CMAKE),
             {QStringLiteral("-DSQLITE3=" TORVELA_SQLITE3), QStringLiteral("-DSCHEMA=") + schema,
-             QStringLiteral("-DDB=") + db,
-             QStringLiteral("-P"), QStringLiteral(TORVELA_SOURCE_DIR "/cmake/CreateDatabase.cmake")});
+             QStringLiteral("-DDB=") + db, QStringLiteral("-P"),
+             QStringLiteral(TORVELA_SOURCE_DIR "/cmake/CreateDatabase.cmake")});
     if (!p.waitForFinished(60000))
         return -1;
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
-} // namespace
+}  // namespace
 
 class TestCreateDatabase : public QObject
 {

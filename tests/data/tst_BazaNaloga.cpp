@@ -45,7 +45,7 @@ struct Baza
     }
 };
 
-} // namespace
+}  // namespace
 
 class TestBazaNaloga : public QObject
 {
@@ -86,7 +86,7 @@ private slots:
         QTest::addColumn<bool>("korekcija");
         QTest::addColumn<bool>("odobrenje");
         QTest::addColumn<QVariant>("sifra");  // null: the field is empty
-        QTest::addColumn<QString>("kolone");   // sif_pl|mod_1|mod_2|poz_2|rn_pr|datum
+        QTest::addColumn<QString>("kolone");  // sif_pl|mod_1|mod_2|poz_2|rn_pr|datum
         QTest::newRow("new, code 0 kept") << false << true << QVariant(0) << "0|0|0|''|''|NULL";
         QTest::newRow("new, no code") << false << true << QVariant() << "NULL|0|0|''|''|NULL";
         QTest::newRow("new, no credit side") << false << false << QVariant(189) << "189|0|NULL|NULL|NULL|NULL";
@@ -123,8 +123,10 @@ private slots:
         QCOMPARE(testdb::scalar(b.dir.database(), "select group_concat(id_statusa) from nalozi"), QString("3,3"));
 
         b.nalozi.KopirajUPripremu({c});
-        QCOMPARE(testdb::scalar(b.dir.database(), "select group_concat(x) from (select id||':'||id_statusa as x from nalozi order by id)"),
-                 QString("1:3,2:3,3:1"));
+        QCOMPARE(
+            testdb::scalar(b.dir.database(),
+                           "select group_concat(x) from (select id||':'||id_statusa as x from nalozi order by id)"),
+            QString("1:3,2:3,3:1"));
         QCOMPARE(testdb::scalar(b.dir.database(), "select count(*) from sqlite_master where name='temp_table'"),
                  QString("0"));
 
@@ -157,8 +159,9 @@ private slots:
     {
         Baza b;
         testdb::exec(b.dir.database(), "insert into sabloni (id, naziv) values (7, 'Plata')");
-        testdb::exec(b.dir.database(), "create trigger ne_brisi before delete on sabloni_stavke "
-                                       "begin select raise(abort, 'zabranjeno'); end");
+        testdb::exec(b.dir.database(),
+                     "create trigger ne_brisi before delete on sabloni_stavke "
+                     "begin select raise(abort, 'zabranjeno'); end");
         testdb::exec(b.dir.database(), "insert into sabloni_stavke (id, id_vrste, id_sablona) values (1, 1, 7)");
         QVERIFY_THROWS_EXCEPTION(DbError, b.nalozi.ObrisiSablon(7));
         QVERIFY(!b.veza.upit.active());
@@ -179,9 +182,11 @@ private slots:
         QCOMPARE(vrste[0].id, 1);
         QCOMPARE(b.nalozi.Statusi().size(), 3);
 
-        testdb::exec(b.dir.database(), "insert into sifre_placanja (sifra, opis) values (221, 'Promet'), (189, 'Ostalo')");
-        testdb::exec(b.dir.database(), "insert into komitenti (naziv, adresa, mesto, br_rn, ptt) "
-                                       "values ('Firma', 'Ulica 1', 'Niš', '160-1-01', 18000)");
+        testdb::exec(b.dir.database(),
+                     "insert into sifre_placanja (sifra, opis) values (221, 'Promet'), (189, 'Ostalo')");
+        testdb::exec(b.dir.database(),
+                     "insert into komitenti (naziv, adresa, mesto, br_rn, ptt) "
+                     "values ('Firma', 'Ulica 1', 'Niš', '160-1-01', 18000)");
         BazaRegistara registri(b.veza.upit);
         const QList<SifraPlacanja> sifre = registri.SifrePlacanja(u'2');
         QCOMPARE(sifre.size(), 1);

@@ -21,11 +21,12 @@ struct Baza
 
 QString sifre(const QString &baza)
 {
-    return testdb::scalar(baza, "select group_concat(r, ';') from (select sifra||'='||opis as r from sifre_placanja "
-                                "order by sifra)");
+    return testdb::scalar(baza,
+                          "select group_concat(r, ';') from (select sifra||'='||opis as r from sifre_placanja "
+                          "order by sifra)");
 }
 
-} // namespace
+}  // namespace
 
 class TestBazaRegistara : public QObject
 {
@@ -69,8 +70,9 @@ private slots:
                 kolone << m.data(m.index(i, k), Qt::DisplayRole).toString();
             redovi << QString::number(m.vrednost(i)) + ':' + kolone.join('|');
         }
-        QCOMPARE(redovi, (QStringList{"10:1.|Firma 1|Ulica|Čačak|", "77:3.|Đorđe|Šumska 1|Niš|160-1",
-                                      "50:5.|Firma 5|Ulica|Čačak|", "99:4.|Nova|||"}));
+        QCOMPARE(redovi,
+                 (QStringList{"10:1.|Firma 1|Ulica|Čačak|", "77:3.|Đorđe|Šumska 1|Niš|160-1",
+                              "50:5.|Firma 5|Ulica|Čačak|", "99:4.|Nova|||"}));
     }
 
     void clientRoundTrip()
@@ -123,8 +125,9 @@ private slots:
         n.primalac = "";
         const int id = testdb::dodajNalog(b.putanja(), n);
         QCOMPARE(b.registri.UpisiKomitenteIzNaloga({id}, 0), 2);
-        QCOMPARE(testdb::scalar(b.putanja(), "select group_concat(quote(naziv)||quote(adresa)||quote(mesto), ';') "
-                                             "from komitenti"),
+        QCOMPARE(testdb::scalar(b.putanja(),
+                                "select group_concat(quote(naziv)||quote(adresa)||quote(mesto), ';') "
+                                "from komitenti"),
                  QString("'Samo naziv''''';''''''"));
         QCOMPARE(b.registri.UpisiKomitenteIzNaloga({id}, 0), 0);
     }

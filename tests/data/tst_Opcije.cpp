@@ -18,7 +18,7 @@ void upisi(const QString &putanja, const QByteArray &sadrzaj)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(sadrzaj);
 }
-} // namespace
+}  // namespace
 
 class TestOpcije : public QObject
 {

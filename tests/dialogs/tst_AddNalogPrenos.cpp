@@ -31,7 +31,7 @@ QString focusName(const QWidget &dialog)
     return w ? w->objectName() : QString();
 }
 
-} // namespace
+}  // namespace
 
 class TestAddNalogPrenos : public QObject
 {
@@ -73,15 +73,24 @@ private slots:
     {
         dir = std::make_unique<TestProgramDir>();
         const QString db = dir->database();
-        testdb::exec(db, QStringLiteral("insert into komitenti (id, naziv, adresa, mesto, br_rn, ptt) values (?, ?, ?, ?, ?, ?)"),
-                     {1, QStringLiteral("Alfa doo"), QStringLiteral("Nemanjina 4"), QStringLiteral("Beograd"), racunAlfa, 11000});
-        testdb::exec(db, QStringLiteral("insert into komitenti (id, naziv, adresa, mesto, br_rn, ptt) values (?, ?, ?, ?, ?, ?)"),
-                     {2, QStringLiteral("Šumadija promet"), QStringLiteral("Kralja Petra 1"), QStringLiteral("Kragujevac"),
-                      racunSumadija, 0});
-        testdb::exec(db, QStringLiteral("insert into komitenti (id, naziv, adresa, mesto, br_rn, ptt) values (?, ?, ?, ?, ?, ?)"),
-                     {3, QStringLiteral("Mala radnja"), QStringLiteral("Glavna 1"), QStringLiteral("Bor"), racunBor, 123});
-        testdb::exec(db, QStringLiteral("insert into sifre_placanja (sifra, opis) values (221, 'Promet robe'), "
-                                        "(153, 'Uplata pazara'), (289, 'Ostalo'), (189, 'Ostale uplate'), (0, 'Bez šifre')"));
+        testdb::exec(
+            db,
+            QStringLiteral("insert into komitenti (id, naziv, adresa, mesto, br_rn, ptt) values (?, ?, ?, ?, ?, ?)"),
+            {1, QStringLiteral("Alfa doo"), QStringLiteral("Nemanjina 4"), QStringLiteral("Beograd"), racunAlfa,
+             11000});
+        testdb::exec(
+            db,
+            QStringLiteral("insert into komitenti (id, naziv, adresa, mesto, br_rn, ptt) values (?, ?, ?, ?, ?, ?)"),
+            {2, QStringLiteral("Šumadija promet"), QStringLiteral("Kralja Petra 1"), QStringLiteral("Kragujevac"),
+             racunSumadija, 0});
+        testdb::exec(
+            db,
+            QStringLiteral("insert into komitenti (id, naziv, adresa, mesto, br_rn, ptt) values (?, ?, ?, ?, ?, ?)"),
+            {3, QStringLiteral("Mala radnja"), QStringLiteral("Glavna 1"), QStringLiteral("Bor"), racunBor, 123});
+        testdb::exec(
+            db,
+            QStringLiteral("insert into sifre_placanja (sifra, opis) values (221, 'Promet robe'), "
+                           "(153, 'Uplata pazara'), (289, 'Ostalo'), (189, 'Ostale uplate'), (0, 'Bez šifre')"));
         baza = std::make_unique<TestConnection>(db);
         registri = std::make_unique<BazaRegistara>(baza->upit);
         prompts = std::make_unique<ScriptedPrompts>();
@@ -104,12 +113,21 @@ private slots:
         QTest::addColumn<QString>("rn1Label");
         QTest::addColumn<QString>("poz1Label");
         QTest::addColumn<bool>("creditShown");
-        QTest::newRow("transfer") << 1 << "\"NALOG ZA PRENOS\"" << "dužnik - nalogodavac" << "poverilac - primalac"
-                                  << "račun dužnika - nalogodavca" << "poziv na broj (zaduženje)" << true;
-        QTest::newRow("deposit") << 2 << "\"NALOG ZA UPLATU\"" << "platilac" << "primalac" << "račun primaoca"
+        QTest::newRow("transfer") << 1 << "\"NALOG ZA PRENOS\""
+                                  << "dužnik - nalogodavac"
+                                  << "poverilac - primalac"
+                                  << "račun dužnika - nalogodavca"
+                                  << "poziv na broj (zaduženje)" << true;
+        QTest::newRow("deposit") << 2 << "\"NALOG ZA UPLATU\""
+                                 << "platilac"
+                                 << "primalac"
+                                 << "račun primaoca"
                                  << "poziv na broj (odobrenje)" << false;
-        QTest::newRow("third kind") << 3 << "AddNalogPrenos" << "dužnik - nalogodavac" << "poverilac - primalac"
-                                    << "račun dužnika - nalogodavca" << "poziv na broj (zaduženje)" << true;
+        QTest::newRow("third kind") << 3 << "AddNalogPrenos"
+                                    << "dužnik - nalogodavac"
+                                    << "poverilac - primalac"
+                                    << "račun dužnika - nalogodavca"
+                                    << "poziv na broj (zaduženje)" << true;
     }
 
     void prepareByKind()
@@ -201,17 +219,18 @@ private slots:
         QTest::addColumn<QString>("rn1");
         QTest::addColumn<QString>("rn2");
         QTest::newRow("transfer payer") << 1 << true << "alfa"
-                                        << QStringList{"Alfa doo", "Nemanjina 4", "11000 Beograd"} << racunAlfa << "stari 2";
-        QTest::newRow("transfer payee, no postal code") << 1 << false << "šum"
-                                                        << QStringList{"Šumadija promet", "Kralja Petra 1", "Kragujevac"}
-                                                        << "stari 1" << racunSumadija;
-        QTest::newRow("deposit payee takes rn_1") << 2 << false << "(bor"
-                                                  << QStringList{"Mala radnja", "Glavna 1", "123   Bor"} << racunBor
-                                                  << "stari 2";
-        QTest::newRow("deposit payer leaves rn_1") << 2 << true << "alfa"
-                                                   << QStringList{"Alfa doo", "Nemanjina 4", "11000 Beograd"}
-                                                   << "stari 1" << "stari 2";
-        QTest::newRow("cancelled") << 1 << true << "" << QStringList{"", "", ""} << "stari 1" << "stari 2";
+                                        << QStringList{"Alfa doo", "Nemanjina 4", "11000 Beograd"} << racunAlfa
+                                        << "stari 2";
+        QTest::newRow("transfer payee, no postal code")
+            << 1 << false << "šum" << QStringList{"Šumadija promet", "Kralja Petra 1", "Kragujevac"} << "stari 1"
+            << racunSumadija;
+        QTest::newRow("deposit payee takes rn_1")
+            << 2 << false << "(bor" << QStringList{"Mala radnja", "Glavna 1", "123   Bor"} << racunBor << "stari 2";
+        QTest::newRow("deposit payer leaves rn_1")
+            << 2 << true << "alfa" << QStringList{"Alfa doo", "Nemanjina 4", "11000 Beograd"} << "stari 1"
+            << "stari 2";
+        QTest::newRow("cancelled") << 1 << true << "" << QStringList{"", "", ""} << "stari 1"
+                                   << "stari 2";
     }
 
     void clientSearch()
@@ -226,16 +245,20 @@ private slots:
         d->rn_1->setText(QStringLiteral("stari 1"));
         d->rn_2->setText(QStringLiteral("stari 2"));
 
-        FindObjDriver driver(filter.isEmpty() ? FindObjDriver::Action(FindObjDriver::cancel) : FindObjDriver::choose(filter));
+        FindObjDriver driver(filter.isEmpty() ? FindObjDriver::Action(FindObjDriver::cancel)
+                                              : FindObjDriver::choose(filter));
         (payer ? d->SpeedButton3 : d->SpeedButton2)->click();
         QVERIFY(driver.seen);
         QCOMPARE(driver.caption, payer ? QStringLiteral("PRETAGA DUŽNIKA") : QStringLiteral("PRETAGA POVERIOCA"));
-        QCOMPARE(driver.items, (QStringList{"Alfa doo - Nemanjina 4 (Beograd)", "Šumadija promet - Kralja Petra 1 (Kragujevac)",
-                                            "Mala radnja - Glavna 1 (Bor)"}));
+        QCOMPARE(driver.items,
+                 (QStringList{"Alfa doo - Nemanjina 4 (Beograd)", "Šumadija promet - Kralja Petra 1 (Kragujevac)",
+                              "Mala radnja - Glavna 1 (Bor)"}));
         QVERIFY(!baza->upit.active());
 
-        const QList<QLineEdit *> filled = payer ? QList<QLineEdit *>{d->pl1, d->pl2, d->pl3} : QList<QLineEdit *>{d->pr1, d->pr2, d->pr3};
-        const QList<QLineEdit *> other = payer ? QList<QLineEdit *>{d->pr1, d->pr2, d->pr3} : QList<QLineEdit *>{d->pl1, d->pl2, d->pl3};
+        const QList<QLineEdit *> filled =
+            payer ? QList<QLineEdit *>{d->pl1, d->pl2, d->pl3} : QList<QLineEdit *>{d->pr1, d->pr2, d->pr3};
+        const QList<QLineEdit *> other =
+            payer ? QList<QLineEdit *>{d->pr1, d->pr2, d->pr3} : QList<QLineEdit *>{d->pl1, d->pl2, d->pl3};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(filled[i]->text(), lines[i]);
             QCOMPARE(other[i]->text(), QString());
@@ -282,21 +305,28 @@ private slots:
         const QString code = QStringLiteral("PRETAGA ŠIFRE PLAĆANJA");
         const int enter = Qt::Key_Return, ins = Qt::Key_Insert, down = Qt::Key_Down;
         QTest::newRow("Enter in sv1, payer empty") << 1 << "" << 221 << "sv1" << enter << payer << "sv2";
-        QTest::newRow("Enter in sv1, payer given") << 1 << "Alfa" << 221 << "sv1" << enter << "" << "sv2";
+        QTest::newRow("Enter in sv1, payer given") << 1 << "Alfa" << 221 << "sv1" << enter << ""
+                                                   << "sv2";
         QTest::newRow("Enter in mesto, payer empty") << 1 << "" << 221 << "mesto" << enter << payer << "datum";
         QTest::newRow("Enter in pr1, pr1 empty") << 1 << "Alfa" << 221 << "pr1" << enter << payee << "pr2";
         QTest::newRow("Enter in pr1 ignores the payer") << 1 << "" << 221 << "pr1" << enter << payee << "pr2";
-        QTest::newRow("Enter in pr2, pr1 empty") << 1 << "Alfa" << 221 << "pr2" << enter << "" << "pr3";
-        QTest::newRow("Enter in sifra never searches") << 1 << "" << 221 << "sifra" << enter << "" << "valuta";
-        QTest::newRow("Enter in iznos never searches") << 1 << "" << 221 << "iznos" << enter << "" << "rn_1";
-        QTest::newRow("Enter in mod_1 never searches") << 1 << "" << 221 << "mod_1" << enter << "" << "poz_1";
+        QTest::newRow("Enter in pr2, pr1 empty") << 1 << "Alfa" << 221 << "pr2" << enter << ""
+                                                 << "pr3";
+        QTest::newRow("Enter in sifra never searches") << 1 << "" << 221 << "sifra" << enter << ""
+                                                       << "valuta";
+        QTest::newRow("Enter in iznos never searches") << 1 << "" << 221 << "iznos" << enter << ""
+                                                       << "rn_1";
+        QTest::newRow("Enter in mod_1 never searches") << 1 << "" << 221 << "mod_1" << enter << ""
+                                                       << "poz_1";
         QTest::newRow("Insert in pl3") << 1 << "Alfa" << 221 << "pl3" << ins << payer << "pl3";
         QTest::newRow("Insert in pr2") << 1 << "Alfa" << 221 << "pr2" << ins << payee << "pr2";
         QTest::newRow("Insert in sifra") << 1 << "Alfa" << 221 << "sifra" << ins << code << "sifra";
-        QTest::newRow("Insert in sv1") << 1 << "" << 221 << "sv1" << ins << "" << "sv1";
+        QTest::newRow("Insert in sv1") << 1 << "" << 221 << "sv1" << ins << ""
+                                       << "sv1";
         QTest::newRow("into sifra holding 0") << 3 << "Alfa" << 0 << "pr3" << down << code << "sifra";
         QTest::newRow("into empty sifra") << 3 << "Alfa" << -1 << "pr3" << down << code << "sifra";
-        QTest::newRow("into sifra holding 221") << 1 << "Alfa" << 221 << "pr3" << down << "" << "sifra";
+        QTest::newRow("into sifra holding 221") << 1 << "Alfa" << 221 << "pr3" << down << ""
+                                                << "sifra";
     }
 
     void searchTriggers()
@@ -330,9 +360,12 @@ private slots:
         QTest::addColumn<bool>("autoKor");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("after");
-        QTest::newRow("rn_1 corrected") << true << "rn_1" << "160-0000000005100-12";
-        QTest::newRow("rn_2 corrected") << true << "rn_2" << "160-0000000005100-12";
-        QTest::newRow("option off") << false << "rn_1" << "160-5100-12";
+        QTest::newRow("rn_1 corrected") << true << "rn_1"
+                                        << "160-0000000005100-12";
+        QTest::newRow("rn_2 corrected") << true << "rn_2"
+                                        << "160-0000000005100-12";
+        QTest::newRow("option off") << false << "rn_1"
+                                    << "160-5100-12";
     }
 
     void korekcijaOnExit()
@@ -357,9 +390,12 @@ private slots:
         QTest::addColumn<bool>("autoKor");
         QTest::addColumn<QString>("rn1");
         QTest::addColumn<QString>("rn2");
-        QTest::newRow("transfer") << 1 << true << "160-0000000005100-12" << "205-0000000000012-67";
-        QTest::newRow("deposit, hidden rn_2 as well") << 2 << true << "160-0000000005100-12" << "205-0000000000012-67";
-        QTest::newRow("option off") << 1 << false << "160-5100-12" << "205-12-67";
+        QTest::newRow("transfer") << 1 << true << "160-0000000005100-12"
+                                  << "205-0000000000012-67";
+        QTest::newRow("deposit, hidden rn_2 as well") << 2 << true << "160-0000000005100-12"
+                                                      << "205-0000000000012-67";
+        QTest::newRow("option off") << 1 << false << "160-5100-12"
+                                    << "205-12-67";
     }
 
     void korekcijaOnOk()
@@ -384,7 +420,7 @@ private slots:
         QTest::addColumn<int>("idVrste");
         QTest::addColumn<bool>("blanko");
         QTest::addColumn<QStringList>("changes");  // field=value; "mod_1=" empties a model
-        QTest::addColumn<QString>("message");     // empty: the dialog closes with OK
+        QTest::addColumn<QString>("message");  // empty: the dialog closes with OK
         QTest::addColumn<QString>("focus");
         const QString m1 = QStringLiteral("Niste uneli podatke nalogodavca!");
         const QString m2 = QStringLiteral("Niste naveli svrhu uplate!");
@@ -394,27 +430,37 @@ private slots:
         const QString m6 = QStringLiteral("Morate navesti poziv na broj zaduženja!");
         const QString m7 = QStringLiteral("Niste naveli račun primaoca!");
         const QString m8 = QStringLiteral("Morate navesti poziv na broj odobrenja!");
-        QTest::newRow("all valid") << 1 << false << QStringList{} << "" << "";
+        QTest::newRow("all valid") << 1 << false << QStringList{} << ""
+                                   << "";
         QTest::newRow("1 payer empty") << 1 << false << QStringList{"pl1="} << m1 << "pl1";
-        QTest::newRow("1 payer line 3 is enough") << 1 << false << QStringList{"pl1=", "pl3=Beograd"} << "" << "";
-        QTest::newRow("1 payer empty, blanko") << 1 << true << QStringList{"pl1="} << "" << "";
+        QTest::newRow("1 payer line 3 is enough") << 1 << false << QStringList{"pl1=", "pl3=Beograd"} << ""
+                                                  << "";
+        QTest::newRow("1 payer empty, blanko") << 1 << true << QStringList{"pl1="} << ""
+                                               << "";
         QTest::newRow("2 purpose empty") << 1 << false << QStringList{"sv1="} << m2 << "sv1";
         QTest::newRow("2 before payer when blanko") << 1 << true << QStringList{"sv1=", "pl1="} << m2 << "sv1";
         QTest::newRow("1 before purpose") << 1 << false << QStringList{"sv1=", "pl1="} << m1 << "pl1";
         QTest::newRow("3 payee empty") << 1 << false << QStringList{"pr1="} << m3 << "pr1";
-        QTest::newRow("3 payee empty, blanko") << 1 << true << QStringList{"pr1="} << "" << "";
+        QTest::newRow("3 payee empty, blanko") << 1 << true << QStringList{"pr1="} << ""
+                                               << "";
         QTest::newRow("4 negative amount") << 1 << false << QStringList{"iznos=-0.01"} << m4 << "iznos";
-        QTest::newRow("4 zero amount passes") << 1 << false << QStringList{"iznos=0"} << "" << "";
+        QTest::newRow("4 zero amount passes") << 1 << false << QStringList{"iznos=0"} << ""
+                                              << "";
         QTest::newRow("5 rn_1 empty") << 1 << false << QStringList{"rn_1="} << m5 << "rn_1";
         QTest::newRow("5 rn_1 empty, deposit") << 2 << false << QStringList{"rn_1="} << m5 << "rn_1";
         QTest::newRow("6 model without reference") << 1 << false << QStringList{"mod_1=97"} << m6 << "poz_1";
-        QTest::newRow("6 model with reference") << 1 << false << QStringList{"mod_1=97", "poz_1=12-345"} << "" << "";
-        QTest::newRow("6 model 0") << 1 << false << QStringList{"mod_1=0"} << "" << "";
-        QTest::newRow("6 model emptied") << 1 << false << QStringList{"mod_1="} << "" << "";
+        QTest::newRow("6 model with reference") << 1 << false << QStringList{"mod_1=97", "poz_1=12-345"} << ""
+                                                << "";
+        QTest::newRow("6 model 0") << 1 << false << QStringList{"mod_1=0"} << ""
+                                   << "";
+        QTest::newRow("6 model emptied") << 1 << false << QStringList{"mod_1="} << ""
+                                         << "";
         QTest::newRow("7 rn_2 empty") << 1 << false << QStringList{"rn_2="} << m7 << "rn_2";
-        QTest::newRow("7 hidden rn_2") << 2 << false << QStringList{"rn_2=", "mod_2=97"} << "" << "";
+        QTest::newRow("7 hidden rn_2") << 2 << false << QStringList{"rn_2=", "mod_2=97"} << ""
+                                       << "";
         QTest::newRow("8 credit model without reference") << 1 << false << QStringList{"mod_2=97"} << m8 << "poz_2";
-        QTest::newRow("8 negative model") << 1 << false << QStringList{"mod_2=-5"} << "" << "";
+        QTest::newRow("8 negative model") << 1 << false << QStringList{"mod_2=-5"} << ""
+                                          << "";
         QTest::newRow("5 before 6 before 7 before 8")
             << 1 << false << QStringList{"rn_1=", "mod_1=97", "rn_2=", "mod_2=97"} << m5 << "rn_1";
         QTest::newRow("7 before 8") << 1 << false << QStringList{"rn_2=", "mod_2=97"} << m7 << "rn_2";

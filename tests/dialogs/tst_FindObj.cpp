@@ -31,7 +31,7 @@ const QStringList clients = {
     QStringLiteral("Ђурђевак - Обреновићева 1 (Ниш)"),
 };
 
-} // namespace
+}  // namespace
 
 class TestFindObj : public QObject
 {
@@ -209,8 +209,10 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(bool, deleted);
         const QString db = dir->database();
-        testdb::exec(db, QStringLiteral("insert into sabloni (id, naziv) values (1, 'Plate'), (2, 'Kirija'), (3, 'Prazan')"));
-        testdb::exec(db, QStringLiteral("insert into sabloni_stavke (id, id_sablona) values (10, 1), (11, 1), (12, 2)"));
+        testdb::exec(
+            db, QStringLiteral("insert into sabloni (id, naziv) values (1, 'Plate'), (2, 'Kirija'), (3, 'Prazan')"));
+        testdb::exec(db,
+                     QStringLiteral("insert into sabloni_stavke (id, id_sablona) values (10, 1), (11, 1), (12, 2)"));
 
         const QStringList names = {QStringLiteral("Plate"), QStringLiteral("Kirija"), QStringLiteral("Prazan")};
         auto f = makeDialog(names, {1, 2, 3});
@@ -233,8 +235,9 @@ private slots:
 
         QStringList remaining = names;
         if (deleted) {
-            QCOMPARE(prompts->messages(), (QStringList{QStringLiteral("Sigurno želite obrisati selektovanu stavku?"),
-                                                       QStringLiteral("Šablon je uspešno izbrisan!")}));
+            QCOMPARE(prompts->messages(),
+                     (QStringList{QStringLiteral("Sigurno želite obrisati selektovanu stavku?"),
+                                  QStringLiteral("Šablon je uspešno izbrisan!")}));
             QCOMPARE(prompts->asked.last().caption, QStringLiteral("Info"));
             remaining.removeAt(id - 1);
             QCOMPARE(f->Lista->currentRow(), -1);

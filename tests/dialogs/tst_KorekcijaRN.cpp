@@ -12,17 +12,28 @@ private slots:
     {
         QTest::addColumn<QString>("racun");
         QTest::addColumn<QString>("rezultat");
-        QTest::newRow("short middle") << "160-5100-12" << "160-0000000005100-12";
-        QTest::newRow("18 digits") << "160000000000510012" << "160-0000000005100-12";
-        QTest::newRow("already canonical") << "160-0000000005100-12" << "160-0000000005100-12";
-        QTest::newRow("dashes anywhere") << "160-51-00-12" << "160-0000000005100-12";
-        QTest::newRow("6 characters") << "123456" << "123-0000000000004-56";
-        QTest::newRow("5 characters") << "12345" << "123-0000000000000-45";
-        QTest::newRow("4 characters") << "1234" << "123-0000000000000-34";
-        QTest::newRow("2 characters") << "12" << "12-0000000000000-12";
-        QTest::newRow("1 character") << "1" << "1-0000000000000-1";
-        QTest::newRow("long middle kept") << "12345678901234567890" << "123-456789012345678-90";
-        QTest::newRow("spaces stay") << "160 5100 12" << "160-0000000 5100 -12";
+        QTest::newRow("short middle") << "160-5100-12"
+                                      << "160-0000000005100-12";
+        QTest::newRow("18 digits") << "160000000000510012"
+                                   << "160-0000000005100-12";
+        QTest::newRow("already canonical") << "160-0000000005100-12"
+                                           << "160-0000000005100-12";
+        QTest::newRow("dashes anywhere") << "160-51-00-12"
+                                         << "160-0000000005100-12";
+        QTest::newRow("6 characters") << "123456"
+                                      << "123-0000000000004-56";
+        QTest::newRow("5 characters") << "12345"
+                                      << "123-0000000000000-45";
+        QTest::newRow("4 characters") << "1234"
+                                      << "123-0000000000000-34";
+        QTest::newRow("2 characters") << "12"
+                                      << "12-0000000000000-12";
+        QTest::newRow("1 character") << "1"
+                                     << "1-0000000000000-1";
+        QTest::newRow("long middle kept") << "12345678901234567890"
+                                          << "123-456789012345678-90";
+        QTest::newRow("spaces stay") << "160 5100 12"
+                                     << "160-0000000 5100 -12";
     }
 
     void korekcija()

@@ -62,7 +62,7 @@ Boje boje(const QImage &slika)
     return b;
 }
 
-} // namespace
+}  // namespace
 
 class TestTucitavanje : public QObject
 {

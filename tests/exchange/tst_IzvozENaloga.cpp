@@ -1,5 +1,7 @@
 // The export command over a real baza.db: which rows, in which order, the save dialog,
 // the messages and the file.
+#include "ScriptedPrompts.h"
+#include "TestDatabase.h"
 #include "data/BazaNaloga.h"
 #include "exchange/FormatIzvoza.h"
 #include "exchange/IzvozENaloga.h"
@@ -7,8 +9,6 @@
 #include "exchange/IzvozKonverzije.h"
 #include "exchange/NalogZaIzvoz.h"
 #include "platform/Database.h"
-#include "ScriptedPrompts.h"
-#include "TestDatabase.h"
 
 #include <QTest>
 
@@ -76,7 +76,7 @@ struct Baza
     QString fajl(const QString &ime) const { return dir.file(ime); }
 };
 
-} // namespace
+}  // namespace
 
 class TestIzvozENaloga : public QObject
 {
@@ -122,7 +122,7 @@ void TestIzvozENaloga::citanjeRedova()
     QVERIFY(n[0].hitno);
 
     QCOMPARE(BrojIliPrazno(n[1].sifPl), QByteArray());  // NULL
-    QCOMPARE(BrojBezNule(n[1].mod2), QByteArray());   // 0
+    QCOMPARE(BrojBezNule(n[1].mod2), QByteArray());  // 0
     QVERIFY(!n[1].datum.isValid());
     QCOMPARE(n[1].iznos, 20.5);
     QCOMPARE(n[2].datum, QDate(2024, 2, 29));
@@ -145,11 +145,21 @@ void TestIzvozENaloga::zahtevZaIzvoz_data()
     QTest::addColumn<QString>("ime");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("ekstenzija");
-    QTest::newRow("ERSTE") << 0 << "ERSTE_20240305_142233" << "TXT (*.txt)" << "txt";
-    QTest::newRow("OFFICE BANKING (XML)") << 6 << "OFFICE BANKING (XML)_20240305_142233" << "XML (*.xml)" << "xml";
-    QTest::newRow("POŠTANSKA") << 7 << "POŠTANSKA_20240305_142233" << "TXT (*.txt)" << "txt";
-    QTest::newRow("RAIFFEISEN (XML)") << 8 << "RAIFFEISEN (XML)_20240305_142233" << "XML (*.xml)" << "xml";
-    QTest::newRow("SOCIETE GENERALE") << 9 << "SOCIETE GENERALE_20240305_142233" << "TXT (*.txt)" << "txt";
+    QTest::newRow("ERSTE") << 0 << "ERSTE_20240305_142233"
+                           << "TXT (*.txt)"
+                           << "txt";
+    QTest::newRow("OFFICE BANKING (XML)") << 6 << "OFFICE BANKING (XML)_20240305_142233"
+                                          << "XML (*.xml)"
+                                          << "xml";
+    QTest::newRow("POŠTANSKA") << 7 << "POŠTANSKA_20240305_142233"
+                               << "TXT (*.txt)"
+                               << "txt";
+    QTest::newRow("RAIFFEISEN (XML)") << 8 << "RAIFFEISEN (XML)_20240305_142233"
+                                      << "XML (*.xml)"
+                                      << "xml";
+    QTest::newRow("SOCIETE GENERALE") << 9 << "SOCIETE GENERALE_20240305_142233"
+                                      << "TXT (*.txt)"
+                                      << "txt";
 }
 
 void TestIzvozENaloga::zahtevZaIzvoz()
@@ -171,8 +181,15 @@ void TestIzvozENaloga::zahtevZaIzvoz()
 void TestIzvozENaloga::stavkeMenija()
 {
     const QList<std::pair<QString, int>> ocekivano{
-        {"ERSTE", 0}, {"FX", 1}, {"HALCOM", 2}, {"HALCOM MULTI", 3}, {"HALCOM NOVI", 4},
-        {"OFFICE BANKING (TXT)", 5}, {"OFFICE BANKING (XML)", 6}, {"POŠTANSKA", 7}, {"RAIFFEISEN (XML)", 8},
+        {"ERSTE", 0},
+        {"FX", 1},
+        {"HALCOM", 2},
+        {"HALCOM MULTI", 3},
+        {"HALCOM NOVI", 4},
+        {"OFFICE BANKING (TXT)", 5},
+        {"OFFICE BANKING (XML)", 6},
+        {"POŠTANSKA", 7},
+        {"RAIFFEISEN (XML)", 8},
         {"SOCIETE GENERALE", 9},
     };
     QCOMPARE(StavkeMenijaIzvoza(), ocekivano);
@@ -207,7 +224,7 @@ void TestIzvozENaloga::komanda()
     QCOMPARE(linije[2].mid(18, 8), QByteArray("Cetvrti "));
     QCOMPARE(linije[0].mid(173, 6), QByteArray("010324"));
     QCOMPARE(linije[1].mid(173, 6), QByteArray("050324"));  // no issue date: the clock's day
-    QCOMPARE(linije[1].mid(129, 5), QByteArray("     "));   // no payment code
+    QCOMPARE(linije[1].mid(129, 5), QByteArray("     "));  // no payment code
     QCOMPARE(linije[2].mid(173, 6), QByteArray("290224"));
     QVERIFY(!b.upit.active());
 }

@@ -40,7 +40,7 @@ FilterNalogaVrednosti filter(int idVrste = 1)
     return f;
 }
 
-} // namespace
+}  // namespace
 
 class TestIzvozExcel : public QObject
 {
@@ -82,10 +82,25 @@ private slots:
         const QJsonArray rows = o["cells"].toArray();
         QCOMPARE(rows.size(), 3);
 
-        const QStringList naslovi{"Platilac – naziv", "Platilac-adresa", "Platilac-mesto", "Svrha – I red",
-                                  "Svrha – II red", "Svrha – III red", "Primalac – naziv", "Primalac – adresa",
-                                  "Primalac – mesto", "Šifra plaćanja", "Valuta", "Iznos", "Račun 1", "Model",
-                                  "Poziv na broj", "Račun 2", "Model", "Poziv na broj", "Mesto prijema naloga"};
+        const QStringList naslovi{"Platilac – naziv",
+                                  "Platilac-adresa",
+                                  "Platilac-mesto",
+                                  "Svrha – I red",
+                                  "Svrha – II red",
+                                  "Svrha – III red",
+                                  "Primalac – naziv",
+                                  "Primalac – adresa",
+                                  "Primalac – mesto",
+                                  "Šifra plaćanja",
+                                  "Valuta",
+                                  "Iznos",
+                                  "Račun 1",
+                                  "Model",
+                                  "Poziv na broj",
+                                  "Račun 2",
+                                  "Model",
+                                  "Poziv na broj",
+                                  "Mesto prijema naloga"};
         QCOMPARE(naslovi[0].at(9), QChar(0x2013));  // the en dash
         const QJsonArray zaglavlje = rows[0].toArray();
         for (int k = 0; k < 19; ++k) {
@@ -95,13 +110,25 @@ private slots:
         }
 
         // [kind, value] of row 1, column by column.
-        const QList<QPair<int, QVariant>> ocekivano{
-            {kText, QString("Đorđe Petrović")}, {kText, QString("Kneza Miloša 5")}, {kText, QString("11000 Beograd")},
-            {kText, QString("Plaćanje po računu")}, {kText, QString("za mart")}, {kEmpty, QString()},
-            {kText, QString("Primalac")}, {kText, QString("Ulica 1")}, {kText, QString("11000 Beograd")},
-            {kNumber, 221.0}, {kText, QString("RSD")}, {kNumber, 1234567.89}, {kText, QString("160-0000000000002-02")},
-            {kNumber, 97.0}, {kText, QString("12-34")}, {kText, QString("160-0000000000001-01")}, {kNumber, 97.0},
-            {kText, QString("97-1")}, {kText, QString("Beograd")}};
+        const QList<QPair<int, QVariant>> ocekivano{{kText, QString("Đorđe Petrović")},
+                                                    {kText, QString("Kneza Miloša 5")},
+                                                    {kText, QString("11000 Beograd")},
+                                                    {kText, QString("Plaćanje po računu")},
+                                                    {kText, QString("za mart")},
+                                                    {kEmpty, QString()},
+                                                    {kText, QString("Primalac")},
+                                                    {kText, QString("Ulica 1")},
+                                                    {kText, QString("11000 Beograd")},
+                                                    {kNumber, 221.0},
+                                                    {kText, QString("RSD")},
+                                                    {kNumber, 1234567.89},
+                                                    {kText, QString("160-0000000000002-02")},
+                                                    {kNumber, 97.0},
+                                                    {kText, QString("12-34")},
+                                                    {kText, QString("160-0000000000001-01")},
+                                                    {kNumber, 97.0},
+                                                    {kText, QString("97-1")},
+                                                    {kText, QString("Beograd")}};
         const QJsonArray red = rows[1].toArray();
         for (int k = 0; k < 19; ++k) {
             QCOMPARE(red[k][0].toInt(), ocekivano[k].first);
@@ -242,8 +269,9 @@ private slots:
             IzvozListeUExcel(baza, filter());
             QFAIL("no error");
         } catch (const IzvozGreska &e) {
-            QCOMPARE(e.message(), QString("Lista ima više od 65535 naloga, a list Excel 97-2003 fajla prima najviše "
-                                          "65535 naloga. Suzite filter ili postavite Limit."));
+            QCOMPARE(e.message(),
+                     QString("Lista ima više od 65535 naloga, a list Excel 97-2003 fajla prima najviše "
+                             "65535 naloga. Suzite filter ili postavite Limit."));
         }
         QVERIFY(prompts.asked.isEmpty());
         FilterNalogaVrednosti f = filter();

@@ -69,7 +69,7 @@ QByteArray crlf(const QByteArrayList &linije)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 class TestIzvozFormati : public QObject
 {
@@ -104,8 +104,8 @@ private slots:
 void TestIzvozFormati::erste()
 {
     const QByteArray ocekivano = "205000000005432189" + polje("Zitopromet <AD>", 35) + polje("Novi Sad 97", 35)
-                                 + kOpis.first(35) + "00097" + " " + "221  " + "0000000123450" + "  "
-                                 + polje("2024/03-15", 24) + "050324" + "01";
+        + kOpis.first(35) + "00097" + " " + "221  " + "0000000123450" + "  " + polje("2024/03-15", 24) + "050324"
+        + "01";
     QCOMPARE(RedErsteHalcom(primer(), kDanas), ocekivano);
 
     // HALCOM writes the same file as ERSTE.
@@ -121,10 +121,10 @@ void TestIzvozFormati::erste_polja_data()
     QTest::addColumn<QByteArray>("primalac");
     QTest::addColumn<QByteArray>("mod_2");
     QTest::addColumn<double>("iznos");
-    QTest::addColumn<QByteArray>("ime");         // position 19, 35 bytes
+    QTest::addColumn<QByteArray>("ime");  // position 19, 35 bytes
     QTest::addColumn<QByteArray>("mestoModel");  // position 54, 35 bytes
-    QTest::addColumn<QByteArray>("model");       // position 124, 5 bytes
-    QTest::addColumn<QByteArray>("para");        // position 135, 13 bytes
+    QTest::addColumn<QByteArray>("model");  // position 124, 5 bytes
+    QTest::addColumn<QByteArray>("para");  // position 135, 13 bytes
     QTest::newRow("place and model") << QByteArray("A\r\nB\r\nNovi Sad\r\n") << QByteArray("97") << 12.5
                                      << polje("A", 35) << polje("Novi Sad 97", 35) << QByteArray("00097")
                                      << QByteArray("0000000001250");
@@ -158,29 +158,26 @@ void TestIzvozFormati::erste_polja()
 void TestIzvozFormati::halcomNovi()
 {
     const QByteArray ocekivano = "205000000005432189" + polje("Zitopromet <AD>", 35)
-                                 + polje("Bulevar Oslobodjenja 5", 35) + polje("Novi Sad 97", 35) + kOpis.first(35)
-                                 + "00097" + " " + "221  " + "0000000123450" + "  " + polje("2024/03-15", 24)
-                                 + "050324" + "010";
+        + polje("Bulevar Oslobodjenja 5", 35) + polje("Novi Sad 97", 35) + kOpis.first(35) + "00097" + " " + "221  "
+        + "0000000123450" + "  " + polje("2024/03-15", 24) + "050324" + "010";
     QCOMPARE(RedHalcomNovi(primer(), kDanas), ocekivano);
 }
 
 void TestIzvozFormati::officeBankingTxt()
 {
     const QByteArray ocekivano = "205000000005432189" + polje("Zitopromet <AD>", 35)
-                                 + polje("Bulevar Oslobodjenja 5", 40) + polje("Novi Sad", 40) + "221"
-                                 + kOpis.first(35) + "0000000123450" + "  " + polje("2024/03-15", 20) + "05032024 "
-                                 + "31";
+        + polje("Bulevar Oslobodjenja 5", 40) + polje("Novi Sad", 40) + "221" + kOpis.first(35) + "0000000123450" + "  "
+        + polje("2024/03-15", 20) + "05032024 " + "31";
     QCOMPARE(RedOfficeBankingTXT(primer(), kDanas), ocekivano);
 }
 
 void TestIzvozFormati::societeGenerale()
 {
     const QByteArray ocekivano = QByteArray(43, '0') + "0000000000     " + QByteArray(32, '0') + "221"
-                                 + polje(kOpis, 100) + polje("YUM", 19) + "123450" + "05/03/24" + "00/00/00"
-                                 + "160000000001234567" + "205000000005432189" + razmaci(24)
-                                 + polje("2024/03-15", 20) + polje("DJordje & Sin d.o.o.", 104)
-                                 + polje("Kneza Milosa 12", 128) + polje("Zitopromet <AD>", 104)
-                                 + polje("Bulevar Oslobodjenja 5", 128) + QByteArray(35, '0') + "20000";
+        + polje(kOpis, 100) + polje("YUM", 19) + "123450" + "05/03/24" + "00/00/00" + "160000000001234567"
+        + "205000000005432189" + razmaci(24) + polje("2024/03-15", 20) + polje("DJordje & Sin d.o.o.", 104)
+        + polje("Kneza Milosa 12", 128) + polje("Zitopromet <AD>", 104) + polje("Bulevar Oslobodjenja 5", 128)
+        + QByteArray(35, '0') + "20000";
     QCOMPARE(RedSocieteGenerale(primer(), {}, kDanas), ocekivano);
 
     // The payer's registration number: digits, zero-filled to ten, the last ten of more.
@@ -229,9 +226,9 @@ void TestIzvozFormati::fx()
     drugi.datum = QDate();
     const NaloziZaIzvoz nalozi{primer(), drugi};
     const QByteArray zaglavlje = "160000000001234567" + polje("DJordje & Sin d.o.o.", 35) + razmaci(35)
-                                 + polje("123450", 10) + "1   " + "RSD" + razmaci(56) + "39";
+        + polje("123450", 10) + "1   " + "RSD" + razmaci(56) + "39";
     const QByteArray red = "205000000005432189" + polje("Zitopromet <AD>", 35) + polje("Novi Sad", 39) + "221"
-                           + kOpis.first(38) + polje("123450", 8) + polje("2024/03-15", 20) + "05032024 " + "31";
+        + kOpis.first(38) + polje("123450", 8) + polje("2024/03-15", 20) + "05032024 " + "31";
     QByteArray drugiRed = red;
     drugiRed.replace(133, 8, polje("2000", 8));
     drugiRed.replace(161, 8, "30062024");  // no issue date: today
@@ -250,16 +247,12 @@ void TestIzvozFormati::halcomMulti()
     const QByteArray zaglavlje1 = platilac + "070324" + razmaci(98) + "MULTI E-BANK" + "0";
     const QByteArray zaglavlje2 = platilac + "000000000123450" + "00001" + razmaci(96) + "9";
     const QByteArray red = "205000000005432189" + QByteArray("Zitopromet <AD>, Bulevar Oslobodjen")
-                           + polje("Novi Sad", 10) + "0" + "97" + polje("12-345", 22) + kOpis.first(36) + "00000"
-                           + " " + "221" + "  " + "0000000123450" + "97" + polje("2024/03-15", 22) + "070324" + "0"
-                           + "1";
-    QCOMPARE(LinijeIzvoza({primer()}, FormatHalcomMulti, {}, kDanas).bajtovi(),
-             crlf({zaglavlje1, zaglavlje2, red}));
+        + polje("Novi Sad", 10) + "0" + "97" + polje("12-345", 22) + kOpis.first(36) + "00000" + " " + "221" + "  "
+        + "0000000123450" + "97" + polje("2024/03-15", 22) + "070324" + "0" + "1";
+    QCOMPARE(LinijeIzvoza({primer()}, FormatHalcomMulti, {}, kDanas).bajtovi(), crlf({zaglavlje1, zaglavlje2, red}));
 
     // The total is the stored amounts summed, then converted once.
-    const QByteArray z = LinijeIzvoza({saIznosom(0.10), saIznosom(0.20)}, FormatHalcomMulti, {}, kDanas)
-                             .linije()
-                             .at(1);
+    const QByteArray z = LinijeIzvoza({saIznosom(0.10), saIznosom(0.20)}, FormatHalcomMulti, {}, kDanas).linije().at(1);
     QCOMPARE(z.mid(63, 15), QByteArray("000000000000030"));
     QCOMPARE(z.mid(78, 5), QByteArray("00002"));
 }
@@ -269,9 +262,9 @@ void TestIzvozFormati::halcomMulti_polja_data()
     QTest::addColumn<QByteArray>("sif_pl");
     QTest::addColumn<QByteArray>("mod_1");
     QTest::addColumn<QByteArray>("primalac");
-    QTest::addColumn<QByteArray>("sifra");    // position 131, 3 bytes
-    QTest::addColumn<QByteArray>("model");    // position 65, 2 bytes
-    QTest::addColumn<QByteArray>("imeAdresa"); // position 19, 35 bytes
+    QTest::addColumn<QByteArray>("sifra");  // position 131, 3 bytes
+    QTest::addColumn<QByteArray>("model");  // position 65, 2 bytes
+    QTest::addColumn<QByteArray>("imeAdresa");  // position 19, 35 bytes
     QTest::newRow("221, 97") << QByteArray("221") << QByteArray("97") << QByteArray("Ime\r\nUlica 1\r\n")
                              << QByteArray("221") << QByteArray("97") << polje("Ime, Ulica 1", 35);
     QTest::newRow("1221, 5") << QByteArray("1221") << QByteArray("5") << QByteArray("Ime\r\n\r\nMesto\r\n")
@@ -507,13 +500,13 @@ void TestIzvozFormati::odbijenIznos_data()
     QTest::newRow("FX header refused") << int(FormatFX) << QList<double>{100000000} << 1 << velikiPrimalac;
     QTest::newRow("ERSTE 13 digits fit") << int(FormatErste) << QList<double>{99999999999.99} << 1 << QString();
     QTest::newRow("ERSTE 14 digits refused") << int(FormatErste) << QList<double>{1, 1e11} << 2 << velikiPrimalac;
-    QTest::newRow("HALCOM MULTI order refused") << int(FormatHalcomMulti) << QList<double>{1, 1e11} << 2
-                                                << velikiPrimalac;
+    QTest::newRow("HALCOM MULTI order refused")
+        << int(FormatHalcomMulti) << QList<double>{1, 1e11} << 2 << velikiPrimalac;
     QTest::newRow("HALCOM MULTI 99999 orders") << int(FormatHalcomMulti) << QList<double>{1} << 99999 << QString();
-    QTest::newRow("HALCOM MULTI 100000 orders refused") << int(FormatHalcomMulti) << QList<double>{1} << 100000
-                                                        << QStringLiteral("99999");
-    QTest::newRow("HALCOM MULTI total refused") << int(FormatHalcomMulti) << QList<double>{99999999999.99} << 1001
-                                                << QStringLiteral("15 cifara");
+    QTest::newRow("HALCOM MULTI 100000 orders refused")
+        << int(FormatHalcomMulti) << QList<double>{1} << 100000 << QStringLiteral("99999");
+    QTest::newRow("HALCOM MULTI total refused")
+        << int(FormatHalcomMulti) << QList<double>{99999999999.99} << 1001 << QStringLiteral("15 cifara");
 }
 
 void TestIzvozFormati::odbijenIznos()
@@ -543,7 +536,8 @@ void TestIzvozFormati::odbijenIznos()
         QVERIFY2(!poruka.isEmpty(), qPrintable(e.message()));
         QVERIFY2(e.message().contains(poruka), qPrintable(e.message()));
         if (poruka == QLatin1String("Veliki Iznos"))
-            QVERIFY2(e.message(QLocale::c()).contains(IznosZaPrikaz(nalozi[1 % nalozi.size()].iznos, QLocale::c())), qPrintable(e.message()));
+            QVERIFY2(e.message(QLocale::c()).contains(IznosZaPrikaz(nalozi[1 % nalozi.size()].iznos, QLocale::c())),
+                     qPrintable(e.message()));
         QFile f(fajl);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("staro"));

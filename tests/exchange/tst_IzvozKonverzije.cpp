@@ -102,13 +102,11 @@ void TestIzvozKonverzije::tekstovi_data()
     QTest::addColumn<QString>("konverzija");
     QTest::addColumn<QByteArray>("tekst");
     QTest::addColumn<QByteArray>("ocekivano");
-    QTest::newRow("SamoCifre") << "SamoCifre" << QByteArray("160-0000000012345-67")
-                               << QByteArray("160000000001234567");
+    QTest::newRow("SamoCifre") << "SamoCifre" << QByteArray("160-0000000012345-67") << QByteArray("160000000001234567");
     QTest::newRow("SamoCifre none") << "SamoCifre" << QByteArray("abc") << QByteArray();
-    QTest::newRow("UAscii keeps the rest") << "UAscii" << QByteArray(" Ђорђе, Čačak; é ")
-                                           << QByteArray(" Ђорђе, Cacak; é ");
-    QTest::newRow("OcistiTekst purpose lines") << "OcistiTekst" << QByteArray("A\r\nB\r\n\r\n")
-                                               << QByteArray("A  B");
+    QTest::newRow("UAscii keeps the rest")
+        << "UAscii" << QByteArray(" Ђорђе, Čačak; é ") << QByteArray(" Ђорђе, Cacak; é ");
+    QTest::newRow("OcistiTekst purpose lines") << "OcistiTekst" << QByteArray("A\r\nB\r\n\r\n") << QByteArray("A  B");
     QTest::newRow("OcistiTekst lone breaks") << "OcistiTekst" << QByteArray(" A\rB\nC ") << QByteArray("A B C");
     QTest::newRow("XmlTekst escapes") << "XmlTekst" << QByteArray("Đorđe & <Sin> \"x\" 'y'\r\n")
                                       << QByteArray("DJordje &amp; &lt;Sin&gt; &quot;x&quot; &apos;y&apos;");
@@ -167,11 +165,11 @@ void TestIzvozKonverzije::racuni_data()
     QTest::addColumn<QByteArray>("saCrtama");
     QTest::newRow("canonical") << QByteArray("160-0000000012345-67") << QByteArray("160000000001234567")
                                << QByteArray("160-0000000012345-67");
-    QTest::newRow("short, not regrouped") << QByteArray("160-12345-67") << QByteArray("000000001601234567")
-                                          << QByteArray("000-0000016012345-67");
+    QTest::newRow("short, not regrouped")
+        << QByteArray("160-12345-67") << QByteArray("000000001601234567") << QByteArray("000-0000016012345-67");
     QTest::newRow("empty") << QByteArray() << QByteArray("000000000000000000") << QByteArray("000-0000000000000-00");
-    QTest::newRow("too long keeps the end") << QByteArray("99160-0000000012345-67")
-                                            << QByteArray("160000000001234567") << QByteArray("160-0000000012345-67");
+    QTest::newRow("too long keeps the end") << QByteArray("99160-0000000012345-67") << QByteArray("160000000001234567")
+                                            << QByteArray("160-0000000012345-67");
 }
 
 void TestIzvozKonverzije::racuni()

@@ -21,14 +21,13 @@ void TestListaLinija::linije_data()
     QTest::addColumn<QByteArrayList>("ocekivano");
     QTest::newRow("no lines") << QByteArrayList{} << QByteArray() << QByteArrayList{};
     QTest::newRow("whole lines") << QByteArrayList{"a", "bc"} << QByteArray() << QByteArrayList{"a", "bc"};
-    QTest::newRow("empty lines stay") << QByteArrayList{"", "x", ""} << QByteArray()
-                                      << QByteArrayList{"", "x", ""};
-    QTest::newRow("a lone CR or LF is no line end") << QByteArrayList{"a\rb\nc"} << QByteArray()
-                                                    << QByteArrayList{"a\rb\nc"};
-    QTest::newRow("unfinished last line") << QByteArrayList{"a", "b"} << QByteArray("c")
-                                          << QByteArrayList{"a", "b", "c"};
-    QTest::newRow("unfinished line ending in CR") << QByteArrayList{"a"} << QByteArray("b\r")
-                                                  << QByteArrayList{"a", "b\r"};
+    QTest::newRow("empty lines stay") << QByteArrayList{"", "x", ""} << QByteArray() << QByteArrayList{"", "x", ""};
+    QTest::newRow("a lone CR or LF is no line end")
+        << QByteArrayList{"a\rb\nc"} << QByteArray() << QByteArrayList{"a\rb\nc"};
+    QTest::newRow("unfinished last line")
+        << QByteArrayList{"a", "b"} << QByteArray("c") << QByteArrayList{"a", "b", "c"};
+    QTest::newRow("unfinished line ending in CR")
+        << QByteArrayList{"a"} << QByteArray("b\r") << QByteArrayList{"a", "b\r"};
     QTest::newRow("only an unfinished line") << QByteArrayList{} << QByteArray("abc") << QByteArrayList{"abc"};
 }
 

@@ -67,7 +67,8 @@ const QLocale kSrpski(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
 QString fixture(const TestProgramDir &dir, const QString &ext, const QJsonArray &rows)
 {
     const QString file = dir.file(QStringLiteral("ulaz.") + ext);
-    python::run(QString::fromLatin1(kPisi), {file, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    python::run(QString::fromLatin1(kPisi),
+                {file, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
     return file;
 }
 
@@ -76,13 +77,13 @@ QJsonArray row(std::initializer_list<QJsonValue> cells) { return QJsonArray(cell
 // An order row of the workbook's 19 columns.
 QJsonArray orderRow(const QString &naziv, const QJsonValue &sifra = 221, const QJsonValue &iznos = 1500.5)
 {
-    return row({naziv, "Ulica 1", "Beograd", "Svrha", "za mart", QJsonValue::Null, "Primalac", "Adresa 2", "Niš",
-                sifra, "RSD", iznos, "160-1-01", 97, "12-34", "205-2-02", QJsonValue::Null, "99", "Beograd"});
+    return row({naziv, "Ulica 1", "Beograd", "Svrha", "za mart", QJsonValue::Null, "Primalac", "Adresa 2", "Niš", sifra,
+                "RSD", iznos, "160-1-01", 97, "12-34", "205-2-02", QJsonValue::Null, "99", "Beograd"});
 }
 
 QString scalar(const TestProgramDir &dir, const char *sql) { return testdb::scalar(dir.database(), sql); }
 
-} // namespace
+}  // namespace
 
 class TestUvozExcel : public QObject
 {
@@ -105,16 +106,26 @@ private slots:
         QTest::addColumn<QVariant>("asInteger");  // invalid: a conversion error
         QTest::addColumn<QVariant>("asFloat");
         const int E = int(CellValue::Kind::Empty), N = int(CellValue::Kind::Number), T = int(CellValue::Kind::Text);
-        QTest::newRow("empty") << E << 0.0 << "" << "" << QVariant(0) << QVariant(0.0);
-        QTest::newRow("11000") << N << 11000.0 << "" << "11000" << QVariant(11000) << QVariant(11000.0);
-        QTest::newRow("text 11000") << T << 0.0 << "11000" << "11000" << QVariant(11000) << QVariant(11000.0);
-        QTest::newRow("2.5 to even") << N << 2.5 << "" << "2,5" << QVariant(2) << QVariant(2.5);
-        QTest::newRow("3.5 to even") << N << 3.5 << "" << "3,5" << QVariant(4) << QVariant(3.5);
-        QTest::newRow("-2.5") << N << -2.5 << "" << "-2,5" << QVariant(-2) << QVariant(-2.5);
-        QTest::newRow("1e15") << N << 1e15 << "" << "1E15" << QVariant() << QVariant(1e15);
-        QTest::newRow("place name") << T << 0.0 << "Beograd" << "Beograd" << QVariant() << QVariant();
-        QTest::newRow("text 1500,50") << T << 0.0 << "1500,50" << "1500,50" << QVariant() << QVariant(1500.5);
-        QTest::newRow("text 1500.50") << T << 0.0 << "1500.50" << "1500.50" << QVariant() << QVariant(1500.5);
+        QTest::newRow("empty") << E << 0.0 << ""
+                               << "" << QVariant(0) << QVariant(0.0);
+        QTest::newRow("11000") << N << 11000.0 << ""
+                               << "11000" << QVariant(11000) << QVariant(11000.0);
+        QTest::newRow("text 11000") << T << 0.0 << "11000"
+                                    << "11000" << QVariant(11000) << QVariant(11000.0);
+        QTest::newRow("2.5 to even") << N << 2.5 << ""
+                                     << "2,5" << QVariant(2) << QVariant(2.5);
+        QTest::newRow("3.5 to even") << N << 3.5 << ""
+                                     << "3,5" << QVariant(4) << QVariant(3.5);
+        QTest::newRow("-2.5") << N << -2.5 << ""
+                              << "-2,5" << QVariant(-2) << QVariant(-2.5);
+        QTest::newRow("1e15") << N << 1e15 << ""
+                              << "1E15" << QVariant() << QVariant(1e15);
+        QTest::newRow("place name") << T << 0.0 << "Beograd"
+                                    << "Beograd" << QVariant() << QVariant();
+        QTest::newRow("text 1500,50") << T << 0.0 << "1500,50"
+                                      << "1500,50" << QVariant() << QVariant(1500.5);
+        QTest::newRow("text 1500.50") << T << 0.0 << "1500.50"
+                                      << "1500.50" << QVariant() << QVariant(1500.5);
     }
     void conversions()
     {
@@ -144,17 +155,18 @@ private slots:
     {
         QFETCH(QString, ext);
         TestProgramDir dir;
-        const QString file = fixture(dir, ext,
-                                     {row({"Prvi", "Beograd", "Ulica 1", "160-1-01", 11000}),
-                                      row({"Drugi", "Niš", "Ulica 2", QJsonValue::Null, "18000"}),
-                                      row({"Treći", QJsonValue::Null, QJsonValue::Null, 1234, QJsonValue::Null}),
-                                      row({QJsonValue::Null, "prazan naziv: kraj"}),
-                                      row({"Posle kraja", "X", "Y", "Z", 1})});
+        const QString file =
+            fixture(dir, ext,
+                    {row({"Prvi", "Beograd", "Ulica 1", "160-1-01", 11000}),
+                     row({"Drugi", "Niš", "Ulica 2", QJsonValue::Null, "18000"}),
+                     row({"Treći", QJsonValue::Null, QJsonValue::Null, 1234, QJsonValue::Null}),
+                     row({QJsonValue::Null, "prazan naziv: kraj"}), row({"Posle kraja", "X", "Y", "Z", 1})});
         TestConnection c(dir.database());
         BazaExcel baza(c.upit, c.transakcije);
         UveziKomitenteIzFajla(file, baza, kSrpski);
-        QCOMPARE(scalar(dir, "select group_concat(naziv || '|' || mesto || '|' || adresa || '|' || br_rn || '|' || "
-                             "replace(lista_rn, char(13,10), '/') || '|' || id_rn || '|' || ptt, ';') from komitenti"),
+        QCOMPARE(scalar(dir,
+                        "select group_concat(naziv || '|' || mesto || '|' || adresa || '|' || br_rn || '|' || "
+                        "replace(lista_rn, char(13,10), '/') || '|' || id_rn || '|' || ptt, ';') from komitenti"),
                  QString("Prvi|Beograd|Ulica 1|160-1-01|160-1-01/|0|11000;Drugi|Niš|Ulica 2||/|0|18000;"
                          "Treći|||1234|1234/|0|0"));
     }
@@ -184,23 +196,25 @@ private slots:
         QJsonArray prazno = orderRow("Bez šifre i iznosa", QJsonValue::Null, QJsonValue::Null);
         prazno[1] = QJsonValue::Null;  // no address and place: empty lines
         prazno[2] = QJsonValue::Null;
-        const QString file =
-            fixture(dir, ext, {row({"CAPTION ROW"}), orderRow("Prvi"), prazno, row({QJsonValue::Null, "kraj"}),
-                               orderRow("Posle kraja")});
+        const QString file = fixture(
+            dir, ext,
+            {row({"CAPTION ROW"}), orderRow("Prvi"), prazno, row({QJsonValue::Null, "kraj"}), orderRow("Posle kraja")});
         TestConnection c(dir.database());
         BazaExcel baza(c.upit, c.transakcije);
         UveziNalogeIzFajla(file, 2, baza, kSrpski);  // kind position 2: kind 3
 
         QCOMPARE(scalar(dir, "select count(*) from nalozi"), QString("2"));
-        QCOMPARE(scalar(dir, "select group_concat(distinct id_vrste || ',' || id_statusa || ',' || obrisan || ',' || "
-                             "hitno || ',' || id_sablona || ',' || ifnull(datum, 'NULL') || ',' || "
-                             "ifnull(d_valute, 'NULL')) from nalozi"),
+        QCOMPARE(scalar(dir,
+                        "select group_concat(distinct id_vrste || ',' || id_statusa || ',' || obrisan || ',' || "
+                        "hitno || ',' || id_sablona || ',' || ifnull(datum, 'NULL') || ',' || "
+                        "ifnull(d_valute, 'NULL')) from nalozi"),
                  QString("3,1,0,0,0,NULL,NULL"));
         QCOMPARE(scalar(dir, "select platilac || opis || primalac from nalozi where id = 1"),
                  QString("Prvi\r\nUlica 1\r\nBeograd\r\nSvrha\r\nza mart\r\n\r\nPrimalac\r\nAdresa 2\r\nNiš\r\n"));
-        QCOMPARE(scalar(dir, "select sif_pl || '|' || valuta || '|' || iznos || '|' || rn_pl || '|' || mod_1 || '|' || "
-                             "poz_1 || '|' || rn_pr || '|' || quote(mod_2) || '|' || poz_2 || '|' || mesto "
-                             "from nalozi where id = 1"),
+        QCOMPARE(scalar(dir,
+                        "select sif_pl || '|' || valuta || '|' || iznos || '|' || rn_pl || '|' || mod_1 || '|' || "
+                        "poz_1 || '|' || rn_pr || '|' || quote(mod_2) || '|' || poz_2 || '|' || mesto "
+                        "from nalozi where id = 1"),
                  QString("221|RSD|1500.5|160-1-01|97|12-34|205-2-02|''|99|Beograd"));
         QCOMPARE(scalar(dir, "select platilac || '|' || sif_pl || '|' || iznos from nalozi where id = 2"),
                  QString("Bez šifre i iznosa\r\n\r\n\r\n|0|0.0"));
@@ -228,12 +242,11 @@ private slots:
         QFETCH(bool, klijenti);
         QFETCH(QString, poruka);
         TestProgramDir dir;
-        const QString file = klijenti ? fixture(dir, ext,
-                                                {row({"Prvi", "Niš", "Ulica", "1", 18000}),
-                                                 row({"Drugi", "Niš", "Ulica", "2", 18000}),
-                                                 row({"Treći", "Niš", "Ulica", "3", "Beograd"})})
-                                      : fixture(dir, ext, {row({"NASLOVI"}), orderRow("Prvi"),
-                                                           orderRow("Drugi", 221, "hiljadu")});
+        const QString file = klijenti
+            ? fixture(dir, ext,
+                      {row({"Prvi", "Niš", "Ulica", "1", 18000}), row({"Drugi", "Niš", "Ulica", "2", 18000}),
+                       row({"Treći", "Niš", "Ulica", "3", "Beograd"})})
+            : fixture(dir, ext, {row({"NASLOVI"}), orderRow("Prvi"), orderRow("Drugi", 221, "hiljadu")});
         TestConnection c(dir.database());
         BazaExcel baza(c.upit, c.transakcije);
         try {
@@ -254,8 +267,9 @@ private slots:
     void databaseFailureRolledBack()
     {
         TestProgramDir dir;
-        testdb::exec(dir.database(), "create trigger stop before insert on komitenti when new.naziv = 'Treći' "
-                                     "begin select raise(abort, 'odbijen'); end");
+        testdb::exec(dir.database(),
+                     "create trigger stop before insert on komitenti when new.naziv = 'Treći' "
+                     "begin select raise(abort, 'odbijen'); end");
         QList<UvezeniKomitent> k(3);
         k[0].naziv = "Prvi";
         k[1].naziv = "Drugi";
@@ -353,8 +367,9 @@ private slots:
         TestConnection c(dir.database());
         BazaExcel baza(c.upit, c.transakcije);
         UveziKomitenteIzFajla(file, baza, kSrpski);
-        QCOMPARE(scalar(dir, "select group_concat(naziv || '|' || mesto || '|' || adresa || '|' || ptt, ';') "
-                             "from komitenti"),
+        QCOMPARE(scalar(dir,
+                        "select group_concat(naziv || '|' || mesto || '|' || adresa || '|' || ptt, ';') "
+                        "from komitenti"),
                  QString("A & B <d.o.o.>|Čačak \"Ž\"|red 1\nred 2|11000;  razmaci  |||2"));
     }
 

@@ -20,7 +20,7 @@ QList<qint64> vrednosti(const BigArray<Zapis> &niz)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 class TestBigBuffer : public QObject
 {
@@ -78,8 +78,8 @@ private slots:
         niz.insert(2, {-2, 0});
         niz.insert(niz.size(), {-3, 0});
         niz.remove(3, 99990);  // 1 .. 99990
-        QCOMPARE(vrednosti(niz), (QList<qint64>{-1, 0, -2, 99991, 99992, 99993, 99994, 99995, 99996, 99997,
-                                                 99998, 99999, -3}));
+        QCOMPARE(vrednosti(niz),
+                 (QList<qint64>{-1, 0, -2, 99991, 99992, 99993, 99994, 99995, 99996, 99997, 99998, 99999, -3}));
         niz.resize(2);
         QCOMPARE(vrednosti(niz), (QList<qint64>{-1, 0}));
         QCOMPARE(niz[1].b, 0);

@@ -36,7 +36,7 @@ Picker picker(const QString &kind)
     return p;
 }
 
-} // namespace
+}  // namespace
 
 class TestDatePickers : public QObject
 {
@@ -93,9 +93,9 @@ private slots:
             const char *typed;
             QDate date;
         } cases[] = {
-            {"06.03.26", QDate(2026, 3, 6)},   {"060326", QDate(2026, 3, 6)},     {"05.03.99", QDate(1999, 3, 5)},
-            {"01.01.40", QDate(2040, 1, 1)},   {"01.01.41", QDate(1941, 1, 1)},   {"31.12.00", QDate(2000, 12, 31)},
-            {"29.02.08", QDate(2008, 2, 29)},  {"6.3.26", QDate(2026, 3, 6)},     {"1.2.26", QDate(2026, 2, 1)},
+            {"06.03.26", QDate(2026, 3, 6)},   {"060326", QDate(2026, 3, 6)},      {"05.03.99", QDate(1999, 3, 5)},
+            {"01.01.40", QDate(2040, 1, 1)},   {"01.01.41", QDate(1941, 1, 1)},    {"31.12.00", QDate(2000, 12, 31)},
+            {"29.02.08", QDate(2008, 2, 29)},  {"6.3.26", QDate(2026, 3, 6)},      {"1.2.26", QDate(2026, 2, 1)},
             {"06.03.2026", QDate(2026, 3, 6)}, {"15.08.1999", QDate(1999, 8, 15)},
         };
         for (const char *kind : {"filter", "order"})

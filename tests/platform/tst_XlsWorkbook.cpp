@@ -42,7 +42,7 @@ struct FreeXl
 
 QString longText(QChar c, int n) { return QString(n, c); }
 
-} // namespace
+}  // namespace
 
 class TestXlsWorkbook : public QObject
 {
@@ -197,14 +197,14 @@ private slots:
         w.save(file);
         QTemporaryDir profile;
         QProcess p;
-        p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-                          QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                          QStringLiteral("--outdir"), dir.path(), file});
+        p.start(soffice,
+                {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+                 QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                 QStringLiteral("--outdir"), dir.path(), file});
         QVERIFY(p.waitForFinished(120000));
         QFile csv(dir.filePath(QStringLiteral("lo.csv")));
         QVERIFY(csv.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(csv.readAll()).trimmed(),
-                 QString::fromUtf8("Platilac – naziv,1500.25\nĐorđe,97"));
+        QCOMPARE(QString::fromUtf8(csv.readAll()).trimmed(), QString::fromUtf8("Platilac – naziv,1500.25\nĐorđe,97"));
     }
 };
 

@@ -142,10 +142,10 @@ private slots:
         QCOMPARE(q->fieldByName("sif_pl").asString(), QString());
         QCOMPARE(q->fieldByName("iznos").asFloat(), 1234.56);
         QVERIFY(q->fieldByName("hitno").asBoolean());
-        QVERIFY(!q->fieldByName("obrisan").asBoolean());      // column default
-        QCOMPARE(q->fieldByName("id_statusa").asInteger(), 1); // column default
-        QVERIFY(q->fieldByName("id_sablona").isNull());        // column default
-        QCOMPARE(testdb::scalar(dir->database(), "select typeof(hitno) from nalozi"), QString()); // not committed yet
+        QVERIFY(!q->fieldByName("obrisan").asBoolean());  // column default
+        QCOMPARE(q->fieldByName("id_statusa").asInteger(), 1);  // column default
+        QVERIFY(q->fieldByName("id_sablona").isNull());  // column default
+        QCOMPARE(testdb::scalar(dir->database(), "select typeof(hitno) from nalozi"), QString());  // not committed yet
         trans->CommitRetaining();
         QCOMPARE(testdb::scalar(dir->database(), "select typeof(hitno) || typeof(iznos) from nalozi"),
                  QString("integerreal"));
@@ -171,13 +171,15 @@ private slots:
         b.setAsString("ref");
         q->ExecSQL();
         trans->CommitRetaining();
-        QCOMPARE(testdb::scalar(dir->database(), "select mod_2 || poz_2 || rn_pr || mesto from nalozi"), QString("97refcd"));
+        QCOMPARE(testdb::scalar(dir->database(), "select mod_2 || poz_2 || rn_pr || mesto from nalozi"),
+                 QString("97refcd"));
     }
 
     void sameParameterTwiceAndAnyCase()
     {
         testdb::exec(dir->database(), "insert into nalozi (id_vrste) values (1)");
-        q->SQL << "update nalozi set datum=:datum,d_valute=:DATUM" << "where id=:ID";
+        q->SQL << "update nalozi set datum=:datum,d_valute=:DATUM"
+               << "where id=:ID";
         q->paramByName("Datum").setAsDate(QDate(2025, 1, 1));
         q->paramByName("id").setAsInteger(1);
         q->ExecSQL();
@@ -206,13 +208,17 @@ private slots:
 
     void wholeRowCopiesKeepColumns()
     {
-        testdb::exec(dir->database(), "insert into nalozi (id_vrste, platilac, iznos, datum) values (1, 'A', 5.5, 2460676.5)");
+        testdb::exec(dir->database(),
+                     "insert into nalozi (id_vrste, platilac, iznos, datum) values (1, 'A', 5.5, 2460676.5)");
         run("INSERT into sabloni_stavke SELECT * from nalozi nn where nn.id in (1)");
         run("UPDATE sabloni_stavke SET ID=NULL,ID_STATUSA=1,ID_SABLONA=7 where id_sablona is null or id_sablona=0");
         run("INSERT into nalozi SELECT * from sabloni_stavke SS where ss.id_sablona=7");
         trans->CommitRetaining();
-        QCOMPARE(testdb::scalar(dir->database(), "select group_concat(id || platilac || iznos || datum || ifnull(id_sablona, '-'), ';') from nalozi"),
-                 QString("1A5.52460676.5-;2A5.52460676.57"));
+        QCOMPARE(
+            testdb::scalar(
+                dir->database(),
+                "select group_concat(id || platilac || iznos || datum || ifnull(id_sablona, '-'), ';') from nalozi"),
+            QString("1A5.52460676.5-;2A5.52460676.57"));
     }
 
     // Rows read one by one straight from the statement give what the fetched fields give.
@@ -220,7 +226,7 @@ private slots:
     {
         QTest::addColumn<QString>("vrednost");  // an SQL expression
         QTest::addColumn<QByteArray>("tekst");
-        QTest::addColumn<bool>("broj");         // reads as a number too
+        QTest::addColumn<bool>("broj");  // reads as a number too
         QTest::newRow("NULL") << "NULL" << QByteArray() << true;
         QTest::newRow("integer") << "-42" << QByteArray("-42") << true;
         QTest::newRow("real, truncated to an integer") << "-7.9" << QByteArray("-7.9") << true;
@@ -274,7 +280,7 @@ private slots:
         q->ForEachRow(
             [&](const DbRow &r) {
                 ++pocetaka;
-                id = r.column("ID");        // any case
+                id = r.column("ID");  // any case
                 iznos = r.column("iznos");
                 QVERIFY_THROWS_EXCEPTION(DbError, r.column("nema"));
             },
@@ -360,8 +366,10 @@ private slots:
         // The next action commits; the failed one's statements must not come back with it.
         run("insert into sifre_placanja (sifra, opis) values (3, 'sledece')");
         trans->CommitRetaining();
-        QCOMPARE(testdb::scalar(dir->database(), "select group_concat(sifra, ',') from sifre_placanja"), QString("1,3"));
-        QCOMPARE(testdb::scalar(dir->database(), "select count(*) from sqlite_master where name='temp_table'"), QString("0"));
+        QCOMPARE(testdb::scalar(dir->database(), "select group_concat(sifra, ',') from sifre_placanja"),
+                 QString("1,3"));
+        QCOMPARE(testdb::scalar(dir->database(), "select count(*) from sqlite_master where name='temp_table'"),
+                 QString("0"));
         errors::setRollback(nullptr);
     }
 
@@ -427,7 +435,8 @@ private slots:
         q->SQL = QStringList{"select * from sifre_placanja"};
         q->Open();
         QCOMPARE(q->recordCount(), 1);
-        QVERIFY_THROWS_NO_EXCEPTION(testdb::exec(dir->database(), "insert into sifre_placanja (sifra, opis) values (2, 'c')"));
+        QVERIFY_THROWS_NO_EXCEPTION(
+            testdb::exec(dir->database(), "insert into sifre_placanja (sifra, opis) values (2, 'c')"));
         QCOMPARE(testdb::scalar(dir->database(), "select count(*) from sifre_placanja"), QString("2"));
     }
 
@@ -436,7 +445,7 @@ private slots:
     // goes through.
     void busyDatabase_data()
     {
-        QTest::addColumn<int>("drzi");     // ms the other program holds the lock, -1 until released
+        QTest::addColumn<int>("drzi");  // ms the other program holds the lock, -1 until released
         QTest::addColumn<int>("cekanje");  // busy timeout, -1 for the program's own
         QTest::addColumn<bool>("uspeh");
         QTest::newRow("released within the wait") << 1000 << -1 << true;

@@ -28,8 +28,9 @@ private slots:
             q.ExecSQL();
         }
         c.transakcije.CommitRetaining();
-        QCOMPARE(testdb::scalar(dir.database(), "select group_concat(naziv || '=' || ifnull(ptt, 'NULL')) from komitenti"),
-                 QString("K0=11000,K1=NULL,K2=11002"));
+        QCOMPARE(
+            testdb::scalar(dir.database(), "select group_concat(naziv || '=' || ifnull(ptt, 'NULL')) from komitenti"),
+            QString("K0=11000,K1=NULL,K2=11002"));
 
         // The same select again sees the rows written since, and a changed table.
         const QStringList select{"select * from komitenti where ptt > :p"};

@@ -14,7 +14,7 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<int>("integer");  // ReadInteger with default 7
         QTest::addColumn<bool>("boolTrue");  // ReadBool with default true
-        QTest::addColumn<bool>("boolFalse"); // ReadBool with default false
+        QTest::addColumn<bool>("boolFalse");  // ReadBool with default false
         QTest::newRow("one") << QByteArray("k=1") << 1 << true << true;
         QTest::newRow("zero") << QByteArray("k=0") << 0 << false << false;
         QTest::newRow("starts with 1") << QByteArray("k=1x") << 7 << true << true;

@@ -70,8 +70,9 @@ private slots:
         r.directory = m_dir.path();
         r.existingFolderOnly = true;
         QCOMPARE(prompts().saveFileName(r), ima);
-        QCOMPARE(vidjeno, (QStringList{"dialog", "Izvoz naloga: Folder \"" + m_dir.filePath("nema") + "\" ne postoji.",
-                                       "dialog"}));
+        QCOMPARE(
+            vidjeno,
+            (QStringList{"dialog", "Izvoz naloga: Folder \"" + m_dir.filePath("nema") + "\" ne postoji.", "dialog"}));
     }
 };
 

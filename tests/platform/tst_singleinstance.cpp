@@ -51,7 +51,7 @@ int kopija(int argc, char **argv)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 class TestSingleInstance : public QObject
 {
@@ -122,11 +122,13 @@ private slots:
             for (auto &p : procesi)
                 p->write("\n");
             // Every copy but the running one ends by itself.
-            (void)QTest::qWaitFor([&] {
-                return std::count_if(procesi.begin(), procesi.end(),
-                                     [](const auto &p) { return p->state() == QProcess::NotRunning; })
-                       >= kopije - 1;
-            }, 10000);
+            (void)QTest::qWaitFor(
+                [&] {
+                    return std::count_if(procesi.begin(), procesi.end(),
+                                         [](const auto &p) { return p->state() == QProcess::NotRunning; })
+                        >= kopije - 1;
+                },
+                10000);
             QTest::qWait(200);
             for (auto &p : procesi)
                 p->closeWriteChannel();
@@ -205,11 +207,13 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(exe, {});
         QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT([this] {
-            QLocalSocket probe;
-            probe.connectToServer(QDir(m_runtime.path()).filePath("Torvela"));
-            return probe.waitForConnected(100);
-        }(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [this] {
+                QLocalSocket probe;
+                probe.connectToServer(QDir(m_runtime.path()).filePath("Torvela"));
+                return probe.waitForConnected(100);
+            }(),
+            10000);
 
         QProcess second;
         second.setProcessEnvironment(env);

@@ -12,7 +12,12 @@ QByteArray sp(int n) { return QByteArray(n, ' '); }
 
 double ole(int y, int m, int d) { return dbdate::toOle(QDateTime(QDate(y, m, d), QTime(0, 0))); }
 
-const QByteArray kLatinPrefix("\x1B\x40" "\x1B\x28\x74\x03\x00\x31\x0A\x00" "\x1B\x43\x00\x04" "\x1B\x6C\x01" "\x1B\x78\x31", 20);
+const QByteArray kLatinPrefix("\x1B\x40"
+                              "\x1B\x28\x74\x03\x00\x31\x0A\x00"
+                              "\x1B\x43\x00\x04"
+                              "\x1B\x6C\x01"
+                              "\x1B\x78\x31",
+                              20);
 
 TNalogVirman baseOrder()
 {
@@ -47,22 +52,38 @@ void apply(TNalogVirman &n, const QVariantMap &changes)
     for (auto it = changes.begin(); it != changes.end(); ++it) {
         const QString &k = it.key();
         const QVariant &v = it.value();
-        if (k == "Datum") n.Datum = v.toDouble();
-        else if (k == "DValute") n.DValute = v.toDouble();
-        else if (k == "Hitno") n.Hitno = v.toBool();
-        else if (k == "Platilac1") n.Platilac1 = v.toString();
-        else if (k == "Platilac2") n.Platilac2 = v.toString();
-        else if (k == "Platilac3") n.Platilac3 = v.toString();
-        else if (k == "Svrha3") n.Svrha3 = v.toString();
-        else if (k == "Primalac1") n.Primalac1 = v.toString();
-        else if (k == "Primalac2") n.Primalac2 = v.toString();
-        else if (k == "Primalac3") n.Primalac3 = v.toString();
-        else if (k == "SifPl") n.SifPl = v.toString();
-        else if (k == "Iznos") n.Iznos = v.toString();
-        else if (k == "Mod1") n.Mod1 = v.toString();
-        else if (k == "Mod2") n.Mod2 = v.toString();
-        else if (k == "Mesto") n.Mesto = v.toString();
-        else QFAIL(qPrintable("unknown field " + k));
+        if (k == "Datum")
+            n.Datum = v.toDouble();
+        else if (k == "DValute")
+            n.DValute = v.toDouble();
+        else if (k == "Hitno")
+            n.Hitno = v.toBool();
+        else if (k == "Platilac1")
+            n.Platilac1 = v.toString();
+        else if (k == "Platilac2")
+            n.Platilac2 = v.toString();
+        else if (k == "Platilac3")
+            n.Platilac3 = v.toString();
+        else if (k == "Svrha3")
+            n.Svrha3 = v.toString();
+        else if (k == "Primalac1")
+            n.Primalac1 = v.toString();
+        else if (k == "Primalac2")
+            n.Primalac2 = v.toString();
+        else if (k == "Primalac3")
+            n.Primalac3 = v.toString();
+        else if (k == "SifPl")
+            n.SifPl = v.toString();
+        else if (k == "Iznos")
+            n.Iznos = v.toString();
+        else if (k == "Mod1")
+            n.Mod1 = v.toString();
+        else if (k == "Mod2")
+            n.Mod2 = v.toString();
+        else if (k == "Mesto")
+            n.Mesto = v.toString();
+        else
+            QFAIL(qPrintable("unknown field " + k));
     }
 }
 
@@ -74,12 +95,9 @@ QList<QByteArray> pageLines(const QByteArray &job, const QByteArray &prefix)
     return job.mid(prefix.size(), job.size() - prefix.size() - 1).split('\n');
 }
 
-QByteArray join(const QList<QByteArray> &lines)
-{
-    return kLatinPrefix + lines.join('\n') + '\x0C';
-}
+QByteArray join(const QList<QByteArray> &lines) { return kLatinPrefix + lines.join('\n') + '\x0C'; }
 
-} // namespace
+}  // namespace
 
 class TstDotMatrixLayouts : public QObject
 {
@@ -102,7 +120,10 @@ void TstDotMatrixLayouts::prefix_data()
     const QByteArray reset("\x1B\x40", 2);
     const QByteArray latin("\x1B\x28\x74\x03\x00\x31\x0A\x00", 8);
     const QByteArray cyrillic("\x1B\x28\x74\x03\x00\x31\x06\x00", 8);
-    const QByteArray tail("\x1B\x43\x00\x04" "\x1B\x6C\x01" "\x1B\x78\x31", 10);
+    const QByteArray tail("\x1B\x43\x00\x04"
+                          "\x1B\x6C\x01"
+                          "\x1B\x78\x31",
+                          10);
     QTest::newRow("Latin (CP852)") << true << false << reset + latin + tail;
     QTest::newRow("Cyrillic (CP855)") << false << true << reset + cyrillic + tail;
     QTest::newRow("neither") << false << false << reset + tail;
@@ -186,7 +207,10 @@ void TstDotMatrixLayouts::lines_data()
     const QByteArray amt = "= 1,234.50";
     const QByteArray date1 = "15.03.24.";
     const QByteArray date2 = "18.03.24.";
-    const QByteArray sabacka("\xE6" "aba" "\x9F" "ka 12");   // Šabačka 12 after conversion: 10 bytes
+    const QByteArray sabacka("\xE6"
+                             "aba"
+                             "\x9F"
+                             "ka 12");  // Šabačka 12 after conversion: 10 bytes
 
     // Layout A, line 3: payer line 2, code, currency, amount.
     QTest::newRow("A code 0 keeps the currency column")
@@ -194,9 +218,8 @@ void TstDotMatrixLayouts::lines_data()
         << sabacka + sp(33) + sp(4) + "RSD" + sp(5) + amt;
     QTest::newRow("A code 0 without amount")
         << 'A' << QVariantMap{{"SifPl", "0"}, {"Iznos", ""}} << 3 << "Glavna 1" + sp(35) + sp(4) + "RSD" + sp(5);
-    QTest::newRow("A NULL code is a code")
-        << 'A' << QVariantMap{{"SifPl", ""}} << 3
-        << "Glavna 1" + sp(33) + " " + sp(6) + " RSD" + sp(7) + " " + sp(5) + amt;
+    QTest::newRow("A NULL code is a code") << 'A' << QVariantMap{{"SifPl", ""}} << 3
+                                           << "Glavna 1" + sp(33) + " " + sp(6) + " RSD" + sp(7) + " " + sp(5) + amt;
     QTest::newRow("A no amount, no equals sign")
         << 'A' << QVariantMap{{"Iznos", ""}} << 3 << "Glavna 1" + sp(33) + " 221    RSD" + sp(7) + " " + sp(15);
     QTest::newRow("A Latin payer line 2 counts converted bytes")
@@ -215,14 +238,13 @@ void TstDotMatrixLayouts::lines_data()
         << 'A' << QVariantMap{{"SifPl", "0"}, {"Platilac2", QString(45, 'P')}} << 3
         << QByteArray(45, 'P') + sp(4) + "RSD" + sp(5) + amt;
     QTest::newRow("A Cyrillic payer name")
-        << 'A' << QVariantMap{{"Platilac1", "Жика Жикић"}} << 2
-        << QByteArray("\xEA\xB7\xC6\xA0 \xEA\xB7\xC6\xB7\x94");
-    QTest::newRow("A payer place converted")
-        << 'A' << QVariantMap{{"Platilac3", "15000 Šabac"}} << 4 << QByteArray("15000 \xE6" "abac");
+        << 'A' << QVariantMap{{"Platilac1", "Жика Жикић"}} << 2 << QByteArray("\xEA\xB7\xC6\xA0 \xEA\xB7\xC6\xB7\x94");
+    QTest::newRow("A payer place converted") << 'A' << QVariantMap{{"Platilac3", "15000 Šabac"}} << 4
+                                             << QByteArray("15000 \xE6"
+                                                           "abac");
 
     // Layout A, line 9: purpose line 3, debit model, reference.
-    QTest::newRow("A debit model 0")
-        << 'A' << QVariantMap{{"Mod1", "0"}} << 9 << "za mart" + sp(36) + sp(7) + "12-345";
+    QTest::newRow("A debit model 0") << 'A' << QVariantMap{{"Mod1", "0"}} << 9 << "za mart" + sp(36) + sp(7) + "12-345";
     QTest::newRow("A NULL debit model is a model")
         << 'A' << QVariantMap{{"Mod1", ""}} << 9 << "za mart" + sp(36) + sp(10) + "12-345";
     QTest::newRow("A Cyrillic purpose line 3")
@@ -232,9 +254,10 @@ void TstDotMatrixLayouts::lines_data()
         << 'A' << QVariantMap{{"Svrha3", QString(50, 's')}} << 9 << QByteArray(50, 's') + "97" + sp(8) + "12-345";
 
     // Layout A, line 12 and 15: payee and credit model.
-    QTest::newRow("A Latin payee name")
-        << 'A' << QVariantMap{{"Primalac1", "Đorđe Živković"}} << 12
-        << QByteArray("\xD1or\xD0" "e \xA6ivkovi\x86") + sp(36) + "205-0000000098765-43";
+    QTest::newRow("A Latin payee name") << 'A' << QVariantMap{{"Primalac1", "Đorđe Živković"}} << 12
+                                        << QByteArray("\xD1or\xD0"
+                                                      "e \xA6ivkovi\x86")
+            + sp(36) + "205-0000000098765-43";
     QTest::newRow("A long payee name pushes the account")
         << 'A' << QVariantMap{{"Primalac1", QString(52, 'N')}} << 12 << QByteArray(52, 'N') + "205-0000000098765-43";
     QTest::newRow("A Cyrillic payee address")
@@ -246,18 +269,19 @@ void TstDotMatrixLayouts::lines_data()
     QTest::newRow("A no place, no dates, not urgent")
         << 'A' << QVariantMap{{"Mesto", ""}, {"Datum", 0.0}, {"DValute", 0.0}, {"Hitno", false}} << 18
         << sp(16) + sp(10) + " " + sp(9) + sp(6) + sp(9) + sp(15);
-    QTest::newRow("A no place, value date, urgent")
-        << 'A' << QVariantMap{{"Mesto", ""}, {"Datum", 0.0}} << 18
-        << sp(16) + sp(10) + " " + sp(9) + sp(6) + date2 + sp(15) + "X";
-    QTest::newRow("A place without issue date")
-        << 'A' << QVariantMap{{"Datum", 0.0}, {"Hitno", false}} << 18
-        << sp(16) + "   Beograd," + sp(9) + sp(6) + date2 + sp(15);
-    QTest::newRow("A Cyrillic place")
-        << 'A' << QVariantMap{{"Mesto", "Београд"}} << 18
-        << sp(16) + sp(3) + QByteArray("\xA3\xA8\xD6\xAC\xE1\xA0\xA6") + "," + date1 + sp(6) + date2 + sp(15) + "X";
-    QTest::newRow("A Latin place")
-        << 'A' << QVariantMap{{"Mesto", "Čačak"}} << 18
-        << sp(16) + sp(5) + QByteArray("\xAC" "a\x9F" "ak") + "," + date1 + sp(6) + date2 + sp(15) + "X";
+    QTest::newRow("A no place, value date, urgent") << 'A' << QVariantMap{{"Mesto", ""}, {"Datum", 0.0}} << 18
+                                                    << sp(16) + sp(10) + " " + sp(9) + sp(6) + date2 + sp(15) + "X";
+    QTest::newRow("A place without issue date") << 'A' << QVariantMap{{"Datum", 0.0}, {"Hitno", false}} << 18
+                                                << sp(16) + "   Beograd," + sp(9) + sp(6) + date2 + sp(15);
+    QTest::newRow("A Cyrillic place") << 'A' << QVariantMap{{"Mesto", "Београд"}} << 18
+                                      << sp(16) + sp(3) + QByteArray("\xA3\xA8\xD6\xAC\xE1\xA0\xA6") + "," + date1
+            + sp(6) + date2 + sp(15) + "X";
+    QTest::newRow("A Latin place") << 'A' << QVariantMap{{"Mesto", "Čačak"}} << 18
+                                   << sp(16) + sp(5)
+            + QByteArray("\xAC"
+                         "a\x9F"
+                         "ak")
+            + "," + date1 + sp(6) + date2 + sp(15) + "X";
     QTest::newRow("A long place pushes the dates")
         << 'A' << QVariantMap{{"Mesto", "Sremska Mitrovica"}} << 18
         << sp(16) + "Sremska Mitrovica," + date1 + sp(6) + date2 + sp(15) + "X";
@@ -267,7 +291,8 @@ void TstDotMatrixLayouts::lines_data()
 
     // Layout B.
     QTest::newRow("B models 0 print empty (debit)")
-        << 'B' << QVariantMap{{"Mod1", "0"}} << 5 << "Glavna 1, 11000 Beograd" + sp(17) + " " + sp(8) + " " + sp(12) + "12-345";
+        << 'B' << QVariantMap{{"Mod1", "0"}} << 5
+        << "Glavna 1, 11000 Beograd" + sp(17) + " " + sp(8) + " " + sp(12) + "12-345";
     QTest::newRow("B models 0 print empty (credit)")
         << 'B' << QVariantMap{{"Mod2", "0"}} << 14 << "Dobavljac AD" + sp(28) + " " + sp(8) + " " + sp(11) + "2024-03";
     QTest::newRow("B Serbian payer address and place")
@@ -282,12 +307,12 @@ void TstDotMatrixLayouts::lines_data()
     QTest::newRow("B Cyrillic purpose line 3")
         << 'B' << QVariantMap{{"Svrha3", "Уплата"}} << 11
         << QByteArray("\xE8\xD8\xD0\xA0\xE5\xA0") + sp(34) + " " + sp(9) + "205-0000000098765-43";
-    QTest::newRow("B Latin payee name")
-        << 'B' << QVariantMap{{"Primalac1", "Đorđe Živković"}} << 14
-        << QByteArray("\xD1or\xD0" "e \xA6ivkovi\x86") + sp(26) + " 11      " + " " + sp(11) + "2024-03";
-    QTest::newRow("B long payee pushes the model")
-        << 'B' << QVariantMap{{"Primalac1", QString(45, 'N')}} << 14
-        << QByteArray(45, 'N') + " 11      " + " " + sp(11) + "2024-03";
+    QTest::newRow("B Latin payee name") << 'B' << QVariantMap{{"Primalac1", "Đorđe Živković"}} << 14
+                                        << QByteArray("\xD1or\xD0"
+                                                      "e \xA6ivkovi\x86")
+            + sp(26) + " 11      " + " " + sp(11) + "2024-03";
+    QTest::newRow("B long payee pushes the model") << 'B' << QVariantMap{{"Primalac1", QString(45, 'N')}} << 14
+                                                   << QByteArray(45, 'N') + " 11      " + " " + sp(11) + "2024-03";
     QTest::newRow("B payee address and place converted")
         << 'B' << QVariantMap{{"Primalac2", "Ђуре Ђаковића 1"}, {"Primalac3", "Ниш"}} << 15
         << QByteArray("\x81\xE7\xE1\xA8 \x81\xA0\xC6\xD6\xEB\xB7\x94\xA0 1, \xD5\xB7\xF5");

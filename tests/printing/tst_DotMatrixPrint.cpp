@@ -1,9 +1,9 @@
 // The dot-matrix print run against a private CUPS scheduler: every order and copy is one
 // raw document with exactly the bytes of its layout, the print file holds the last job,
 // the printer is chosen by its position, and failures stop the run.
-#include "data/Nalog.h"
 #include "CupsScheduler.h"
 #include "TestDatabase.h"
+#include "data/Nalog.h"
 #include "platform/Database.h"
 #include "platform/Printers.h"
 #include "printing/DotMatrixRun.h"
@@ -106,7 +106,7 @@ struct Orders
     }
 };
 
-} // namespace
+}  // namespace
 
 class TstDotMatrixPrint : public QObject
 {
@@ -155,10 +155,7 @@ void TstDotMatrixPrint::init()
     m_cups.clearCaptured();
 }
 
-void TstDotMatrixPrint::cleanupTestCase()
-{
-    m_cups.stop();
-}
+void TstDotMatrixPrint::cleanupTestCase() { m_cups.stop(); }
 
 void TstDotMatrixPrint::qtListsTheSchedulersQueues()
 {
@@ -226,7 +223,8 @@ void TstDotMatrixPrint::refusedJobStopsTheRun()
 {
     Orders orders;
     const QList<QByteArray> built = orders.expectedJobs(false, false);
-    QVERIFY_THROWS_EXCEPTION(PrinterError, printDotMatrix(orders.nalozi(), 3, false, settings("odbija", orders.dir.path())));
+    QVERIFY_THROWS_EXCEPTION(PrinterError,
+                             printDotMatrix(orders.nalozi(), 3, false, settings("odbija", orders.dir.path())));
     // The print file is written before the job is sent: it holds the refused first job.
     QCOMPARE(readFile(printfile::path(orders.dir.path())), built[0] + "\r\n");
     QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
@@ -249,7 +247,8 @@ void TstDotMatrixPrint::printFileNotWritableSendsNothing()
 {
     Orders orders;
     const QString missingDir = orders.dir.file("nema");
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, printDotMatrix(orders.nalozi(), 2, false, settings("matricni1", missingDir)));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             printDotMatrix(orders.nalozi(), 2, false, settings("matricni1", missingDir)));
     QVERIFY2(m_cups.waitUntilIdle(), qPrintable(m_cups.errorString()));
     QVERIFY(m_cups.capturedJobs("matricni1").isEmpty());
 }

@@ -1,7 +1,7 @@
 // Filling the dot-matrix order from a row of the print query over nalozi: three-line
 // texts, NULL codes and models, amounts with regional separators, dates.
-#include "data/Nalog.h"
 #include "TestDatabase.h"
+#include "data/Nalog.h"
 #include "platform/Database.h"
 #include "printing/NalogVirman.h"
 #include "printing/PrintFormats.h"
@@ -57,7 +57,7 @@ TNalogVirman fill(const Nalog &nalog, const QLocale &locale = kUs, const QString
     return n;
 }
 
-} // namespace
+}  // namespace
 
 class TstNalogVirmanFill : public QObject
 {
@@ -108,29 +108,51 @@ void TstNalogVirmanFill::emptyValues_data()
     QTest::addColumn<QString>("expected");
 
     const QVariant null;
-    QTest::newRow("NULL code") << "sif_pl" << null << "SifPl" << "";
-    QTest::newRow("code 0") << "sif_pl" << QVariant(0) << "SifPl" << "0";
-    QTest::newRow("NULL debit model") << "mod_1" << null << "Mod1" << "";
-    QTest::newRow("debit model 0") << "mod_1" << QVariant(0) << "Mod1" << "0";
-    QTest::newRow("NULL credit model") << "mod_2" << null << "Mod2" << "";
-    QTest::newRow("credit model 0") << "mod_2" << QVariant(0) << "Mod2" << "0";
+    QTest::newRow("NULL code") << "sif_pl" << null << "SifPl"
+                               << "";
+    QTest::newRow("code 0") << "sif_pl" << QVariant(0) << "SifPl"
+                            << "0";
+    QTest::newRow("NULL debit model") << "mod_1" << null << "Mod1"
+                                      << "";
+    QTest::newRow("debit model 0") << "mod_1" << QVariant(0) << "Mod1"
+                                   << "0";
+    QTest::newRow("NULL credit model") << "mod_2" << null << "Mod2"
+                                       << "";
+    QTest::newRow("credit model 0") << "mod_2" << QVariant(0) << "Mod2"
+                                    << "0";
     // The spreadsheet import stores cells as read: an empty cell is empty text.
-    QTest::newRow("empty-text debit model") << "mod_1" << QVariant(QString("")) << "Mod1" << "";
-    QTest::newRow("empty-text credit model") << "mod_2" << QVariant(QString("")) << "Mod2" << "";
-    QTest::newRow("blank-text credit model") << "mod_2" << QVariant(QString(" ")) << "Mod2" << "";
-    QTest::newRow("model stored as text") << "mod_2" << QVariant(QString("97")) << "Mod2" << "97";
-    QTest::newRow("empty-text code") << "sif_pl" << QVariant(QString("")) << "SifPl" << "";
-    QTest::newRow("NULL amount") << "iznos" << null << "Iznos" << "";
-    QTest::newRow("amount 0") << "iznos" << QVariant(0.0) << "Iznos" << "";
-    QTest::newRow("NULL place") << "mesto" << null << "Mesto" << "";
-    QTest::newRow("NULL issue date") << "datum" << null << "Datum" << "";
-    QTest::newRow("NULL value date") << "d_valute" << null << "DValute" << "";
-    QTest::newRow("NULL urgent") << "hitno" << null << "Hitno" << "false";
-    QTest::newRow("not urgent") << "hitno" << QVariant(0) << "Hitno" << "false";
-    QTest::newRow("payer with one line") << "platilac" << QVariant("Samo ime\r\n") << "Platilac" << "Samo ime||";
-    QTest::newRow("NULL payer") << "platilac" << null << "Platilac" << "||";
-    QTest::newRow("payer with four lines") << "platilac" << QVariant("a\r\nb\r\nc\r\nd\r\n") << "Platilac" << "a|b|c";
-    QTest::newRow("purpose without final break") << "opis" << QVariant("x\r\ny\r\nz") << "Svrha" << "x|y|z";
+    QTest::newRow("empty-text debit model") << "mod_1" << QVariant(QString("")) << "Mod1"
+                                            << "";
+    QTest::newRow("empty-text credit model") << "mod_2" << QVariant(QString("")) << "Mod2"
+                                             << "";
+    QTest::newRow("blank-text credit model") << "mod_2" << QVariant(QString(" ")) << "Mod2"
+                                             << "";
+    QTest::newRow("model stored as text") << "mod_2" << QVariant(QString("97")) << "Mod2"
+                                          << "97";
+    QTest::newRow("empty-text code") << "sif_pl" << QVariant(QString("")) << "SifPl"
+                                     << "";
+    QTest::newRow("NULL amount") << "iznos" << null << "Iznos"
+                                 << "";
+    QTest::newRow("amount 0") << "iznos" << QVariant(0.0) << "Iznos"
+                              << "";
+    QTest::newRow("NULL place") << "mesto" << null << "Mesto"
+                                << "";
+    QTest::newRow("NULL issue date") << "datum" << null << "Datum"
+                                     << "";
+    QTest::newRow("NULL value date") << "d_valute" << null << "DValute"
+                                     << "";
+    QTest::newRow("NULL urgent") << "hitno" << null << "Hitno"
+                                 << "false";
+    QTest::newRow("not urgent") << "hitno" << QVariant(0) << "Hitno"
+                                << "false";
+    QTest::newRow("payer with one line") << "platilac" << QVariant("Samo ime\r\n") << "Platilac"
+                                         << "Samo ime||";
+    QTest::newRow("NULL payer") << "platilac" << null << "Platilac"
+                                << "||";
+    QTest::newRow("payer with four lines") << "platilac" << QVariant("a\r\nb\r\nc\r\nd\r\n") << "Platilac"
+                                           << "a|b|c";
+    QTest::newRow("purpose without final break") << "opis" << QVariant("x\r\ny\r\nz") << "Svrha"
+                                                 << "x|y|z";
     QTest::newRow("payee with empty middle line") << "primalac" << QVariant("Ime\r\n\r\nMesto\r\n") << "Primalac"
                                                   << "Ime||Mesto";
 }
@@ -146,37 +168,59 @@ void TstNalogVirmanFill::emptyValues()
     // order record: those are stored over the order's own value as they stand.
     const bool brojKolona = column == "sif_pl" || column == "mod_1" || column == "mod_2";
     const bool sirovo = (brojKolona && stored.typeId() == QMetaType::QString)
-                        || (stored.isNull() && (column == "iznos" || column == "hitno"));
+        || (stored.isNull() && (column == "iznos" || column == "hitno"));
     const auto broj = [&] { return stored.isNull() ? std::nullopt : std::optional<qint64>(stored.toLongLong()); };
     const auto tekst = [&] { return stored.isNull() ? QByteArray() : stored.toString().toUtf8(); };
     Nalog r = osnovni();
     if (!sirovo) {
-        if (column == "sif_pl") r.sifPl = broj();
-        else if (column == "mod_1") r.mod1 = broj();
-        else if (column == "mod_2") r.mod2 = broj();
-        else if (column == "iznos") r.iznos = stored.toDouble();
-        else if (column == "mesto") r.mesto = tekst();
-        else if (column == "datum") r.datum = stored.toDate();
-        else if (column == "d_valute") r.dValute = stored.toDate();
-        else if (column == "hitno") r.hitno = stored.toBool();
-        else if (column == "platilac") r.platilac = tekst();
-        else if (column == "opis") r.opis = tekst();
-        else if (column == "primalac") r.primalac = tekst();
+        if (column == "sif_pl")
+            r.sifPl = broj();
+        else if (column == "mod_1")
+            r.mod1 = broj();
+        else if (column == "mod_2")
+            r.mod2 = broj();
+        else if (column == "iznos")
+            r.iznos = stored.toDouble();
+        else if (column == "mesto")
+            r.mesto = tekst();
+        else if (column == "datum")
+            r.datum = stored.toDate();
+        else if (column == "d_valute")
+            r.dValute = stored.toDate();
+        else if (column == "hitno")
+            r.hitno = stored.toBool();
+        else if (column == "platilac")
+            r.platilac = tekst();
+        else if (column == "opis")
+            r.opis = tekst();
+        else if (column == "primalac")
+            r.primalac = tekst();
     }
     const TNalogVirman n = fill(r, kUs, sirovo ? column : QString(), stored);
 
     QString actual;
-    if (field == "SifPl") actual = n.SifPl;
-    else if (field == "Mod1") actual = n.Mod1;
-    else if (field == "Mod2") actual = n.Mod2;
-    else if (field == "Iznos") actual = n.Iznos;
-    else if (field == "Mesto") actual = n.Mesto;
-    else if (field == "Datum") actual = n.Datum == 0 ? QString() : QStringLiteral("not 0");
-    else if (field == "DValute") actual = n.DValute == 0 ? QString() : QStringLiteral("not 0");
-    else if (field == "Hitno") actual = n.Hitno ? "true" : "false";
-    else if (field == "Platilac") actual = n.Platilac1 + '|' + n.Platilac2 + '|' + n.Platilac3;
-    else if (field == "Svrha") actual = n.Svrha1 + '|' + n.Svrha2 + '|' + n.Svrha3;
-    else if (field == "Primalac") actual = n.Primalac1 + '|' + n.Primalac2 + '|' + n.Primalac3;
+    if (field == "SifPl")
+        actual = n.SifPl;
+    else if (field == "Mod1")
+        actual = n.Mod1;
+    else if (field == "Mod2")
+        actual = n.Mod2;
+    else if (field == "Iznos")
+        actual = n.Iznos;
+    else if (field == "Mesto")
+        actual = n.Mesto;
+    else if (field == "Datum")
+        actual = n.Datum == 0 ? QString() : QStringLiteral("not 0");
+    else if (field == "DValute")
+        actual = n.DValute == 0 ? QString() : QStringLiteral("not 0");
+    else if (field == "Hitno")
+        actual = n.Hitno ? "true" : "false";
+    else if (field == "Platilac")
+        actual = n.Platilac1 + '|' + n.Platilac2 + '|' + n.Platilac3;
+    else if (field == "Svrha")
+        actual = n.Svrha1 + '|' + n.Svrha2 + '|' + n.Svrha3;
+    else if (field == "Primalac")
+        actual = n.Primalac1 + '|' + n.Primalac2 + '|' + n.Primalac3;
     QCOMPARE(actual, expected);
 }
 

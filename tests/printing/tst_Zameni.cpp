@@ -29,7 +29,11 @@ void TstZameni::converts_data()
     row("euro passes", QStringLiteral("€"), QByteArray("\xE2\x82\xAC"));
     row("empty", QString(), QByteArray());
     row("ascii unchanged", QStringLiteral("Beograd, 11000 / 12-34"), QByteArray("Beograd, 11000 / 12-34"));
-    row("Sabacka 12 is ten bytes", QStringLiteral("Šabačka 12"), QByteArray("\xE6" "aba" "\x9F" "ka 12"));
+    row("Sabacka 12 is ten bytes", QStringLiteral("Šabačka 12"),
+        QByteArray("\xE6"
+                   "aba"
+                   "\x9F"
+                   "ka 12"));
     row("Latin table", QStringLiteral("ŠšČčĆćŽžĐđ"), QByteArray("\xE6\xE7\xAC\x9F\x8F\x86\xA6\xA7\xD1\xD0"));
     row("Cyrillic a-e", QStringLiteral("аАбБцЦдДеЕ"), QByteArray("\xA0\xA1\xA2\xA3\xA4\xA5\xA6\xA7\xA8\xA9"));
     row("Cyrillic f-k", QStringLiteral("фФгГхХиИкК"), QByteArray("\xAA\xAB\xAC\xAD\xB5\xB6\xB7\xB8\xC6\xC7"));
@@ -39,11 +43,13 @@ void TstZameni::converts_data()
     row("Cyrillic lj-j", QStringLiteral("љЉњЊћЋџЏјЈ"), QByteArray("\x90\x91\x92\x93\x94\x95\x9A\x9B\x8E\x8F"));
     // Letters outside the Serbian alphabets keep their UTF-8 bytes.
     row("Russian yery passes", QStringLiteral("ы"), QByteArray("\xD1\x8B"));
-    row("mixed scripts", QStringLiteral("Ćuprija Ћуприја"),
-        QByteArray("\x8Fuprija \x95\xE7\xD8\xE1\xB7\x8E\xA0"));
+    row("mixed scripts", QStringLiteral("Ćuprija Ћуприја"), QByteArray("\x8Fuprija \x95\xE7\xD8\xE1\xB7\x8E\xA0"));
     // A broken sequence at the end is copied byte by byte.
     QTest::newRow("lone lead byte") << QByteArray("a\xC5") << QByteArray("a\xC5");
-    QTest::newRow("lead byte before ascii") << QByteArray("\xC5" "a") << QByteArray("\xC5" "a");
+    QTest::newRow("lead byte before ascii") << QByteArray("\xC5"
+                                                          "a")
+                                            << QByteArray("\xC5"
+                                                          "a");
 }
 
 void TstZameni::converts()

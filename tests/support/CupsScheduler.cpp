@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
-#include <cups/cups.h>
 #include <csignal>
+#include <cups/cups.h>
 #include <grp.h>
 #ifdef __linux__
 #include <sys/prctl.h>
@@ -31,22 +31,21 @@ bool writeFile(const QString &path, const QByteArray &content, QFile::Permission
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size()
-           && f.setPermissions(perms);
+        && f.setPermissions(perms);
 }
 
 // Appends the job to a file named after the job id in the folder of the device URI.
-const char kBackend[] =
-    "#!/bin/sh\n"
-    "if [ $# -eq 0 ]; then echo 'direct capture \"Unknown\" \"Capture\"'; exit 0; fi\n"
-    "dir=\"${DEVICE_URI#capture:}\"\n"
-    "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi >> \"$dir/$1\" || exit 1\n"
-    "exit 0\n";
+const char kBackend[] = "#!/bin/sh\n"
+                        "if [ $# -eq 0 ]; then echo 'direct capture \"Unknown\" \"Capture\"'; exit 0; fi\n"
+                        "dir=\"${DEVICE_URI#capture:}\"\n"
+                        "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi >> \"$dir/$1\" || exit 1\n"
+                        "exit 0\n";
 
 const QFile::Permissions k755 = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 const QFile::Permissions k777 = k755 | QFile::WriteGroup | QFile::WriteOther;
 
-} // namespace
+}  // namespace
 
 // Under /tmp: the socket path must stay short, and the backend (run as lp) must reach the folder.
 CupsScheduler::CupsScheduler() : m_dir(QStringLiteral("/tmp/tcups-XXXXXX")) {}
@@ -90,33 +89,31 @@ bool CupsScheduler::start()
         const group *g = getgrgid(getegid());
         users = QStringLiteral("SystemGroup %1\n").arg(QString::fromLocal8Bit(g ? g->gr_name : "root"));
     }
-    const QString files = QStringLiteral(
-                              "ServerRoot %1/conf\n"
-                              "ServerBin %1/bin\n"
-                              "RequestRoot %1/spool\n"
-                              "CacheDir %1/cache\n"
-                              "StateDir %1/state\n"
-                              "TempDir %1/tmp\n"
-                              "AccessLog %1/log/access_log\n"
-                              "ErrorLog %1/log/error_log\n"
-                              "PageLog %1/log/page_log\n"
-                              "Printcap %1/printcap\n"
-                              "FileDevice No\n")
+    const QString files = QStringLiteral("ServerRoot %1/conf\n"
+                                         "ServerBin %1/bin\n"
+                                         "RequestRoot %1/spool\n"
+                                         "CacheDir %1/cache\n"
+                                         "StateDir %1/state\n"
+                                         "TempDir %1/tmp\n"
+                                         "AccessLog %1/log/access_log\n"
+                                         "ErrorLog %1/log/error_log\n"
+                                         "PageLog %1/log/page_log\n"
+                                         "Printcap %1/printcap\n"
+                                         "FileDevice No\n")
                               .arg(root)
-                          + users;
-    const QString conf = QStringLiteral(
-                             "LogLevel info\n"
-                             "Listen %1\n"
-                             "Browsing Off\n"
-                             "WebInterface No\n"
-                             "DefaultAuthType None\n"
-                             "ErrorPolicy abort-job\n"
-                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                             "<Policy default>\n"
-                             "  JobPrivateAccess all\n  JobPrivateValues none\n"
-                             "  SubscriptionPrivateAccess all\n  SubscriptionPrivateValues none\n"
-                             "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
-                             "</Policy>\n")
+        + users;
+    const QString conf = QStringLiteral("LogLevel info\n"
+                                        "Listen %1\n"
+                                        "Browsing Off\n"
+                                        "WebInterface No\n"
+                                        "DefaultAuthType None\n"
+                                        "ErrorPolicy abort-job\n"
+                                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                        "<Policy default>\n"
+                                        "  JobPrivateAccess all\n  JobPrivateValues none\n"
+                                        "  SubscriptionPrivateAccess all\n  SubscriptionPrivateValues none\n"
+                                        "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                                        "</Policy>\n")
                              .arg(socketPath());
     const QFile::Permissions k644 = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     if (!writeFile(d.filePath(QStringLiteral("conf/cups-files.conf")), files.toUtf8(), k644)
@@ -132,8 +129,9 @@ bool CupsScheduler::start()
     // The scheduler ends with the test process, even when that one crashes.
     m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 #endif
-    m_process.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("conf/cupsd.conf")),
-                            QStringLiteral("-s"), d.filePath(QStringLiteral("conf/cups-files.conf"))});
+    m_process.start(cupsd,
+                    {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("conf/cupsd.conf")),
+                     QStringLiteral("-s"), d.filePath(QStringLiteral("conf/cups-files.conf"))});
     if (!m_process.waitForStarted(5000)) {
         m_error = QStringLiteral("cupsd did not start: ") + m_process.errorString();
         return false;
@@ -189,10 +187,7 @@ bool CupsScheduler::addQueue(const QString &name)
                     QStringLiteral("capture:") + out.filePath(name)});
 }
 
-bool CupsScheduler::rejectJobs(const QString &name)
-{
-    return runTool(QStringLiteral("cupsreject"), {name});
-}
+bool CupsScheduler::rejectJobs(const QString &name) { return runTool(QStringLiteral("cupsreject"), {name}); }
 
 bool CupsScheduler::waitUntilIdle(int timeoutMs)
 {
@@ -247,7 +242,7 @@ void CupsScheduler::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
-    m_process.terminate();   // SIGTERM to the scheduler's own process id
+    m_process.terminate();  // SIGTERM to the scheduler's own process id
     if (!m_process.waitForFinished(10000)) {
         m_process.kill();
         m_process.waitForFinished(5000);

@@ -11,12 +11,11 @@
 struct PocetnaProbe
 {
     explicit PocetnaProbe(const TPocetna &prozor)
-        : w(const_cast<TPocetna &>(prozor)), main(w.main), komitenti(w.komitenti), sifre(w.sifre),
-          nalozi(w.nalozi), opcije(w.opcije), ModelNaloga(w.modelNaloga()), meniji(w.meniji),
+        : w(const_cast<TPocetna &>(prozor)), main(w.main), komitenti(w.komitenti), sifre(w.sifre), nalozi(w.nalozi),
+          opcije(w.opcije), ModelNaloga(w.modelNaloga()), meniji(w.meniji),
           PopupMenuNaloga(w.m_stranicaNaloga->popup()), StatusNaloziPanel(w.m_stranicaNaloga->statusPanel()),
           StranicaKomitenata(w.StranicaKomitenata), StranicaSifara(w.StranicaSifara)
-    {
-    }
+    {}
 
     TPocetna &w;
     Ui::Pocetna &main;

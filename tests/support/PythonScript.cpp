@@ -35,4 +35,4 @@ QJsonDocument json(const QString &script, const QStringList &args)
     return QJsonDocument::fromJson(run(script, args));
 }
 
-} // namespace python
+}  // namespace python

@@ -14,4 +14,4 @@ namespace python {
 QByteArray run(const QString &script, const QStringList &args = {});
 // The same, its output read as JSON.
 QJsonDocument json(const QString &script, const QStringList &args = {});
-}
+}  // namespace python

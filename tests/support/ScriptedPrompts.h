@@ -13,9 +13,9 @@ class ScriptedPrompts : public Prompts
 public:
     struct Asked
     {
-        QString kind;     // "message", "input", "save", "open", "calendar", "error"
+        QString kind;  // "message", "input", "save", "open", "calendar", "error"
         QString caption;  // caption, title
-        QString text;     // text, prompt
+        QString text;  // text, prompt
         Icon icon = Icon::None;
         QMessageBox::StandardButtons buttons;
         FileDialogRequest request;
@@ -27,7 +27,7 @@ public:
     // Queued answers; when a queue is empty the first affirmative button / cancel is used.
     QQueue<QMessageBox::StandardButton> buttons;
     QQueue<std::optional<QString>> inputs;  // nullopt = cancel
-    QQueue<QString> files;                  // empty = cancel
+    QQueue<QString> files;  // empty = cancel
     QQueue<std::optional<QDate>> dates;
     QQueue<bool> errorAborts;
 

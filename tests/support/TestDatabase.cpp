@@ -20,7 +20,7 @@ struct Db
     [[noreturn]] void fail() const { throw std::runtime_error(sqlite3_errmsg(db)); }
 };
 
-} // namespace
+}  // namespace
 
 namespace testdb {
 
@@ -104,14 +104,31 @@ int dodajNalog(const QString &path, const Nalog &n)
          QStringLiteral("insert into nalozi (id, id_vrste, platilac, primalac, sif_pl, opis, valuta, iznos, mod_1, "
                         "poz_1, rn_pl, mod_2, poz_2, rn_pr, mesto, datum, d_valute, hitno, id_statusa, obrisan, "
                         "id_sablona) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-         {n.id > 0 ? QVariant(n.id) : QVariant(), n.idVrste, tekst(n.platilac), tekst(n.primalac), broj(n.sifPl),
-          tekst(n.opis), tekst(n.valuta), n.iznos, broj(n.mod1), tekst(n.poz1), tekst(n.rnPl), broj(n.mod2),
-          tekst(n.poz2), tekst(n.rnPr), tekst(n.mesto), datum(n.datum), datum(n.dValute), n.hitno ? 1 : 0,
-          n.idStatusa, n.obrisan ? 1 : 0, n.idSablona ? QVariant(*n.idSablona) : QVariant()});
+         {n.id > 0 ? QVariant(n.id) : QVariant(),
+          n.idVrste,
+          tekst(n.platilac),
+          tekst(n.primalac),
+          broj(n.sifPl),
+          tekst(n.opis),
+          tekst(n.valuta),
+          n.iznos,
+          broj(n.mod1),
+          tekst(n.poz1),
+          tekst(n.rnPl),
+          broj(n.mod2),
+          tekst(n.poz2),
+          tekst(n.rnPr),
+          tekst(n.mesto),
+          datum(n.datum),
+          datum(n.dValute),
+          n.hitno ? 1 : 0,
+          n.idStatusa,
+          n.obrisan ? 1 : 0,
+          n.idSablona ? QVariant(*n.idSablona) : QVariant()});
     return n.id > 0 ? n.id : scalar(path, QStringLiteral("select max(id) from nalozi")).toInt();
 }
 
-} // namespace testdb
+}  // namespace testdb
 
 TestProgramDir::TestProgramDir(bool withDatabase)
 {
@@ -135,7 +152,8 @@ QByteArray TestProgramDir::readFile(const QString &name) const
 WriteLockHolder::WriteLockHolder(const QString &path)
 {
     if (sqlite3_open(path.toUtf8().constData(), &m_db) != SQLITE_OK
-        || sqlite3_exec(m_db, "BEGIN IMMEDIATE; update statusi set naziv=naziv", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        || sqlite3_exec(m_db, "BEGIN IMMEDIATE; update statusi set naziv=naziv", nullptr, nullptr, nullptr)
+            != SQLITE_OK) {
         const std::string msg = sqlite3_errmsg(m_db);
         sqlite3_close(m_db);
         throw std::runtime_error("cannot take the write lock: " + msg);

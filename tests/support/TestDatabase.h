@@ -26,7 +26,7 @@ Nalog primerNaloga();
 // Dates are stored as Julian day numbers; an invalid date, a null text and a missing
 // number are stored as NULL.
 int dodajNalog(const QString &path, const Nalog &n);
-}
+}  // namespace testdb
 
 // A temporary program directory holding baza.db (unless told otherwise).
 class TestProgramDir

@@ -46,7 +46,7 @@ QString withFullYear(const QString &text, int yearSection, int sections)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 void DateTyping::completeYear(const QDateTimeEdit &picker, QLineEdit &edit)
 {
@@ -98,8 +98,7 @@ bool DateTyping::keyPress(QDateTimeEdit &picker, QLineEdit &edit, QKeyEvent *eve
     }
     const bool separator = typed.size() == 1 && (typed.at(0).isPunct() || typed.at(0).isSpace());
     const bool taken = (separator && m_movedOn)
-                       || (m_digit && m_sectionBefore == QDateTimeEdit::YearSection
-                           && typeZeroYear(picker, edit, typed.at(0)));
+        || (m_digit && m_sectionBefore == QDateTimeEdit::YearSection && typeZeroYear(picker, edit, typed.at(0)));
     if (!taken)
         m_zeroYear = false;
     if (!m_digit || taken)

@@ -39,6 +39,6 @@ private:
 
     QDateTimeEdit::Section m_sectionBefore = QDateTimeEdit::NoSection;
     bool m_digit = false;
-    bool m_movedOn = false;   // the last digit filled its section and moved to the next
+    bool m_movedOn = false;  // the last digit filled its section and moved to the next
     bool m_zeroYear = false;  // the last digit was the "0" that began the year
 };

@@ -6,7 +6,7 @@
 namespace {
 const QPoint kShadowOffset(1, 1);
 const QColor kShadowColor(64, 64, 64);
-} // namespace
+}  // namespace
 
 ShadowLabel::ShadowLabel(QWidget *parent) : QLabel(parent) {}
 
@@ -21,8 +21,8 @@ void ShadowLabel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     drawFrame(&painter);  // the frame and, under a style sheet, the background
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()))
-                      | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const int flags =
+        int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
     QPalette shadow = palette();
     shadow.setColor(foregroundRole(), kShadowColor);
     style()->drawItemText(&painter, area.translated(kShadowOffset), flags, shadow, isEnabled(), text(),

@@ -9,12 +9,9 @@ namespace {
 
 double toCents(double v) { return std::round(v * 100.0) / 100.0; }
 
-} // namespace
+}  // namespace
 
-TJLabeledFloatEdit::TJLabeledFloatEdit(QWidget *parent) : TJLabeledNumberEdit(parent)
-{
-    setValue(0);
-}
+TJLabeledFloatEdit::TJLabeledFloatEdit(QWidget *parent) : TJLabeledNumberEdit(parent) { setValue(0); }
 
 void TJLabeledFloatEdit::setValue(double value)
 {

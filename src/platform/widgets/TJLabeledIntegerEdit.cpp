@@ -1,9 +1,6 @@
 #include "platform/widgets/TJLabeledIntegerEdit.h"
 
-TJLabeledIntegerEdit::TJLabeledIntegerEdit(QWidget *parent) : TJLabeledNumberEdit(parent)
-{
-    setValue(0);
-}
+TJLabeledIntegerEdit::TJLabeledIntegerEdit(QWidget *parent) : TJLabeledNumberEdit(parent) { setValue(0); }
 
 void TJLabeledIntegerEdit::setValue(int value)
 {
@@ -20,14 +17,8 @@ bool TJLabeledIntegerEdit::isNumber(const QString &text) const
 
 void TJLabeledIntegerEdit::storeText(const QString &text) { m_value = text.toInt(); }
 
-QString TJLabeledIntegerEdit::displayText() const
-{
-    return m_value == 0 ? QString() : QString::number(m_value);
-}
+QString TJLabeledIntegerEdit::displayText() const { return m_value == 0 ? QString() : QString::number(m_value); }
 
 QString TJLabeledIntegerEdit::editText() const { return QString::number(m_value); }
 
-bool TJLabeledIntegerEdit::acceptCharacter(QChar c, QString &) const
-{
-    return c.isDigit() || c == u'-';
-}
+bool TJLabeledIntegerEdit::acceptCharacter(QChar c, QString &) const { return c.isDigit() || c == u'-'; }

@@ -17,10 +17,7 @@ void TJLabeledNumberEdit::clearValue()
     refreshText();
 }
 
-bool TJLabeledNumberEdit::isTextValid() const
-{
-    return text().isEmpty() || isNumber(text());
-}
+bool TJLabeledNumberEdit::isTextValid() const { return text().isEmpty() || isNumber(text()); }
 
 void TJLabeledNumberEdit::valueSet()
 {
@@ -28,10 +25,7 @@ void TJLabeledNumberEdit::valueSet()
     refreshText();
 }
 
-void TJLabeledNumberEdit::refreshText()
-{
-    setText(m_empty ? QString() : (hasFocus() ? editText() : displayText()));
-}
+void TJLabeledNumberEdit::refreshText() { setText(m_empty ? QString() : (hasFocus() ? editText() : displayText())); }
 
 void TJLabeledNumberEdit::onTextEdited(const QString &t)
 {

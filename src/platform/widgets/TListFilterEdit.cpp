@@ -92,18 +92,10 @@ void TListFilterEdit::keyPressEvent(QKeyEvent *event)
         const int row = m_list->currentItem() && m_list->currentItem()->isSelected() ? m_list->currentRow() : -1;
         const bool ctrl = event->modifiers() & Qt::ControlModifier;
         switch (event->key()) {
-        case Qt::Key_Up:
-            moveSelection(std::max(row - 1, 0));
-            return;
-        case Qt::Key_Down:
-            moveSelection(row + 1);
-            return;
-        case Qt::Key_PageUp:
-            moveSelection(std::max(row - rowsPerPage(), 0));
-            return;
-        case Qt::Key_PageDown:
-            moveSelection(row < 0 ? 0 : row + rowsPerPage());
-            return;
+        case Qt::Key_Up: moveSelection(std::max(row - 1, 0)); return;
+        case Qt::Key_Down: moveSelection(row + 1); return;
+        case Qt::Key_PageUp: moveSelection(std::max(row - rowsPerPage(), 0)); return;
+        case Qt::Key_PageDown: moveSelection(row < 0 ? 0 : row + rowsPerPage()); return;
         case Qt::Key_Home:
             if (ctrl) {
                 moveSelection(0);
@@ -116,8 +108,7 @@ void TListFilterEdit::keyPressEvent(QKeyEvent *event)
                 return;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     QLineEdit::keyPressEvent(event);

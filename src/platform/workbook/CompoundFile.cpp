@@ -9,13 +9,13 @@ namespace workbook {
 
 namespace {
 
-constexpr quint32 kFree = 0xFFFFFFFF;     // FREESECT; also NOSTREAM in the directory
-constexpr quint32 kEnd = 0xFFFFFFFE;      // ENDOFCHAIN
+constexpr quint32 kFree = 0xFFFFFFFF;  // FREESECT; also NOSTREAM in the directory
+constexpr quint32 kEnd = 0xFFFFFFFE;  // ENDOFCHAIN
 constexpr quint32 kFatSect = 0xFFFFFFFD;  // a sector holding the FAT
 constexpr quint32 kDifSect = 0xFFFFFFFC;  // a sector holding the DIFAT
 constexpr qsizetype kSector = 512;
 constexpr quint32 kPerSector = kSector / 4;  // sector numbers in one sector
-constexpr quint32 kHeaderDifat = 109;         // FAT sector numbers in the header
+constexpr quint32 kHeaderDifat = 109;  // FAT sector numbers in the header
 constexpr qsizetype kMiniCutoff = 4096;
 
 void put16(char *p, quint16 v) { qToLittleEndian(v, p); }
@@ -33,14 +33,14 @@ void entry(char *p, const QString &name, quint8 type, quint32 child, quint32 sta
     put16(p + 64, quint16(n == 0 ? 0 : (n + 1) * 2));  // bytes, terminator included
     p[66] = char(type);
     p[67] = type == 0 ? 0 : 1;  // black
-    put32(p + 68, kFree);       // left sibling
-    put32(p + 72, kFree);       // right sibling
+    put32(p + 68, kFree);  // left sibling
+    put32(p + 72, kFree);  // right sibling
     put32(p + 76, child);
     put32(p + 116, start);
     put32(p + 120, size);
 }
 
-} // namespace
+}  // namespace
 
 QByteArray compoundFile(const QString &name, QByteArray stream)
 {
@@ -81,8 +81,8 @@ QByteArray compoundFile(const QString &name, QByteArray stream)
     put16(h + 0x18, 0x003E);  // minor version
     put16(h + 0x1A, 0x0003);  // major version 3
     put16(h + 0x1C, 0xFFFE);  // little-endian
-    put16(h + 0x1E, 9);       // 512-byte sectors
-    put16(h + 0x20, 6);       // 64-byte mini sectors
+    put16(h + 0x1E, 9);  // 512-byte sectors
+    put16(h + 0x20, 6);  // 64-byte mini sectors
     put32(h + 0x2C, fat);
     put32(h + 0x30, dirSector);
     put32(h + 0x38, quint32(kMiniCutoff));
@@ -116,4 +116,4 @@ QByteArray compoundFile(const QString &name, QByteArray stream)
     return out;
 }
 
-} // namespace workbook
+}  // namespace workbook

@@ -18,4 +18,4 @@ namespace workbook {
 // (at most 31 characters, e.g. "Workbook").
 QByteArray compoundFile(const QString &name, QByteArray stream);
 
-} // namespace workbook
+}  // namespace workbook

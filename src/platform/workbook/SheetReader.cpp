@@ -13,7 +13,8 @@ QString name(const QString &fileName) { return QFileInfo(fileName).fileName(); }
 
 [[noreturn]] void notReadable(const QString &fileName, const QString &why)
 {
-    throw WorkbookError(QStringLiteral("Fajl \"%1\" nije moguće pročitati kao Excel fajl (%2).").arg(name(fileName), why));
+    throw WorkbookError(
+        QStringLiteral("Fajl \"%1\" nije moguće pročitati kao Excel fajl (%2).").arg(name(fileName), why));
 }
 
 struct FreeXlHandle
@@ -26,7 +27,7 @@ struct FreeXlHandle
     }
 };
 
-} // namespace
+}  // namespace
 
 void readFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler)
 {
@@ -81,8 +82,7 @@ void readXlsFirstSheet(const QString &fileName, int maxRows, int maxColumns, con
                 cell.kind = CellValue::Kind::Text;
                 cell.text = QString::fromUtf8(v.value.text_value);
                 break;
-            default:
-                break;
+            default: break;
             }
         }
         while (!cells.empty() && cells.back().kind == CellValue::Kind::Empty)
@@ -95,4 +95,4 @@ void readXlsFirstSheet(const QString &fileName, int maxRows, int maxColumns, con
         handler(int(lastRow) + 1, {});
 }
 
-} // namespace workbook
+}  // namespace workbook

@@ -32,4 +32,4 @@ void readFirstSheet(const QString &fileName, int maxRows, int maxColumns, const 
 void readXlsFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler);
 void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler);
 
-} // namespace workbook
+}  // namespace workbook

@@ -14,4 +14,4 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
-} // namespace workbook
+}  // namespace workbook

@@ -86,14 +86,14 @@ void chars(Stream &s, const QChar *c, qsizetype n, bool wide)
 void font(Stream &s)
 {
     const qsizetype r = s.begin(0x0031);
-    s.u16(200);     // height in twips
-    s.u16(0);       // attributes
+    s.u16(200);  // height in twips
+    s.u16(0);  // attributes
     s.u16(0x7FFF);  // colour: automatic
-    s.u16(400);     // weight: normal
-    s.u16(0);       // no super/subscript
-    s.u8(0);        // no underline
-    s.u8(0);        // family
-    s.u8(0);        // character set
+    s.u16(400);  // weight: normal
+    s.u16(0);  // no super/subscript
+    s.u8(0);  // no underline
+    s.u8(0);  // family
+    s.u8(0);  // character set
     s.u8(0);
     const QString name = QStringLiteral("Arial");
     s.u8(quint8(name.size()));
@@ -108,20 +108,20 @@ void font(Stream &s)
 void xf(Stream &s, bool style, quint8 alignment, quint8 used)
 {
     const qsizetype r = s.begin(0x00E0);
-    s.u16(0);                           // font 0
-    s.u16(0);                           // format 0, "General"
-    s.u16(style ? 0xFFF5 : 0x0001);     // locked; a style XF has no parent, a cell XF style 0
+    s.u16(0);  // font 0
+    s.u16(0);  // format 0, "General"
+    s.u16(style ? 0xFFF5 : 0x0001);  // locked; a style XF has no parent, a cell XF style 0
     s.u8(alignment);
-    s.u8(0);                            // no rotation
-    s.u8(0);                            // no indent
+    s.u8(0);  // no rotation
+    s.u8(0);  // no indent
     s.u8(used);
-    s.u32(0);                           // no borders
+    s.u32(0);  // no borders
     s.u32(0);
-    s.u16(0x20C0);                      // pattern colours: automatic foreground and background
+    s.u16(0x20C0);  // pattern colours: automatic foreground and background
     s.end(r);
 }
 
-} // namespace
+}  // namespace
 
 XlsWorkbook::XlsWorkbook(const QString &sheetName) : m_sheetName(sheetName.left(31)) {}
 
@@ -191,19 +191,19 @@ QByteArray XlsWorkbook::workbookStream() const
     const auto bof = [&](quint16 kind) {
         const qsizetype r = s.begin(0x0809);
         s.u16(0x0600);  // BIFF8
-        s.u16(kind);    // 0x0005 workbook globals, 0x0010 worksheet
+        s.u16(kind);  // 0x0005 workbook globals, 0x0010 worksheet
         s.u16(0x0DBB);  // build
         s.u16(0x07CC);  // year
-        s.u32(0);       // file history
-        s.u32(0x06);    // lowest version that can read it
+        s.u32(0);  // file history
+        s.u32(0x06);  // lowest version that can read it
         s.end(r);
     };
     bof(0x0005);
     s.record(0x0042, {0x04B0});  // CODEPAGE: UTF-16
     s.record(0x003D, {0x01E0, 0x005A, 0x3FCF, 0x2A4E, 0x0038, 0, 0, 1, 0x0258});  // WINDOW1
-    s.record(0x0022, {0});       // DATEMODE: 1900
-    s.record(0x000E, {1});       // PRECISION: as displayed off
-    s.record(0x00DA, {0});       // BOOKBOOL
+    s.record(0x0022, {0});  // DATEMODE: 1900
+    s.record(0x000E, {1});  // PRECISION: as displayed off
+    s.record(0x00DA, {0});  // BOOKBOOL
     for (int i = 0; i < 4; ++i)
         font(s);
     xf(s, true, 0x20, 0x00);  // style XF 0, "Normal"
@@ -224,8 +224,8 @@ QByteArray XlsWorkbook::workbookStream() const
         const qsizetype r = s.begin(0x0085);  // BOUNDSHEET
         sheetPosition = s.size();
         s.u32(0);  // set below
-        s.u8(0);   // visible
-        s.u8(0);   // worksheet
+        s.u8(0);  // visible
+        s.u8(0);  // worksheet
         const bool wide = needsWideChars(m_sheetName);
         s.u8(quint8(m_sheetName.size()));
         s.u8(wide ? 1 : 0);
@@ -296,19 +296,19 @@ QByteArray XlsWorkbook::workbookStream() const
     // ---- the worksheet ----
     qToLittleEndian(quint32(s.size()), s.bytes.data() + sheetPosition);
     bof(0x0010);
-    s.record(0x000D, {1});       // CALCMODE: automatic
-    s.record(0x000C, {100});     // CALCCOUNT
-    s.record(0x000F, {1});       // REFMODE: A1
-    s.record(0x0011, {0});       // ITERATION off
+    s.record(0x000D, {1});  // CALCMODE: automatic
+    s.record(0x000C, {100});  // CALCCOUNT
+    s.record(0x000F, {1});  // REFMODE: A1
+    s.record(0x0011, {0});  // ITERATION off
     {
         const qsizetype r = s.begin(0x0010);  // DELTA
         s.f64(0.001);
         s.end(r);
     }
-    s.record(0x005F, {1});       // SAVERECALC
+    s.record(0x005F, {1});  // SAVERECALC
     s.record(0x0225, {0, 255});  // DEFAULTROWHEIGHT
     s.record(0x0081, {0x04C1});  // WSBOOL
-    s.record(0x0055, {8});       // DEFCOLWIDTH
+    s.record(0x0055, {8});  // DEFCOLWIDTH
     {
         quint32 rows = 0;
         quint16 columns = 0;
@@ -367,4 +367,4 @@ void XlsWorkbook::save(const QString &fileName) const
         throw WorkbookError(QStringLiteral("Fajl %1 nije moguće snimiti: %2").arg(fileName, f.errorString()));
 }
 
-} // namespace workbook
+}  // namespace workbook

@@ -50,7 +50,8 @@ private:
     {
         quint16 row, column, xf;
         bool number;
-        union {
+        union
+        {
             double value;
             quint32 sst;
         };
@@ -65,4 +66,4 @@ private:
     std::vector<QString> m_strings;
 };
 
-} // namespace workbook
+}  // namespace workbook

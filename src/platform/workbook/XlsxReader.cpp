@@ -196,10 +196,8 @@ std::vector<QString> sharedStrings(const Zip &zip, const QString &part)
             if (xml.name() == "si")
                 strings.push_back(current);
             break;
-        case XmlScanner::Token::Text:
-            break;
-        case XmlScanner::Token::End_of_document:
-            return strings;
+        case XmlScanner::Token::Text: break;
+        case XmlScanner::Token::End_of_document: return strings;
         }
     }
 }
@@ -219,7 +217,7 @@ int columnOf(QByteArrayView ref)
     return column;
 }
 
-} // namespace
+}  // namespace
 
 void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler)
 {
@@ -232,9 +230,9 @@ void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, co
     XmlScanner xml(data);
     std::vector<CellValue> cells;
     const std::vector<CellValue> none;
-    int row = 0;        // the row being read
+    int row = 0;  // the row being read
     int delivered = 0;  // rows handed over so far
-    int column = 0;     // the cell's column
+    int column = 0;  // the cell's column
     Type type = Type::Number;
     bool inRow = false;
 
@@ -321,4 +319,4 @@ void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, co
     deliver(delivered + 1, none);  // the rows after the last one are empty
 }
 
-} // namespace workbook
+}  // namespace workbook

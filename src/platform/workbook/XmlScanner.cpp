@@ -34,7 +34,7 @@ void appendUtf8(QString &out, QByteArrayView raw)
     }
 }
 
-} // namespace
+}  // namespace
 
 XmlScanner::XmlScanner(const QByteArray &xml) : m_pos(xml.constData()), m_end(xml.constData() + xml.size()) {}
 
@@ -80,8 +80,8 @@ XmlScanner::Token XmlScanner::next()
                 return Token::Text;
             }
             const char *close = m_end - p >= 3 && std::memcmp(p, "!--", 3) == 0 ? find(p, m_end, "-->")
-                                : *p == '?'                                    ? find(p, m_end, "?>")
-                                                                               : find(p, m_end, ">");
+                : *p == '?'                                                     ? find(p, m_end, "?>")
+                                                                                : find(p, m_end, ">");
             m_pos = close == m_end ? m_end : close + (*p == '!' && p[1] == '-' ? 3 : *p == '?' ? 2 : 1);
             continue;
         }
@@ -177,7 +177,7 @@ QString XmlScanner::decode(QByteArrayView raw)
         else if (e.startsWith('#')) {
             bool ok = false;
             const uint code = e.size() > 1 && (e[1] == 'x' || e[1] == 'X') ? e.sliced(2).toUInt(&ok, 16)
-                                                                            : e.sliced(1).toUInt(&ok, 10);
+                                                                           : e.sliced(1).toUInt(&ok, 10);
             if (ok) {
                 const char32_t c = char32_t(code);
                 out += QString::fromUcs4(&c, 1);
@@ -189,4 +189,4 @@ QString XmlScanner::decode(QByteArrayView raw)
     }
 }
 
-} // namespace workbook
+}  // namespace workbook

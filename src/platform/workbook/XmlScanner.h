@@ -54,7 +54,7 @@ private:
     QByteArrayView m_text;
     std::vector<std::pair<QByteArrayView, QByteArrayView>> m_attributes;
     bool m_pendingEnd = false;  // a self-closing tag's end comes next
-    bool m_cdata = false;       // the text is a CDATA section, taken as it stands
+    bool m_cdata = false;  // the text is a CDATA section, taken as it stands
 };
 
-} // namespace workbook
+}  // namespace workbook
