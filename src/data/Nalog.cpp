@@ -48,44 +48,48 @@ QByteArray SpojiLinije(const TriLinije &linije)
     return out;
 }
 
+const QStringList &ImenaKolonaTabele()
+{
+    static const QStringList imena{"id",    "id_vrste", "platilac", "primalac", "sif_pl",     "opis",    "valuta",
+                                   "iznos", "mod_1",    "poz_1",    "rn_pl",    "mod_2",      "poz_2",   "rn_pr",
+                                   "mesto", "datum",    "d_valute", "hitno",    "id_statusa", "obrisan", "id_sablona"};
+    return imena;
+}
+
 CitacNaloga::CitacNaloga(const DbQuery &upit) : m_upit(upit)
 {
-    static const char *const imena[BrojKolona] = {
-        "id",    "id_vrste", "platilac", "primalac", "sif_pl",     "opis",    "valuta",
-        "iznos", "mod_1",    "poz_1",    "rn_pl",    "mod_2",      "poz_2",   "rn_pr",
-        "mesto", "datum",    "d_valute", "hitno",    "id_statusa", "obrisan", "id_sablona"};
-    for (int k = 0; k < BrojKolona; ++k)
-        m_kolone[size_t(k)] = upit.fieldIndex(QString::fromLatin1(imena[k]));
+    for (int k = 0; k < BrojKolonaTabele; ++k)
+        m_kolone[size_t(k)] = upit.fieldIndex(ImenaKolonaTabele()[k]);
 }
 
 Nalog CitacNaloga::procitaj() const
 {
     Nalog n;
-    const auto polje = [this](Kolona k, auto &&citaj) {
+    const auto polje = [this](KolonaTabele k, auto &&citaj) {
         if (const int i = m_kolone[size_t(k)]; i >= 0)
             citaj(m_upit.fieldAt(i));
     };
-    polje(Id, [&](const DbField &f) { n.id = f.asInteger(); });
-    polje(IdVrste, [&](const DbField &f) { n.idVrste = f.asInteger(); });
-    polje(Platilac, [&](const DbField &f) { n.platilac = tekst(f); });
-    polje(Primalac, [&](const DbField &f) { n.primalac = tekst(f); });
-    polje(SifPl, [&](const DbField &f) { n.sifPl = broj(f); });
-    polje(Opis, [&](const DbField &f) { n.opis = tekst(f); });
-    polje(Valuta, [&](const DbField &f) { n.valuta = tekst(f); });
-    polje(Iznos, [&](const DbField &f) { n.iznos = f.asFloat(); });
-    polje(Mod1, [&](const DbField &f) { n.mod1 = broj(f); });
-    polje(Poz1, [&](const DbField &f) { n.poz1 = tekst(f); });
-    polje(RnPl, [&](const DbField &f) { n.rnPl = tekst(f); });
-    polje(Mod2, [&](const DbField &f) { n.mod2 = broj(f); });
-    polje(Poz2, [&](const DbField &f) { n.poz2 = tekst(f); });
-    polje(RnPr, [&](const DbField &f) { n.rnPr = tekst(f); });
-    polje(Mesto, [&](const DbField &f) { n.mesto = tekst(f); });
-    polje(Datum, [&](const DbField &f) { n.datum = datum(f); });
-    polje(DValute, [&](const DbField &f) { n.dValute = datum(f); });
-    polje(Hitno, [&](const DbField &f) { n.hitno = f.asBoolean(); });
-    polje(IdStatusa, [&](const DbField &f) { n.idStatusa = f.asInteger(); });
-    polje(Obrisan, [&](const DbField &f) { n.obrisan = f.asBoolean(); });
-    polje(IdSablona,
+    polje(KolonaTabele::Id, [&](const DbField &f) { n.id = f.asInteger(); });
+    polje(KolonaTabele::IdVrste, [&](const DbField &f) { n.idVrste = f.asInteger(); });
+    polje(KolonaTabele::Platilac, [&](const DbField &f) { n.platilac = tekst(f); });
+    polje(KolonaTabele::Primalac, [&](const DbField &f) { n.primalac = tekst(f); });
+    polje(KolonaTabele::SifPl, [&](const DbField &f) { n.sifPl = broj(f); });
+    polje(KolonaTabele::Opis, [&](const DbField &f) { n.opis = tekst(f); });
+    polje(KolonaTabele::Valuta, [&](const DbField &f) { n.valuta = tekst(f); });
+    polje(KolonaTabele::Iznos, [&](const DbField &f) { n.iznos = f.asFloat(); });
+    polje(KolonaTabele::Mod1, [&](const DbField &f) { n.mod1 = broj(f); });
+    polje(KolonaTabele::Poz1, [&](const DbField &f) { n.poz1 = tekst(f); });
+    polje(KolonaTabele::RnPl, [&](const DbField &f) { n.rnPl = tekst(f); });
+    polje(KolonaTabele::Mod2, [&](const DbField &f) { n.mod2 = broj(f); });
+    polje(KolonaTabele::Poz2, [&](const DbField &f) { n.poz2 = tekst(f); });
+    polje(KolonaTabele::RnPr, [&](const DbField &f) { n.rnPr = tekst(f); });
+    polje(KolonaTabele::Mesto, [&](const DbField &f) { n.mesto = tekst(f); });
+    polje(KolonaTabele::Datum, [&](const DbField &f) { n.datum = datum(f); });
+    polje(KolonaTabele::DValute, [&](const DbField &f) { n.dValute = datum(f); });
+    polje(KolonaTabele::Hitno, [&](const DbField &f) { n.hitno = f.asBoolean(); });
+    polje(KolonaTabele::IdStatusa, [&](const DbField &f) { n.idStatusa = f.asInteger(); });
+    polje(KolonaTabele::Obrisan, [&](const DbField &f) { n.obrisan = f.asBoolean(); });
+    polje(KolonaTabele::IdSablona,
           [&](const DbField &f) { n.idSablona = f.isNull() ? std::nullopt : std::optional<qint32>(f.asInteger()); });
     return n;
 }

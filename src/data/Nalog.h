@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -45,6 +46,34 @@ TriLinije Linije(const QByteArray &tekst);
 // The stored form: the three lines, each followed by CR LF, the last one too.
 QByteArray SpojiLinije(const TriLinije &linije);
 
+// The columns of `nalozi`, in table order, and their names there.
+enum class KolonaTabele {
+    Id,
+    IdVrste,
+    Platilac,
+    Primalac,
+    SifPl,
+    Opis,
+    Valuta,
+    Iznos,
+    Mod1,
+    Poz1,
+    RnPl,
+    Mod2,
+    Poz2,
+    RnPr,
+    Mesto,
+    Datum,
+    DValute,
+    Hitno,
+    IdStatusa,
+    Obrisan,
+    IdSablona
+};
+constexpr int BrojKolonaTabele = int(KolonaTabele::IdSablona) + 1;
+// The names, at the positions of KolonaTabele.
+const QStringList &ImenaKolonaTabele();
+
 // Reads orders from the rows of an open query over `nalozi` (select * or any subset of
 // its columns; missing columns keep their defaults). The columns are looked up once.
 // Texts selected "as blob" come as their bytes; a model or code stored as text is read
@@ -57,32 +86,8 @@ public:
     Nalog procitaj() const;
 
 private:
-    enum Kolona {
-        Id,
-        IdVrste,
-        Platilac,
-        Primalac,
-        SifPl,
-        Opis,
-        Valuta,
-        Iznos,
-        Mod1,
-        Poz1,
-        RnPl,
-        Mod2,
-        Poz2,
-        RnPr,
-        Mesto,
-        Datum,
-        DValute,
-        Hitno,
-        IdStatusa,
-        Obrisan,
-        IdSablona,
-        BrojKolona
-    };
     const DbQuery &m_upit;
-    std::array<int, BrojKolona> m_kolone;
+    std::array<int, BrojKolonaTabele> m_kolone;
 };
 
 // A model or payment code as digits for the files: empty for none and for 0.
