@@ -13,6 +13,8 @@
 #include "TestDatabase.h"
 
 #include <QDate>
+#include <QEvent>
+#include <QObject>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -143,5 +145,33 @@ inline QString zivi(const QString &baza)
 {
     return testdb::scalar(baza, "select group_concat(id) from (select id from nalozi where obrisan=0 order by id)");
 }
+
+// Counts how often a widget is shown and how often it is hidden.
+class PrikaziSakrij : public QObject
+{
+public:
+    int prikazan = 0;
+    int sakriven = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++prikazan;
+        else if (e->type() == QEvent::Hide)
+            ++sakriven;
+        return false;
+    }
+};
+
+// The program's please-wait window for one test, watched.
+struct Praceno
+{
+    explicit Praceno(TPocetna &w)
+    {
+        ucitavanje = new Tucitavanje(&w);
+        ucitavanje->installEventFilter(&brojac);
+    }
+    ~Praceno() { ucitavanje = nullptr; }  // deleted with the window
+    PrikaziSakrij brojac;
+};
 
 }  // namespace nalozi_test

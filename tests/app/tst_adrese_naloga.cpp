@@ -15,34 +15,6 @@ using namespace nalozi_test;
 
 namespace {
 
-// Counts how often a widget is shown and hidden.
-class PrikaziSakrij : public QObject
-{
-public:
-    int prikazan = 0;
-    int sakriven = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show)
-            ++prikazan;
-        else if (e->type() == QEvent::Hide)
-            ++sakriven;
-        return false;
-    }
-};
-
-// The program's please-wait window for one test, watched.
-struct Praceno
-{
-    explicit Praceno(TPocetna &w)
-    {
-        ucitavanje = new Tucitavanje(&w);
-        ucitavanje->installEventFilter(&brojac);
-    }
-    ~Praceno() { ucitavanje = nullptr; }  // deleted with the window
-    PrikaziSakrij brojac;
-};
-
 TestNalog saStranama(const QString &platilac, const QString &primalac)
 {
     return TestNalog().sa([&](TestNalog &n) {

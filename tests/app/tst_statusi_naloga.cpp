@@ -14,34 +14,6 @@ using namespace nalozi_test;
 
 namespace {
 
-// Counts how often a widget is shown and how often it is hidden.
-class PrikaziSakrij : public QObject
-{
-public:
-    int prikazan = 0;
-    int sakriven = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show)
-            ++prikazan;
-        else if (e->type() == QEvent::Hide)
-            ++sakriven;
-        return false;
-    }
-};
-
-// The program's please-wait window for one test, watched.
-struct Praceno
-{
-    explicit Praceno(TPocetna &w)
-    {
-        ucitavanje = new Tucitavanje(&w);
-        ucitavanje->installEventFilter(&brojac);
-    }
-    ~Praceno() { ucitavanje = nullptr; }  // deleted with the window
-    PrikaziSakrij brojac;
-};
-
 // "id:status" of every order, ascending.
 QString statusi(const QString &baza)
 {
