@@ -5,6 +5,7 @@
 #include "exchange/IzvozExcel.h"
 #include "exchange/IzvozGreska.h"
 
+#include "OfficeCsv.h"
 #include "PythonScript.h"
 #include "ScriptedPrompts.h"
 #include "TestDatabase.h"
@@ -225,6 +226,32 @@ private slots:
         freexl_get_cell_value(h, 1, 14, &v);  // the empty debit reference
         QCOMPARE(int(v.type), FREEXL_CELL_NULL);
         freexl_close(h);
+    }
+
+    // The office suite reads the list as written: captions, texts, numbers and empty cells.
+    void officeSuiteReadsTheList()
+    {
+        TestProgramDir dir;
+        Nalog n = testdb::primerNaloga();
+        n.platilac = QByteArray("Đorđe Petrović\r\nKneza Miloša 5\r\n11000 Beograd\r\n");
+        n.opis = QByteArray("Plaćanje, \"hitno\"\r\nza mart\r\n\r\n");
+        n.iznos = 1234567.89;
+        n.mod1.reset();
+        testdb::dodajNalog(dir.database(), n);
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        const QString file = dir.file(QStringLiteral("lista.xls"));
+        RadnaSveskaListe(baza, filter()).snimi(file);
+        const auto rows = office::csvRows(file);
+        if (!rows)
+            QSKIP("LibreOffice is not installed");
+        QCOMPARE(rows->size(), 2);
+        QCOMPARE(rows->at(0), NasloviKolonaExcel());
+        QCOMPARE(rows->at(1),
+                 (QStringList{QString::fromUtf8("Đorđe Petrović"), QString::fromUtf8("Kneza Miloša 5"), "11000 Beograd",
+                              QString::fromUtf8("Plaćanje, \"hitno\""), "za mart", "", "Primalac", "Ulica 1",
+                              "11000 Beograd", "221", "RSD", "1234567.89", "160-0000000000002-02", "0", "",
+                              "160-0000000000001-01", "97", "97-1", "Beograd"}));
     }
 
     void saveDialogAndCancel()

@@ -3,11 +3,11 @@
 // enough to need DIFAT sectors; the sheet's row limit; the file replaced whole.
 #include "platform/workbook/XlsWorkbook.h"
 
+#include "OfficeCsv.h"
 #include "PythonScript.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -238,11 +238,6 @@ private slots:
     // The office suite's converter, where it is installed, reads the same cells.
     void libreOfficeCsv()
     {
-        QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-        if (soffice.isEmpty())
-            soffice = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
-        if (soffice.isEmpty())
-            QSKIP("LibreOffice is not installed");
         XlsWorkbook w(QStringLiteral("Upit"));
         w.writeText(0, 0, QString::fromUtf8("Platilac – naziv"));
         w.writeNumber(0, 1, 1500.25, XlsWorkbook::Align::Right);
@@ -250,16 +245,12 @@ private slots:
         w.writeNumber(1, 1, 97);
         const QString file = dir.filePath(QStringLiteral("lo.xls"));
         w.save(file);
-        QTemporaryDir profile;
-        QProcess p;
-        p.start(soffice,
-                {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-                 QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                 QStringLiteral("--outdir"), dir.path(), file});
-        QVERIFY(p.waitForFinished(120000));
-        QFile csv(dir.filePath(QStringLiteral("lo.csv")));
-        QVERIFY(csv.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(csv.readAll()).trimmed(), QString::fromUtf8("Platilac – naziv,1500.25\nĐorđe,97"));
+        const auto rows = office::csvRows(file);
+        if (!rows)
+            QSKIP("LibreOffice is not installed");
+        QCOMPARE(*rows,
+                 (QList<QStringList>{{QString::fromUtf8("Platilac – naziv"), "1500.25"},
+                                     {QString::fromUtf8("Đorđe"), "97"}}));
     }
 };
 
