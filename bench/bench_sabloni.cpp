@@ -149,8 +149,7 @@ int main(int argc, char **argv)
     // Alternate the two so that both see the same cache and machine load.
     for (int i = 0; i < ponavljanja; ++i) {
         bezSablona();
-        snimanjeShell =
-            std::min(snimanjeShell, bench::VremeShella(baza, snimanje, QProcess::nullDevice()));
+        snimanjeShell = std::min(snimanjeShell, bench::VremeShella(baza, snimanje, QProcess::nullDevice()));
         proveri("shell save", "select count(*) from sabloni_stavke where id_sablona=1", n);
         bezSablona();
         prompts.inputs.enqueue(QString::fromUtf8(kIme));

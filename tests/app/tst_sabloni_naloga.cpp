@@ -16,29 +16,36 @@ using namespace nalozi_test;
 
 namespace {
 
-// Every column but id, id_statusa and id_sablona.
-const char *const kOstaleKolone =
-    "id_vrste||'|'||quote(platilac)||'|'||quote(primalac)||'|'||quote(sif_pl)||'|'||quote(opis)||'|'||"
-    "quote(valuta)||'|'||quote(iznos)||'|'||quote(mod_1)||'|'||quote(poz_1)||'|'||quote(rn_pl)||'|'||"
-    "quote(mod_2)||'|'||quote(poz_2)||'|'||quote(rn_pr)||'|'||quote(mesto)||'|'||quote(datum)||'|'||"
-    "quote(d_valute)||'|'||quote(hitno)||'|'||quote(obrisan)";
+// Every column but id, id_statusa and id_sablona, as one quoted text; `od` names the
+// table when the statement joins two.
+QString ostale(const QString &od = QString())
+{
+    static const char *const kolone[] = {"id_vrste", "platilac", "primalac", "sif_pl",   "opis",  "valuta",
+                                         "iznos",    "mod_1",    "poz_1",    "rn_pl",    "mod_2", "poz_2",
+                                         "rn_pr",    "mesto",    "datum",    "d_valute", "hitno", "obrisan"};
+    QStringList delovi;
+    for (const char *k : kolone)
+        delovi.append(QStringLiteral("quote(%1%2)").arg(od.isEmpty() ? QString() : od + u'.', QLatin1String(k)));
+    return delovi.join(QStringLiteral("||'|'||"));
+}
 
 QString ostaleKolone(const QString &baza, const QString &tabela, const QString &uslov)
 {
-    return testdb::scalar(baza, QStringLiteral("select group_concat(x, ' # ') from (select %1 as x from %2 where %3 "
-                                               "order by rowid)")
-                                    .arg(QString::fromLatin1(kOstaleKolone), tabela, uslov));
+    return testdb::scalar(baza,
+                          QStringLiteral("select group_concat(x, ' # ') from (select %1 as x from %2 where %3 "
+                                         "order by rowid)")
+                              .arg(ostale(), tabela, uslov));
 }
 
 // Everything the commands may change.
 QString sve(const QString &baza)
 {
-    const QString k = QString::fromLatin1(kOstaleKolone);
-    return testdb::scalar(baza, "select group_concat(x, ' # ') from (select 'n'||id||quote(id_statusa)||"
-                                "quote(id_sablona)||"
-                                    + k + " as x from nalozi union all select 's'||quote(id)||quote(id_statusa)||"
-                                    + "quote(id_sablona)||" + k
-                                    + " from sabloni_stavke union all select 't'||id||naziv from sabloni)");
+    return testdb::scalar(
+        baza,
+        QStringLiteral("select group_concat(x, ' # ') from (select 'n'||id||quote(id_statusa)||quote(id_sablona)||"
+                       "%1 as x from nalozi union all select 's'||quote(id)||quote(id_statusa)||"
+                       "quote(id_sablona)||%1 from sabloni_stavke union all select 't'||id||naziv from sabloni)")
+            .arg(ostale()));
 }
 
 QString broj(const QString &baza, const QString &sql) { return testdb::scalar(baza, sql); }
@@ -136,8 +143,9 @@ private slots:
             QCOMPARE(prompts.asked[0].caption, QString("Info"));
 
             const QString novi = QStringLiteral("id > %1").arg(doSada);
-            QCOMPARE(broj(b, "select group_concat(id||':'||id_statusa||':'||quote(id_sablona)) from nalozi where " + novi),
-                     QStringLiteral("%1:1:NULL,%2:1:NULL,%3:1:NULL").arg(doSada + 1).arg(doSada + 2).arg(doSada + 3));
+            QCOMPARE(
+                broj(b, "select group_concat(id||':'||id_statusa||':'||quote(id_sablona)) from nalozi where " + novi),
+                QStringLiteral("%1:1:NULL,%2:1:NULL,%3:1:NULL").arg(doSada + 1).arg(doSada + 2).arg(doSada + 3));
             QCOMPARE(ostaleKolone(b, "nalozi", novi), izvorne);
             // The refilled list shows them, with its summary rewritten.
             QCOMPARE(idovi(*w).size(), 4 + 3 * (i + 1));
@@ -230,15 +238,15 @@ private slots:
         }
         // Each copy matched to its source order by every other column.
         const QString idSablona = sablon == "Prvi" ? "1" : "2";
-        QCOMPARE(broj(b, "select group_concat(x) from (select n.id||':'||count(*) as x from sabloni_stavke s "
-                         "join nalozi n on "
-                             + QString::fromLatin1(kOstaleKolone).replace("quote(", "quote(s.").replace("id_vrste", "s.id_vrste")
-                             + " = "
-                             + QString::fromLatin1(kOstaleKolone).replace("quote(", "quote(n.").replace("id_vrste", "n.id_vrste")
-                             + " where s.id_sablona=" + idSablona + " group by n.id order by n.id)"),
+        QCOMPARE(broj(b,
+                      QStringLiteral("select group_concat(x) from (select n.id||':'||count(*) as x "
+                                     "from sabloni_stavke s join nalozi n on %1 = %2 where s.id_sablona=%3 "
+                                     "group by n.id order by n.id)")
+                          .arg(ostale("s"), ostale("n"), idSablona)),
                  stavke);
-        QCOMPARE(broj(b, "select count(*) from sabloni_stavke where id is not null or id_statusa<>1 or "
-                         "id_sablona not in (1,2)"),
+        QCOMPARE(broj(b,
+                      "select count(*) from sabloni_stavke where id is not null or id_statusa<>1 or "
+                      "id_sablona not in (1,2)"),
                  QString("0"));
         QCOMPARE(broj(b, "select group_concat(naziv) from sabloni"), QString("Prvi,Drugi"));
         QCOMPARE(idovi(*w), (QList<int>{1, 2, 3, 4}));
@@ -330,7 +338,8 @@ private slots:
         QTest::newRow("save refused") << "MenuItem38" << stavke << "odbijeno";
         QTest::newRow("add refused") << "MenuItem39" << stavke << "odbijeno";
         QTest::newRow("load refused")
-            << "BitBtn14" << "create trigger odbij before update on nalozi begin select raise(abort, 'odbijeno'); end"
+            << "BitBtn14"
+            << "create trigger odbij before update on nalozi begin select raise(abort, 'odbijeno'); end"
             << "odbijeno";
         QTest::newRow("save, database busy") << "MenuItem38" << QString() << "database is locked";
         QTest::newRow("load, database busy") << "BitBtn14" << QString() << "database is locked";

@@ -62,8 +62,9 @@ struct Baza
     // The other columns of these orders, in the order of the ids, joined by " # ".
     QString ostaleKolone(const QString &tabela, const QString &uslov) const
     {
-        return upit(QStringLiteral("select group_concat(x, ' # ') from (select %1 as x from %2 where %3 order by rowid)")
-                        .arg(QString::fromLatin1(kOstaleKolone), tabela, uslov));
+        return upit(
+            QStringLiteral("select group_concat(x, ' # ') from (select %1 as x from %2 where %3 order by rowid)")
+                .arg(QString::fromLatin1(kOstaleKolone), tabela, uslov));
     }
     // Everything stored, to see that a failed operation changed nothing.
     QString sve() const
@@ -136,8 +137,7 @@ private slots:
         x.sabloni.DodajUSablon(prvi, {ids[2], ids[1]});
         x.sabloni.DodajUSablon(prvi, {});
         QCOMPARE(x.upit("select count(*) from sabloni"), QString("2"));
-        QCOMPARE(x.upit("select count(*) from sabloni_stavke where id_sablona=" + QString::number(prvi)),
-                 QString("5"));
+        QCOMPARE(x.upit("select count(*) from sabloni_stavke where id_sablona=" + QString::number(prvi)), QString("5"));
         QCOMPARE(x.upit("select count(*) from sabloni_stavke where id_sablona=" + QString::number(drugi)),
                  QString("1"));
         QCOMPARE(x.upit("select count(*) from sabloni_stavke where id is not null or id_statusa<>1"), QString("0"));
@@ -170,13 +170,17 @@ private slots:
         QTest::addColumn<QString>("operacija");
         QTest::addColumn<QString>("okidac");  // a trigger refusing a later statement; empty: the lock held
         QTest::newRow("save, the copies' template refused")
-            << "snimi" << "create trigger odbij before update on sabloni_stavke begin select raise(abort, 'odbijeno'); end";
+            << "snimi"
+            << "create trigger odbij before update on sabloni_stavke begin select raise(abort, 'odbijeno'); end";
         QTest::newRow("save, the copies refused")
-            << "snimi" << "create trigger odbij before insert on sabloni_stavke begin select raise(abort, 'odbijeno'); end";
+            << "snimi"
+            << "create trigger odbij before insert on sabloni_stavke begin select raise(abort, 'odbijeno'); end";
         QTest::newRow("add, items refused")
-            << "dodaj" << "create trigger odbij before update on sabloni_stavke begin select raise(abort, 'odbijeno'); end";
+            << "dodaj"
+            << "create trigger odbij before update on sabloni_stavke begin select raise(abort, 'odbijeno'); end";
         QTest::newRow("load, orders refused")
-            << "ucitaj" << "create trigger odbij before update on nalozi begin select raise(abort, 'odbijeno'); end";
+            << "ucitaj"
+            << "create trigger odbij before update on nalozi begin select raise(abort, 'odbijeno'); end";
         QTest::newRow("save, database busy") << "snimi" << QString();
         QTest::newRow("load, database busy") << "ucitaj" << QString();
     }
