@@ -5,6 +5,7 @@
 
 #include "data/BazaNaloga.h"
 #include "data/BazaRegistara.h"
+#include "data/BazaSablona.h"
 #include "platform/Database.h"
 #include "platform/WindowsVersion.h"
 
@@ -90,6 +91,7 @@ public:
     // The program's statements, run through Upit.
     BazaNaloga bazaNaloga{Upit, Transakcije};
     BazaRegistara bazaRegistara{Upit, Transakcije, Upit1};
+    BazaSablona bazaSablona{Upit, Transakcije};
 
     // Start-up and shutdown.
     void FormCreate();
@@ -208,6 +210,13 @@ public:
     void MenuItem33Click();  // "Halkom": the payee text file
     // ==== end of address files ====
 
+    // ==== Order templates (PocetnaSabloni.cpp) ====
+    void MenuItem34Click();  // "Snimi sel.naloge u šablon": only opens its submenu
+    void MenuItem38Click();  // "Novi šablon": the selected orders as a new template
+    void MenuItem39Click();  // "Dodaj u postojeći": the selected orders into a chosen template
+    void BitBtn14Click();  // "Učitaj šablon": a chosen template's orders into preparation
+    // ==== end of order templates ====
+
     // The settings as read at start (kind, status, box and maximized state wait there
     // until the window is shown).
     const Opcije &procitaneOpcije() const { return m_procitaneOpcije; }
@@ -242,6 +251,10 @@ private:
     void setupSifre();  // the payment-codes page: list, keys, buttons
     void setupExcel();  // wiring of the workbook export and the imports
     void setupAdrese();  // wiring of the address files' entries
+    void setupSabloni();  // wiring of the template commands
+    // The template chosen in the pick-from-list dialog under `naslov` (which can also
+    // delete templates); nothing when the dialog is cancelled.
+    std::optional<StavkaSifarnika> IzborSablona(const QString &naslov);
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
     struct NalogDialogContext kontekstDijalogaNaloga();

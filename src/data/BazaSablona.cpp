@@ -1,0 +1,86 @@
+#include "data/BazaSablona.h"
+
+#include "data/JedinicaRada.h"
+#include "platform/Database.h"
+
+namespace {
+
+// Closes the query when an operation ends, also when it fails.
+struct ZatvoriUpit
+{
+    DbQuery &upit;
+    ~ZatvoriUpit() { upit.Close(); }
+};
+
+}  // namespace
+
+QList<StavkaSifarnika> BazaSablona::Sabloni()
+{
+    const ZatvoriUpit zatvori{m_upit};
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("select * from sabloni")};
+    m_upit.Open();
+    QList<StavkaSifarnika> sabloni;
+    const int id = m_upit.fieldIndex(QStringLiteral("id")), naziv = m_upit.fieldIndex(QStringLiteral("naziv"));
+    for (; !m_upit.eof(); m_upit.Next())
+        sabloni.append({m_upit.fieldAt(id).asInteger(), m_upit.fieldAt(naziv).asString()});
+    return sabloni;
+}
+
+void BazaSablona::izvrsi(const QString &sql, std::optional<qint32> id)
+{
+    const ZatvoriUpit zatvori{m_upit};
+    m_upit.Close();
+    m_upit.SQL = QStringList{sql};
+    if (id)
+        m_upit.paramByName(QStringLiteral("id")).setAsInteger(*id);
+    m_upit.ExecSQL();
+}
+
+void BazaSablona::kopirajUSablon(qint32 id, const QList<qint32> &ids)
+{
+    // The ids are the list's integers written as decimal text. The copies are the only
+    // items without a template until the second statement gives them this one.
+    izvrsi(QStringLiteral("INSERT into sabloni_stavke SELECT * from nalozi nn where nn.id in (") + TekstListeId(ids)
+           + QStringLiteral(")"));
+    izvrsi(QStringLiteral("UPDATE sabloni_stavke SET ID=NULL,ID_STATUSA=1,ID_SABLONA=:id "
+                          "where id_sablona is null or id_sablona=0"),
+           id);
+}
+
+qint32 BazaSablona::SnimiNoviSablon(const QString &naziv, const QList<qint32> &ids)
+{
+    const ZatvoriUpit zatvori{m_upit};
+    JedinicaRada posao(m_transakcije);
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("INSERT into sabloni (naziv) values (:naziv)")};
+    m_upit.paramByName(QStringLiteral("naziv")).setAsString(naziv);
+    m_upit.ExecSQL();
+    // Read inside the unit: its transaction holds the write lock, so the newest row is
+    // the one just inserted.
+    m_upit.Close();
+    m_upit.SQL = QStringList{QStringLiteral("select max(id) as idmax from sabloni")};
+    m_upit.Open();
+    const qint32 id = m_upit.fieldByName(QStringLiteral("idmax")).asInteger();
+    m_upit.Close();
+    kopirajUSablon(id, ids);
+    posao.potvrdi();
+    return id;
+}
+
+void BazaSablona::DodajUSablon(qint32 id, const QList<qint32> &ids)
+{
+    JedinicaRada posao(m_transakcije);
+    kopirajUSablon(id, ids);
+    posao.potvrdi();
+}
+
+void BazaSablona::UcitajSablon(qint32 id)
+{
+    JedinicaRada posao(m_transakcije);
+    // The items' NULL ids become new keys; the copies carry the template's id until the
+    // second statement makes them ordinary orders.
+    izvrsi(QStringLiteral("INSERT into nalozi SELECT * from sabloni_stavke SS where ss.id_sablona=:id"), id);
+    izvrsi(QStringLiteral("UPDATE nalozi SET id_sablona=null where id_sablona=:id"), id);
+    posao.potvrdi();
+}
