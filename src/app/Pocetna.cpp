@@ -51,6 +51,7 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     setupSifre();
     setupExcel();
     setupAdrese();
+    setupKorekcije();
     errors::setRollback([this] { Transakcije.Rollback(); });
     errors::setBeforeAbort([this] { Konekcija.close(); });
     errors::guarded([this] { FormCreate(); });

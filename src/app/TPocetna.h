@@ -21,6 +21,9 @@
 #include "data/FilterNaloga.h"
 #include "data/Opcije.h"
 
+#include "data/KorekcijeNaloga.h"
+#include "platform/CalendarDialog.h"
+
 class IniFile;
 class KomitentiStranica;
 class NaloziStranica;
@@ -90,6 +93,10 @@ public:
     // The program's statements, run through Upit.
     BazaNaloga bazaNaloga{Upit, Transakcije};
     BazaRegistara bazaRegistara{Upit, Transakcije, Upit1};
+    // The bulk corrections of the selected orders, run through Upit.
+    KorekcijeNaloga korekcijeNaloga{Upit, Transakcije};
+    // The date commands' calendar: kept for the whole run, it opens on the day chosen last.
+    CalendarDialog Kalendar{QStringLiteral("Izbor datuma"), QDate(2019, 1, 1)};
 
     // Start-up and shutdown.
     void FormCreate();
@@ -208,6 +215,26 @@ public:
     void MenuItem33Click();  // "Halkom": the payee text file
     // ==== end of address files ====
 
+    // ==== Bulk corrections of the selected orders (PocetnaKorekcije.cpp) ====
+    void MenuItem2Click();  // "Korekcija opisa plaćanja"
+    void MenuItem12Click();  // "Korekcija datuma izdavanja"
+    void MenuItem3Click();  // "Korekcija datuma valute"
+    void MenuItem1Click();  // "Korekcija datuma izdavanja i valute"
+    void MenuItem4Click();  // "Obriši sve datume (nalozi bez datuma)"
+    void MenuItem5Click() {}  // "Korekcija šifre plaćanja" (opens its submenu)
+    void MenuItem20Click();  // "Izbor šifre plaćnja"
+    void MenuItem21Click();  // "Obriši šifre plaćanja"
+    void MenuItem17Click() {}  // "Korekcija valute" (opens its submenu)
+    void MenuItem18Click();  // "Upis valute "
+    void MenuItem19Click();  // "Obriši valute"
+    void MenuItem22Click();  // "Korekcija iznosa"
+    void MenuItem24Click();  // "Zaduženja"
+    void MenuItem25Click();  // "Odobrenja"
+    // An amount typed by the user: the regional decimal separator, no thousands
+    // separators; nothing when it is no number.
+    std::optional<double> ProcitajIznos(const QString &tekst) const;
+    // ==== end of bulk corrections ====
+
     // The settings as read at start (kind, status, box and maximized state wait there
     // until the window is shown).
     const Opcije &procitaneOpcije() const { return m_procitaneOpcije; }
@@ -242,6 +269,11 @@ private:
     void setupSifre();  // the payment-codes page: list, keys, buttons
     void setupExcel();  // wiring of the workbook export and the imports
     void setupAdrese();  // wiring of the address files' entries
+    void setupKorekcije();  // wiring of the bulk corrections' entries
+    // The shared steps of the date and the model-and-reference corrections.
+    void KorekcijaDatuma(void (KorekcijeNaloga::*postavi)(const QList<qint32> &, const QDate &), bool datumIzdavanja);
+    void KorekcijaPozivaNaBroj(bool zaduzenje);
+    void PostaviCelijeSelektovanih(const QList<int> &redovi, int kolona, const QString &tekst);
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
     struct NalogDialogContext kontekstDijalogaNaloga();
