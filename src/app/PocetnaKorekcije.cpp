@@ -60,8 +60,7 @@ void TPocetna::setupKorekcije()
 
 void TPocetna::PostaviCelijeSelektovanih(const QList<int> &redovi, int kolona, const QString &tekst)
 {
-    for (int red : redovi)
-        modelNaloga()->postaviCeliju(red, kolona, tekst);
+    modelNaloga()->postaviCelije(redovi, kolona, tekst);
 }
 
 // ---- purpose ----
@@ -190,8 +189,7 @@ void TPocetna::MenuItem22Click()
     if (!iznos)
         return;
     korekcijeNaloga.PostaviIznos(s.ids, *iznos);
-    for (int red : s.redovi)
-        modelNaloga()->postaviIznos(red, *iznos);
+    modelNaloga()->postaviIznose(s.redovi, *iznos);
 }
 
 // ---- model and reference ----
