@@ -10,13 +10,13 @@
 #include "dialogs/TFindObj.h"
 #include "dialogs/TKorOpisa.h"
 #include "dialogs/TKorPozivaNaBr.h"
+#include "platform/NumberForms.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
 #include "platform/widgets/TLabeledEdit.h"
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <cmath>
 
 namespace {
 
@@ -164,19 +164,6 @@ void TPocetna::MenuItem19Click()
 
 // ---- amount ----
 
-std::optional<double> TPocetna::ProcitajIznos(const QString &tekst) const
-{
-    // The regional decimal separator and no thousands separators; blanks around the
-    // number are ignored.
-    QLocale lokal = m_env.locale;
-    lokal.setNumberOptions(lokal.numberOptions() | QLocale::RejectGroupSeparator);
-    bool broj = false;
-    const double iznos = lokal.toDouble(tekst.trimmed(), &broj);
-    if (!broj || !std::isfinite(iznos))
-        return std::nullopt;
-    return iznos;
-}
-
 void TPocetna::MenuItem22Click()
 {
     const Selekcija s = selekcija(*this, *modelNaloga());
@@ -185,7 +172,8 @@ void TPocetna::MenuItem22Click()
     QString tekst;
     if (!prompts().input(QStringLiteral("Upit"), QStringLiteral("Unesite iznos za selektovane naloge:"), tekst))
         return;
-    const std::optional<double> iznos = ProcitajIznos(tekst);
+    // The regional decimal separator (the environment's locale, the system's in the program).
+    const std::optional<double> iznos = parseNumber(tekst, m_env.locale);
     if (!iznos)
         return;
     korekcijeNaloga.PostaviIznos(s.ids, *iznos);

@@ -230,9 +230,6 @@ public:
     void MenuItem22Click();  // "Korekcija iznosa"
     void MenuItem24Click();  // "Zaduženja"
     void MenuItem25Click();  // "Odobrenja"
-    // An amount typed by the user: the regional decimal separator, no thousands
-    // separators; nothing when it is no number.
-    std::optional<double> ProcitajIznos(const QString &tekst) const;
     // ==== end of bulk corrections ====
 
     // The settings as read at start (kind, status, box and maximized state wait there
