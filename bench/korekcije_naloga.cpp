@@ -105,11 +105,12 @@ int main(int argc, char **argv)
     // writes other values, so that each one changes every row.
     for (int i = 0; i < ponavljanja; ++i) {
         const QString iznos = QStringLiteral("%1,25").arg(1000 + i);
-        iznosShell = std::min(iznosShell, bench::VremeShella(baza,
-                                                             naredbaZaShell(QStringLiteral("update nalozi set iznos=")
-                                                                                + QStringLiteral("%1.75").arg(2000 + i),
-                                                                            ids),
-                                                             QProcess::nullDevice()));
+        iznosShell = std::min(
+            iznosShell,
+            bench::VremeShella(
+                baza,
+                naredbaZaShell(QStringLiteral("update nalozi set iznos=") + QStringLiteral("%1.75").arg(2000 + i), ids),
+                QProcess::nullDevice()));
         prompts.inputs.enqueue(iznos);
         t.restart();
         ui(w).meniji.MenuItem22->trigger();
@@ -120,11 +121,11 @@ int main(int argc, char **argv)
 
         const QString prva = QStringLiteral("Uplata po računu %1").arg(i);
         const QString opisShella = QStringLiteral("Shell %1\r\nRačun br. 2024/117\r\n\r\n").arg(i);
-        opisShell = std::min(opisShell, bench::VremeShella(baza,
-                                                           naredbaZaShell(QStringLiteral("update nalozi set opis=")
-                                                                              + sqlTekst(opisShella),
-                                                                          ids),
-                                                           QProcess::nullDevice()));
+        opisShell =
+            std::min(opisShell,
+                     bench::VremeShella(
+                         baza, naredbaZaShell(QStringLiteral("update nalozi set opis=") + sqlTekst(opisShella), ids),
+                         QProcess::nullDevice()));
         const OdgovorOpisa odgovor(prva);
         t.restart();
         ui(w).meniji.MenuItem2->trigger();
@@ -134,7 +135,8 @@ int main(int argc, char **argv)
 
     // The last corrections are stored in every order.
     TestConnection provera(baza);
-    provera.upit.SQL = QStringList{QStringLiteral("select count(*) as br from nalozi where iznos=:iznos and opis=:opis")};
+    provera.upit.SQL =
+        QStringList{QStringLiteral("select count(*) as br from nalozi where iznos=:iznos and opis=:opis")};
     provera.upit.paramByName(QStringLiteral("iznos")).setAsFloat(1000 + ponavljanja - 1 + 0.25);
     provera.upit.paramByName(QStringLiteral("opis"))
         .setAsString(QStringLiteral("Uplata po računu %1\r\nRačun br. 2024/117\r\n\r\n").arg(ponavljanja - 1));

@@ -248,9 +248,12 @@ private slots:
         QTest::addColumn<std::optional<QString>>("unos");
         QTest::addColumn<QString>("sacuvana");
         QTest::addColumn<QString>("celija");
-        QTest::newRow("typed, blanks kept") << "MenuItem18" << std::optional<QString>(" EUR") << "' EUR'" << " EUR";
-        QTest::newRow("typed empty: an empty text") << "MenuItem18" << std::optional<QString>("") << "''" << "";
-        QTest::newRow("cleared: NULL") << "MenuItem19" << std::optional<QString>() << "NULL" << "";
+        QTest::newRow("typed, blanks kept") << "MenuItem18" << std::optional<QString>(" EUR") << "' EUR'"
+                                            << " EUR";
+        QTest::newRow("typed empty: an empty text") << "MenuItem18" << std::optional<QString>("") << "''"
+                                                    << "";
+        QTest::newRow("cleared: NULL") << "MenuItem19" << std::optional<QString>() << "NULL"
+                                       << "";
     }
     void valuta()
     {
@@ -298,8 +301,9 @@ private slots:
         QFETCH(int, vrsta);
         QFETCH(QStringList, ponudjene);
         Prozor p(vrsta);
-        testdb::exec(p.b, "insert into sifre_placanja (sifra, opis) values (221, 'Promet robe'), (189, 'Uplata'), "
-                          "(289, 'Ostalo'), (1, 'Jedan'), (2, 'Dva'), (312, 'Tri')");
+        testdb::exec(p.b,
+                     "insert into sifre_placanja (sifra, opis) values (221, 'Promet robe'), (189, 'Uplata'), "
+                     "(289, 'Ostalo'), (1, 'Jedan'), (2, 'Dva'), (312, 'Tri')");
         QCOMPARE(ui(*p.w).nalozi.NalogVrste->currentIndex(), vrsta - 1);
         bool dugmeZaBrisanje = true;
         FindObjDriver izbor([&](TFindObj *f) {
@@ -406,14 +410,24 @@ private slots:
         QTest::addColumn<QString>("naslov");
         QTest::addColumn<QString>("kolone");
         QTest::addColumn<QString>("sacuvano");  // empty: refused
-        QTest::newRow("debit, empty model with a reference")
-            << "MenuItem24" << "" << "123" << "Korekcija zaduženja"
-            << "mod_1,poz_1,mod_2,poz_2" << "0|'123'|NULL|'97-1'";
-        QTest::newRow("credit, model and reference")
-            << "MenuItem25" << "11" << "55-6" << "Korekcija odobrenja"
-            << "mod_1,poz_1,mod_2,poz_2" << "97|''|11|'55-6'";
-        QTest::newRow("model without a reference refused")
-            << "MenuItem24" << "97" << "" << "Korekcija zaduženja" << "mod_1,poz_1" << "";
+        QTest::newRow("debit, empty model with a reference") << "MenuItem24"
+                                                             << ""
+                                                             << "123"
+                                                             << "Korekcija zaduženja"
+                                                             << "mod_1,poz_1,mod_2,poz_2"
+                                                             << "0|'123'|NULL|'97-1'";
+        QTest::newRow("credit, model and reference") << "MenuItem25"
+                                                     << "11"
+                                                     << "55-6"
+                                                     << "Korekcija odobrenja"
+                                                     << "mod_1,poz_1,mod_2,poz_2"
+                                                     << "97|''|11|'55-6'";
+        QTest::newRow("model without a reference refused") << "MenuItem24"
+                                                           << "97"
+                                                           << ""
+                                                           << "Korekcija zaduženja"
+                                                           << "mod_1,poz_1"
+                                                           << "";
     }
     void pozivNaBroj()
     {

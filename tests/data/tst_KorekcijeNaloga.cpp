@@ -56,25 +56,23 @@ private slots:
         QTest::addColumn<QString>("posle");
 
         const QDate dan(2026, 5, 17);
-        QTest::newRow("purpose, only the second line")
-            << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) {
-                   k.PostaviOpis(ids, KorekcijeNaloga::TekstOpisa("", "Druga linija", ""));
-               })
-            << "opis"
-            << "'\r\nDruga linija\r\n\r\n'";
+        QTest::newRow("purpose, only the second line") << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) {
+            k.PostaviOpis(ids, KorekcijeNaloga::TekstOpisa("", "Druga linija", ""));
+        }) << "opis"
+                                                       << "'\r\nDruga linija\r\n\r\n'";
         QTest::newRow("purpose, blanks and letters kept")
             << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) {
                    k.PostaviOpis(ids, KorekcijeNaloga::TekstOpisa("Čačak ", " ", "Đ'"));
                })
             << "opis" << QString::fromUtf8("'Čačak \r\n \r\nĐ''\r\n'");
-        QTest::newRow("issue date only")
-            << Korekcija([dan](KorekcijeNaloga &k, const QList<qint32> &ids) { k.PostaviDatum(ids, dan); })
-            << "datum,d_valute"
-            << "2461177.5|2461101.5";
-        QTest::newRow("value date only")
-            << Korekcija([dan](KorekcijeNaloga &k, const QList<qint32> &ids) { k.PostaviDatumValute(ids, dan); })
-            << "datum,d_valute"
-            << "2461100.5|2461177.5";
+        QTest::newRow("issue date only") << Korekcija([dan](KorekcijeNaloga &k, const QList<qint32> &ids) {
+            k.PostaviDatum(ids, dan);
+        }) << "datum,d_valute"
+                                         << "2461177.5|2461101.5";
+        QTest::newRow("value date only") << Korekcija([dan](KorekcijeNaloga &k, const QList<qint32> &ids) {
+            k.PostaviDatumValute(ids, dan);
+        }) << "datum,d_valute"
+                                         << "2461100.5|2461177.5";
         QTest::newRow("both dates, one day")
             << Korekcija([dan](KorekcijeNaloga &k, const QList<qint32> &ids) { k.PostaviDatume(ids, dan); })
             << "datum,d_valute"
@@ -83,19 +81,18 @@ private slots:
             << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) { k.PostaviDatume(ids, QDate()); })
             << "datum,d_valute"
             << "NULL|NULL";
-        QTest::newRow("payment code")
-            << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) { k.PostaviSifruPlacanja(ids, 289); })
-            << "sif_pl"
-            << "289";
-        QTest::newRow("payment code cleared")
-            << Korekcija(
-                   [](KorekcijeNaloga &k, const QList<qint32> &ids) { k.PostaviSifruPlacanja(ids, std::nullopt); })
-            << "sif_pl"
-            << "NULL";
-        QTest::newRow("currency typed")
-            << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) { k.PostaviValutu(ids, " EUR"); })
-            << "valuta"
-            << "' EUR'";
+        QTest::newRow("payment code") << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) {
+            k.PostaviSifruPlacanja(ids, 289);
+        }) << "sif_pl"
+                                      << "289";
+        QTest::newRow("payment code cleared") << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) {
+            k.PostaviSifruPlacanja(ids, std::nullopt);
+        }) << "sif_pl"
+                                              << "NULL";
+        QTest::newRow("currency typed") << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) {
+            k.PostaviValutu(ids, " EUR");
+        }) << "valuta"
+                                        << "' EUR'";
         QTest::newRow("currency typed empty")
             << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) { k.PostaviValutu(ids, QString()); })
             << "valuta"
@@ -104,13 +101,14 @@ private slots:
             << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) { k.PostaviValutu(ids, std::nullopt); })
             << "valuta"
             << "NULL";
-        QTest::newRow("amount")
-            << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) { k.PostaviIznos(ids, 1234.56); })
-            << "iznos"
-            << "1234.56";
-        QTest::newRow("negative amount")
-            << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) { k.PostaviIznos(ids, -5); }) << "iznos"
-            << "-5.0";
+        QTest::newRow("amount") << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) {
+            k.PostaviIznos(ids, 1234.56);
+        }) << "iznos"
+                                << "1234.56";
+        QTest::newRow("negative amount") << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) {
+            k.PostaviIznos(ids, -5);
+        }) << "iznos"
+                                         << "-5.0";
         QTest::newRow("debit model and reference")
             << Korekcija([](KorekcijeNaloga &k, const QList<qint32> &ids) { k.PostaviZaduzenje(ids, 0, "123"); })
             << "mod_1,poz_1,mod_2,poz_2"
@@ -202,8 +200,9 @@ private slots:
         QFETCH(QChar, cifra);
         QFETCH(QString, sifre);
         Baza b;
-        testdb::exec(b.dir.database(), "insert into sifre_placanja (sifra, opis) values (221, 'a'), (189, 'b'), "
-                                       "(1, 'c'), (2, 'd'), (10, 'e'), (290, 'f'), (31, 'g'), (912, 'h')");
+        testdb::exec(b.dir.database(),
+                     "insert into sifre_placanja (sifra, opis) values (221, 'a'), (189, 'b'), "
+                     "(1, 'c'), (2, 'd'), (10, 'e'), (290, 'f'), (31, 'g'), (912, 'h')");
         QStringList dobijene;
         for (const SifraPlacanja &s : BazaRegistara(b.veza.upit).SifrePlacanja(cifra))
             dobijene.append(QString::number(s.sifra));
