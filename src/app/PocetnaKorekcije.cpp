@@ -58,11 +58,6 @@ void TPocetna::setupKorekcije()
     connect(meniji.MenuItem25, &QAction::triggered, this, [this] { MenuItem25Click(); });
 }
 
-void TPocetna::PostaviCelijeSelektovanih(const QList<int> &redovi, int kolona, const QString &tekst)
-{
-    modelNaloga()->postaviCelije(redovi, kolona, tekst);
-}
-
 // ---- purpose ----
 
 void TPocetna::MenuItem2Click()
@@ -90,7 +85,7 @@ void TPocetna::KorekcijaDatuma(void (KorekcijeNaloga::*postavi)(const QList<qint
         return;
     (korekcijeNaloga.*postavi)(s.ids, *dan);
     if (datumIzdavanja)
-        PostaviCelijeSelektovanih(s.redovi, KolonaDatum, TekstDatuma(*dan));
+        modelNaloga()->postaviCelije(s.redovi, KolonaDatum, TekstDatuma(*dan));
 }
 
 void TPocetna::MenuItem12Click() { KorekcijaDatuma(&KorekcijeNaloga::PostaviDatum, true); }
@@ -103,7 +98,7 @@ void TPocetna::MenuItem4Click()
     if (s.prazna())
         return;
     korekcijeNaloga.PostaviDatume(s.ids, QDate());
-    PostaviCelijeSelektovanih(s.redovi, KolonaDatum, QString());
+    modelNaloga()->postaviCelije(s.redovi, KolonaDatum, QString());
 }
 
 // ---- payment code ----
@@ -126,7 +121,7 @@ void TPocetna::MenuItem20Click()
         return;
     const qint64 sifra = dijalog->chosenValue().toLongLong();
     korekcijeNaloga.PostaviSifruPlacanja(s.ids, sifra);
-    PostaviCelijeSelektovanih(s.redovi, KolonaSifra, QString::number(sifra));
+    modelNaloga()->postaviCelije(s.redovi, KolonaSifra, QString::number(sifra));
 }
 
 void TPocetna::MenuItem21Click()
@@ -135,7 +130,7 @@ void TPocetna::MenuItem21Click()
     if (s.prazna())
         return;
     korekcijeNaloga.PostaviSifruPlacanja(s.ids, std::nullopt);
-    PostaviCelijeSelektovanih(s.redovi, KolonaSifra, QString());
+    modelNaloga()->postaviCelije(s.redovi, KolonaSifra, QString());
 }
 
 // ---- currency ----
@@ -150,7 +145,7 @@ void TPocetna::MenuItem18Click()
         return;
     // As typed, untrimmed; an empty text is stored as an empty text.
     korekcijeNaloga.PostaviValutu(s.ids, valuta);
-    PostaviCelijeSelektovanih(s.redovi, KolonaValuta, valuta);
+    modelNaloga()->postaviCelije(s.redovi, KolonaValuta, valuta);
 }
 
 void TPocetna::MenuItem19Click()
@@ -159,7 +154,7 @@ void TPocetna::MenuItem19Click()
     if (s.prazna())
         return;
     korekcijeNaloga.PostaviValutu(s.ids, std::nullopt);
-    PostaviCelijeSelektovanih(s.redovi, KolonaValuta, QString());
+    modelNaloga()->postaviCelije(s.redovi, KolonaValuta, QString());
 }
 
 // ---- amount ----

@@ -270,7 +270,6 @@ private:
     // The shared steps of the date and the model-and-reference corrections.
     void KorekcijaDatuma(void (KorekcijeNaloga::*postavi)(const QList<qint32> &, const QDate &), bool datumIzdavanja);
     void KorekcijaPozivaNaBroj(bool zaduzenje);
-    void PostaviCelijeSelektovanih(const QList<int> &redovi, int kolona, const QString &tekst);
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
     struct NalogDialogContext kontekstDijalogaNaloga();
