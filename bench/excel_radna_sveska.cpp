@@ -292,7 +292,10 @@ int main(int argc, char **argv)
         QString fajl;
     };
     for (const Slucaj &s : {Slucaj{".xlsx", xlsx}, Slucaj{".xls", xls}}) {
-        const QList<UvezeniNalog> redovi = CitajNaloge(s.fajl, kLokal);
+        QList<UvezeniNalog> redovi;
+        double citanje = 1e300;
+        for (int i = 0; i < ponavljanja; ++i)
+            citanje = std::min(citanje, ms([&] { redovi = CitajNaloge(s.fajl, kLokal); }));
         const QString cilj = dir.filePath(QStringLiteral("uvoz.db"));
         double nas = 1e300, goli = 1e300;
         for (int i = 0; i < ponavljanja; ++i) {
@@ -302,8 +305,9 @@ int main(int argc, char **argv)
         const double odnos = nas / goli;
         uCilju = uCilju && odnos <= 3.0;
         std::printf(
-            "import %lld rows from %s (%.1f MB): ours %.1f ms, bare sqlite3 insert loop %.1f ms, ratio %.2f%s\n",
-            static_cast<long long>(redovi.size()), s.ime, QFileInfo(s.fajl).size() / 1e6, nas, goli, odnos,
+            "import %lld rows from %s (%.1f MB): ours %.1f ms (reading the sheet %.1f ms), bare sqlite3 insert loop "
+            "%.1f ms, ratio %.2f%s\n",
+            static_cast<long long>(redovi.size()), s.ime, QFileInfo(s.fajl).size() / 1e6, nas, citanje, goli, odnos,
             odnos <= 3.0 ? "" : "  OVER 3.0");
     }
     return uCilju ? 0 : 1;

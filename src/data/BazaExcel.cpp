@@ -89,9 +89,9 @@ void BazaExcel::UveziKomitente(const QList<UvezeniKomitent> &komitenti)
     const QString naziv = QStringLiteral("naziv"), mesto = QStringLiteral("mesto"), adresa = QStringLiteral("adresa"),
                   brRn = QStringLiteral("br_rn"), idRn = QStringLiteral("id_rn"), listaRn = QStringLiteral("lista_rn"),
                   ptt = QStringLiteral("ptt");
+    m_upit.Close();
+    m_upit.SQL = sql;  // prepared once, run for every row with its values bound anew
     for (const UvezeniKomitent &k : komitenti) {
-        m_upit.Close();
-        m_upit.SQL = sql;
         tekst(m_upit, naziv, k.naziv);
         tekst(m_upit, mesto, k.mesto);
         tekst(m_upit, adresa, k.adresa);
@@ -120,15 +120,15 @@ void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
         QStringLiteral("rn_pl"),      QStringLiteral("mod_2"),    QStringLiteral("poz_2"),
         QStringLiteral("rn_pr"),      QStringLiteral("mesto"),    QStringLiteral("hitno"),
         QStringLiteral("id_statusa"), QStringLiteral("obrisan"),  QStringLiteral("id_sablona")};
-    DbParam *p[std::size(imena)];
     const auto tekst = [](DbParam *param, const QString &v) {
         param->setAsString(v.isNull() ? QStringLiteral("") : v);
     };
+    m_upit.Close();
+    m_upit.SQL = sql;  // prepared once, run for every row with its values bound anew
+    DbParam *p[std::size(imena)];
+    for (size_t i = 0; i < std::size(imena); ++i)
+        p[i] = &m_upit.paramByName(imena[i]);
     for (const UvezeniNalog &n : nalozi) {
-        m_upit.Close();
-        m_upit.SQL = sql;  // a new statement: its parameters anew
-        for (size_t i = 0; i < std::size(imena); ++i)
-            p[i] = &m_upit.paramByName(imena[i]);
         p[0]->setAsInteger(idVrste);
         tekst(p[1], n.platilac);
         tekst(p[2], n.primalac);

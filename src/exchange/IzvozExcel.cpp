@@ -2,6 +2,7 @@
 
 #include "data/BazaExcel.h"
 #include "exchange/IzvozGreska.h"
+#include "platform/TextLines.h"
 #include "platform/workbook/XlsWorkbook.h"
 
 using workbook::XlsWorkbook;
@@ -59,10 +60,10 @@ void ListaNalogaExcel::dodaj(const Nalog &n)
                                          "naloga. Suzite filter ili postavite Limit.")
                               .arg(kNajviseNaloga));
     const auto tekst = [&](int kolona, const QByteArray &utf8) {
-        m_sveska.writeText(m_red, kolona, QString::fromUtf8(utf8));
+        m_sveska.writeText(m_red, kolona, QByteArrayView(utf8));
     };
     const auto linije = [&](int kolona, const QByteArray &utf8) {
-        const TriLinije l = Linije(utf8);
+        const std::array<QByteArrayView, 3> l = threeLineViews(QByteArrayView(utf8));
         for (int i = 0; i < 3; ++i)
             m_sveska.writeText(m_red, kolona + i, l[size_t(i)]);
     };
@@ -82,11 +83,17 @@ void ListaNalogaExcel::dodaj(const Nalog &n)
     ++m_red;
 }
 
+void ListaNalogaExcel::rezervisi(int naloga) { m_sveska.reserve(qsizetype(naloga + 1) * NasloviKolonaExcel().size()); }
+
 void ListaNalogaExcel::snimi(const QString &fileName) const { m_sveska.save(fileName); }
 
 ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &filter)
 {
     ListaNalogaExcel lista(QStringLiteral("Upit"));
+    // Room for the rows the list may have: memory not written to is only reserved, and the
+    // cells are not copied as they grow.
+    const int redova = filter.limit >= 0 ? std::min(filter.limit, kNajviseNaloga) : kNajviseNaloga;
+    lista.rezervisi(redova);
     baza.NaloziFiltera(filter, [&](const Nalog &n) { lista.dodaj(n); });
     return lista;
 }

@@ -328,7 +328,12 @@ void SqlLines::clear()
     m_lines.clear();
 }
 
-void SqlLines::changed() { m_owner.m_params.clear(); }
+void SqlLines::changed()
+{
+    m_owner.m_params.clear();
+    m_owner.m_cachedIsCurrent = false;
+    m_owner.m_binding.clear();
+}
 
 // ---- rows read straight from the statement -------------------------------------
 
@@ -446,6 +451,7 @@ struct DbQuery::StatementGuard
         query.m_cached = stmt;
         query.m_cachedSql = std::move(sql);
         query.m_cachedGeneration = query.m_connection.generation();
+        query.m_cachedIsCurrent = true;
     }
 };
 
@@ -457,69 +463,79 @@ DbParam &DbQuery::paramByName(const QString &name)
             return p;
     m_params.emplace_back();
     m_params.back().name = key;
+    m_binding.clear();  // the new one may be the better match of a name
     return m_params.back();
+}
+
+const DbParam *DbQuery::parameterFor(sqlite3_stmt *stmt, int i)
+{
+    const char *raw = sqlite3_bind_parameter_name(stmt, i);
+    if (!raw)
+        throw DbError(QStringLiteral("Neimenovani parametar u upitu."));
+    const QString pname = QString::fromUtf8(raw + 1);  // without the ':' prefix
+    // Names usually come as the statement writes them: the exact match first.
+    for (const DbParam &p : m_params)
+        if (p.name == pname)
+            return &p;
+    for (const DbParam &p : m_params)
+        if (p.name.compare(pname, Qt::CaseInsensitive) == 0)
+            return &p;
+    throw DbError(QStringLiteral("Parametar \"%1\" nije zadat.").arg(pname));
 }
 
 sqlite3_stmt *DbQuery::prepareAndBind(QByteArray &sql)
 {
     if (!m_connection.connected())
         throw DbError(QStringLiteral("Baza nije otvorena."));
-    sql = SQL.join(QLatin1Char('\n')).toUtf8();
-    sqlite3_stmt *stmt = nullptr;
-    if (m_cachedGeneration != m_connection.generation())
+    if (m_cachedGeneration != m_connection.generation()) {
         m_cached = nullptr;  // finalized when its connection closed
-    if (m_cached && m_cachedSql == sql) {
+        m_cachedIsCurrent = false;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    if (m_cached && (m_cachedIsCurrent || m_cachedSql == (sql = SQL.join(QLatin1Char('\n')).toUtf8()))) {
+        sql = std::move(m_cachedSql);
         stmt = std::exchange(m_cached, nullptr);
         sqlite3_clear_bindings(stmt);
     } else {
+        if (sql.isNull())
+            sql = SQL.join(QLatin1Char('\n')).toUtf8();
+        m_binding.clear();
         const char *tail = nullptr;
         if (sqlite3_prepare_v2(m_connection.handle(), sql.constData(), int(sql.size()), &stmt, &tail) != SQLITE_OK)
             m_connection.fail(QString());
         if (!stmt)
             throw DbError(QStringLiteral("Prazan SQL upit."));
     }
+    m_cachedIsCurrent = false;  // until the statement is kept again
 
-    const int count = sqlite3_bind_parameter_count(stmt);
-    for (int i = 1; i <= count; ++i) {
-        const char *raw = sqlite3_bind_parameter_name(stmt, i);
-        if (!raw) {
-            sqlite3_finalize(stmt);
-            throw DbError(QStringLiteral("Neimenovani parametar u upitu."));
+    try {
+        const int count = sqlite3_bind_parameter_count(stmt);
+        if (m_binding.size() != size_t(count)) {
+            m_binding.clear();
+            for (int i = 1; i <= count; ++i)
+                m_binding.push_back(parameterFor(stmt, i));
         }
-        const QString pname = QString::fromUtf8(raw + 1);  // without the ':' prefix
-        const DbParam *param = nullptr;
-        // Names usually come as the statement writes them: the exact match first.
-        for (const DbParam &p : m_params)
-            if (p.name == pname) {
-                param = &p;
+        for (int i = 1; i <= count; ++i) {
+            const DbParam *param = m_binding[size_t(i) - 1];
+            int rc = SQLITE_OK;
+            switch (param->kind()) {
+            case DbParam::Kind::Null: rc = sqlite3_bind_null(stmt, i); break;
+            case DbParam::Kind::Text: {
+                const QByteArray utf8 = param->text().toUtf8();
+                rc = sqlite3_bind_text(stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
                 break;
             }
-        for (const DbParam &p : m_params) {
-            if (param)
-                break;
-            if (p.name.compare(pname, Qt::CaseInsensitive) == 0)
-                param = &p;
+            case DbParam::Kind::Integer:
+            case DbParam::Kind::Boolean: rc = sqlite3_bind_int64(stmt, i, param->integer()); break;
+            case DbParam::Kind::Float: rc = sqlite3_bind_double(stmt, i, param->real()); break;
+            }
+            if (rc != SQLITE_OK)
+                m_connection.fail(QString());
         }
-        if (!param) {
-            sqlite3_finalize(stmt);
-            throw DbError(QStringLiteral("Parametar \"%1\" nije zadat.").arg(pname));
-        }
-        int rc = SQLITE_OK;
-        switch (param->kind()) {
-        case DbParam::Kind::Null: rc = sqlite3_bind_null(stmt, i); break;
-        case DbParam::Kind::Text: {
-            const QByteArray utf8 = param->text().toUtf8();
-            rc = sqlite3_bind_text(stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        case DbParam::Kind::Integer:
-        case DbParam::Kind::Boolean: rc = sqlite3_bind_int64(stmt, i, param->integer()); break;
-        case DbParam::Kind::Float: rc = sqlite3_bind_double(stmt, i, param->real()); break;
-        }
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            m_connection.fail(QString());
-        }
+    } catch (...) {
+        m_binding.clear();
+        sqlite3_finalize(stmt);
+        throw;
     }
     return stmt;
 }

@@ -251,6 +251,8 @@ private:
     qsizetype columnIndex(const QString &name) const;
     // The statement of SQL with its parameters bound; sql receives its text.
     sqlite3_stmt *prepareAndBind(QByteArray &sql);
+    // The parameter given for position i of the statement; DbError when none is.
+    const DbParam *parameterFor(sqlite3_stmt *stmt, int i);
     struct StatementGuard;
     // Opens the transaction when the statement writes.
     void startIfWrites(sqlite3_stmt *stmt);
@@ -268,6 +270,12 @@ private:
     sqlite3_stmt *m_cached = nullptr;  // the last statement run, reset, with its text and connection
     QByteArray m_cachedSql;
     quint64 m_cachedGeneration = 0;  // the connection's generation when it was kept
+    // Whether SQL still holds the lines m_cached was made from: a statement run again and
+    // again (an import's insert) is then neither joined nor compared anew.
+    bool m_cachedIsCurrent = false;
+    // The parameter bound at each position of m_cached, while no parameter was added or
+    // removed since (references into m_params stay valid until the lines change).
+    std::vector<const DbParam *> m_binding;
 };
 
 // Date-time values as the program stores them.

@@ -164,6 +164,61 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(workbook::WorkbookError, w.writeNumber(XlsWorkbook::kMaxRows, 0, 1));
     }
 
+    // Many distinct texts, each written twice: every cell keeps its own text, and the file
+    // saved is the one built in memory (a short stream padded, a long one not).
+    void manyTextsSavedAsBuilt_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("short stream") << 2;
+        QTest::newRow("thousands of texts") << 6000;
+    }
+    void manyTextsSavedAsBuilt()
+    {
+        QFETCH(int, rows);
+        const auto text = [](int r) { return QString::fromUtf8("Primalac %1 – Đ").arg(r * 7919 % 100003); };
+        XlsWorkbook w(QStringLiteral("Upit"));
+        for (int r = 0; r < rows; ++r) {
+            w.writeText(r, 0, text(r));
+            w.writeText(r, 1, text(rows - 1 - r));
+        }
+        const QString file = dir.filePath(QStringLiteral("many%1.xls").arg(rows));
+        w.save(file);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), w.toBytes());
+
+        FreeXl x(file);
+        QCOMPARE(x.rc, FREEXL_OK);
+        QCOMPARE(freexl_select_active_worksheet(x.h, 0), FREEXL_OK);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < 2; ++c) {
+                FreeXL_CellValue v;
+                QCOMPARE(freexl_get_cell_value(x.h, r, c, &v), FREEXL_OK);
+                QCOMPARE(QString::fromUtf8(v.value.text_value), text(c == 0 ? r : rows - 1 - r));
+            }
+    }
+
+    // A cell holds at most 32767 characters, counted as characters, not bytes.
+    void longestText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("32767 letters") << longText(QLatin1Char('x'), 32767) << true;
+        QTest::newRow("32767 wide letters") << longText(QChar(0x0160), 32767) << true;
+        QTest::newRow("32768 letters") << longText(QLatin1Char('x'), 32768) << false;
+        QTest::newRow("32768 wide letters") << longText(QChar(0x0160), 32768) << false;
+    }
+    void longestText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, fits);
+        XlsWorkbook w(QStringLiteral("Upit"));
+        if (fits)
+            w.writeText(0, 0, text);
+        else
+            QVERIFY_THROWS_EXCEPTION(workbook::WorkbookError, w.writeText(0, 0, text));
+    }
+
     // A failed save leaves the old file as it was; a good one replaces it.
     void fileReplacedWhole()
     {

@@ -1,6 +1,7 @@
 // A statement run again with the same text is reused prepared: each run binds its own
 // values (a parameter set to NULL is NULL, not the last run's value), sees the table as
 // it is now, and a query on another connection prepares its statement there.
+// Lines set once and run many times bind each run's values.
 #include "platform/Database.h"
 
 #include "TestDatabase.h"
@@ -45,6 +46,31 @@ private slots:
         q.Open();
         QCOMPARE(q.recordCount(), 3);
         QVERIFY(q.hasField("napomena"));
+    }
+
+    // Lines set once and run row after row (an import's insert): each run binds the values
+    // its parameters hold at that moment; a parameter given only after a failed run counts.
+    void linesSetOnceBindCurrentValues()
+    {
+        TestProgramDir dir;
+        TestConnection c(dir.database());
+        DbQuery &q = c.upit;
+        q.SQL = QStringList{"insert into komitenti (naziv, ptt) values (:naziv, :ptt)"};
+        DbParam &naziv = q.paramByName("naziv");
+        QVERIFY_THROWS_EXCEPTION(DbError, q.ExecSQL());  // :ptt not given yet
+        DbParam &ptt = q.paramByName("PTT");
+        for (int i = 0; i < 3; ++i) {
+            naziv.setAsString(QStringLiteral("K%1").arg(i));
+            if (i == 1)
+                ptt.clear();
+            else
+                ptt.setAsInteger(11000 + i);
+            q.ExecSQL();
+        }
+        c.transakcije.CommitRetaining();
+        QCOMPARE(
+            testdb::scalar(dir.database(), "select group_concat(naziv || '=' || ifnull(ptt, 'NULL')) from komitenti"),
+            QString("K0=11000,K1=NULL,K2=11002"));
     }
 
     void otherConnection()

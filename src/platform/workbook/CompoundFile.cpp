@@ -42,13 +42,13 @@ void entry(char *p, const QString &name, quint8 type, quint32 child, quint32 sta
 
 }  // namespace
 
-QByteArray compoundFile(const QString &name, QByteArray stream)
+CompoundFileParts compoundFileParts(const QString &name, qsizetype size)
 {
-    if (stream.size() < kMiniCutoff)
-        stream.append(QByteArray(kMiniCutoff - stream.size(), '\0'));
-    if (quint64(stream.size()) > 0xFFFFFFFFull - kSector)
+    // A short stream is padded up to the mini stream cutoff (see the header).
+    const qsizetype padded = std::max(size, kMiniCutoff);
+    if (quint64(padded) > 0xFFFFFFFFull - kSector)
         throw std::length_error("stream too large for a version 3 compound file");
-    const quint32 streamSize = quint32(stream.size());
+    const quint32 streamSize = quint32(padded);
     const quint32 n = divUp(streamSize, kSector);  // stream sectors
 
     // FAT and DIFAT sectors count themselves: grow them until the FAT covers every sector.
@@ -63,7 +63,6 @@ QByteArray compoundFile(const QString &name, QByteArray stream)
         difat = d;
     }
     const quint32 dirSector = n, firstFat = n + 1, firstDifat = n + 1 + fat;
-    const quint32 sectors = n + 1 + fat + difat;
 
     std::vector<quint32> table(size_t(fat) * kPerSector, kFree);
     for (quint32 s = 0; s < n; ++s)
@@ -74,8 +73,9 @@ QByteArray compoundFile(const QString &name, QByteArray stream)
     for (quint32 s = 0; s < difat; ++s)
         table[firstDifat + s] = kDifSect;
 
-    QByteArray out(kSector * (qsizetype(sectors) + 1), '\0');
-    char *h = out.data();
+    CompoundFileParts parts;
+    parts.header = QByteArray(kSector, '\0');
+    char *h = parts.header.data();
     static const unsigned char signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     std::memcpy(h, signature, 8);
     put16(h + 0x18, 0x003E);  // minor version
@@ -92,8 +92,10 @@ QByteArray compoundFile(const QString &name, QByteArray stream)
     for (quint32 i = 0; i < kHeaderDifat; ++i)
         put32(h + 0x4C + 4 * i, i < fat ? firstFat + i : kFree);
 
-    const auto sector = [&](quint32 s) { return out.data() + kSector * (qsizetype(s) + 1); };
-    std::memcpy(sector(0), stream.constData(), size_t(stream.size()));
+    // The trailer: the stream's padding to whole sectors, then the sectors after it.
+    const qsizetype padding = qsizetype(n) * kSector - size;
+    parts.trailer = QByteArray(padding + kSector * qsizetype(1 + fat + difat), '\0');
+    const auto sector = [&](quint32 s) { return parts.trailer.data() + padding + kSector * qsizetype(s - n); };
 
     char *dir = sector(dirSector);
     entry(dir, QStringLiteral("Root Entry"), 5, 1, kEnd, 0);
@@ -113,7 +115,13 @@ QByteArray compoundFile(const QString &name, QByteArray stream)
             put32(p + 4 * i, next < fat ? firstFat + next : kFree);
         put32(p + 4 * (kPerSector - 1), d + 1 < difat ? firstDifat + d + 1 : kEnd);
     }
-    return out;
+    return parts;
+}
+
+QByteArray compoundFile(const QString &name, QByteArray stream)
+{
+    const CompoundFileParts parts = compoundFileParts(name, stream.size());
+    return parts.header + stream + parts.trailer;
 }
 
 }  // namespace workbook

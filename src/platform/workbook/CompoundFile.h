@@ -18,4 +18,13 @@ namespace workbook {
 // (at most 31 characters, e.g. "Workbook").
 QByteArray compoundFile(const QString &name, QByteArray stream);
 
+// The same file in three parts, for writing it without copying the stream: the file is
+// `header`, the stream's own bytes, then `trailer` (the stream's padding included).
+struct CompoundFileParts
+{
+    QByteArray header;
+    QByteArray trailer;
+};
+CompoundFileParts compoundFileParts(const QString &name, qsizetype streamSize);
+
 }  // namespace workbook

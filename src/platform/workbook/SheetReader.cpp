@@ -9,14 +9,6 @@ namespace workbook {
 
 namespace {
 
-QString name(const QString &fileName) { return QFileInfo(fileName).fileName(); }
-
-[[noreturn]] void notReadable(const QString &fileName, const QString &why)
-{
-    throw WorkbookError(
-        QStringLiteral("Fajl \"%1\" nije moguće pročitati kao Excel fajl (%2).").arg(name(fileName), why));
-}
-
 struct FreeXlHandle
 {
     const void *handle = nullptr;

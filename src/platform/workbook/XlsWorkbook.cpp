@@ -146,21 +146,23 @@ static void checkPosition(int row, int column)
 
 void XlsWorkbook::writeText(int row, int column, const QString &text)
 {
+    writeText(row, column, QByteArrayView(text.toUtf8()));
+}
+
+void XlsWorkbook::writeText(int row, int column, QByteArrayView utf8)
+{
     checkPosition(row, column);
-    if (text.isEmpty())
+    if (utf8.isEmpty())
         return;
-    if (text.size() > kMaxText)
+    // Characters are never more than bytes: only a long text is counted.
+    if (utf8.size() > kMaxText && QString::fromUtf8(utf8).size() > kMaxText)
         throw WorkbookError(QStringLiteral("Tekst u redu %1, koloni %2 je duži od %3 znakova.")
                                 .arg(row + 1)
                                 .arg(column + 1)
                                 .arg(kMaxText));
-    auto it = m_index.constFind(text);
-    if (it == m_index.cend()) {
-        it = m_index.insert(text, quint32(m_strings.size()));
-        m_strings.push_back(text);
-    }
-    Cell c{quint16(row), quint16(column), text.contains(QLatin1Char('\n')) ? kXfWrap : kXfDefault, false, {}};
-    c.sst = *it;
+    const quint32 i = m_strings.add(utf8);
+    Cell c{quint16(row), quint16(column), m_strings.wraps(i) ? kXfWrap : kXfDefault, false, {}};
+    c.sst = i;
     add(c);
 }
 
@@ -185,7 +187,10 @@ QByteArray XlsWorkbook::workbookStream() const
     }
 
     Stream s;
-    s.bytes.reserve(qsizetype(cells->size()) * 16 + 4096);
+    qsizetype stringBytes = 0;
+    for (quint32 i = 0; i < m_strings.size(); ++i)
+        stringBytes += 3 + 2 * m_strings.utf8(i).size();  // at most two bytes a character
+    s.bytes.reserve(qsizetype(cells->size()) * 18 + stringBytes + stringBytes / kMaxRecordData * 5 + 4096);
 
     // ---- globals ----
     const auto bof = [&](quint16 kind) {
@@ -256,8 +261,8 @@ QByteArray XlsWorkbook::workbookStream() const
             s.end(record);
             record = s.begin(0x003C);
         };
-        for (size_t i = 0; i < m_strings.size(); ++i) {
-            const QString &str = m_strings[i];
+        for (quint32 i = 0; i < m_strings.size(); ++i) {
+            const QString str = m_strings.text(i);
             const bool wide = needsWideChars(str);
             const qsizetype unit = wide ? 2 : 1;
             if (room() < 3 + unit)
@@ -361,9 +366,11 @@ QByteArray XlsWorkbook::toBytes() const { return compoundFile(QStringLiteral("Wo
 
 void XlsWorkbook::save(const QString &fileName) const
 {
-    const QByteArray bytes = toBytes();
+    const QByteArray stream = workbookStream();
+    const CompoundFileParts parts = compoundFileParts(QStringLiteral("Workbook"), stream.size());
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    const auto write = [&](const QByteArray &bytes) { return f.write(bytes) == bytes.size(); };
+    if (!f.open(QIODevice::WriteOnly) || !write(parts.header) || !write(stream) || !write(parts.trailer) || !f.commit())
         throw WorkbookError(QStringLiteral("Fajl %1 nije moguće snimiti: %2").arg(fileName, f.errorString()));
 }
 

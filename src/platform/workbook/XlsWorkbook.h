@@ -13,10 +13,11 @@
 // aligned right, 17 the same with word wrap (texts holding a line feed).
 #pragma once
 
+#include "platform/workbook/SharedStringTable.h"
 #include "platform/workbook/WorkbookError.h"
 
 #include <QByteArray>
-#include <QHash>
+#include <QByteArrayView>
 #include <QString>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
 
     // A text cell; an empty text leaves the cell empty, a text with a line feed wraps.
     void writeText(int row, int column, const QString &text);
+    // The same from UTF-8 bytes (what the database gives): a text met before costs no
+    // conversion.
+    void writeText(int row, int column, QByteArrayView utf8);
     // A number cell (64-bit float).
     void writeNumber(int row, int column, double value, Align align = Align::General);
 
@@ -62,8 +66,7 @@ private:
     QString m_sheetName;
     std::vector<Cell> m_cells;
     bool m_sorted = true;
-    QHash<QString, quint32> m_index;  // shared string -> its position in m_strings
-    std::vector<QString> m_strings;
+    SharedStringTable m_strings;
 };
 
 }  // namespace workbook

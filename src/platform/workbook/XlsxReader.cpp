@@ -11,62 +11,11 @@
 #include <charconv>
 
 #include "platform/workbook/XmlScanner.h"
-
-#include <zip.h>
+#include "platform/workbook/ZipArchive.h"
 
 namespace workbook {
 
 namespace {
-
-[[noreturn]] void notReadable(const QString &fileName, const QString &why)
-{
-    throw WorkbookError(QStringLiteral("Fajl \"%1\" nije moguće pročitati kao Excel fajl (%2).")
-                            .arg(QFileInfo(fileName).fileName(), why));
-}
-
-class Zip
-{
-public:
-    explicit Zip(const QString &fileName) : m_fileName(fileName)
-    {
-        int error = 0;
-        m_zip = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
-        if (!m_zip) {
-            zip_error_t e;
-            zip_error_init_with_code(&e, error);
-            const QString why = QString::fromLocal8Bit(zip_error_strerror(&e));
-            zip_error_fini(&e);
-            notReadable(fileName, why);
-        }
-    }
-    ~Zip() { zip_discard(m_zip); }
-    Zip(const Zip &) = delete;
-    Zip &operator=(const Zip &) = delete;
-
-    bool has(const QString &part) const { return zip_name_locate(m_zip, part.toUtf8().constData(), 0) >= 0; }
-
-    QByteArray read(const QString &part) const
-    {
-        const QByteArray name = part.toUtf8();
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat(m_zip, name.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-            notReadable(m_fileName, QStringLiteral("nema dela %1").arg(part));
-        zip_file_t *f = zip_fopen(m_zip, name.constData(), 0);
-        if (!f)
-            notReadable(m_fileName, QString::fromLocal8Bit(zip_strerror(m_zip)));
-        QByteArray data(qsizetype(st.size), Qt::Uninitialized);
-        const zip_int64_t n = zip_fread(f, data.data(), st.size);
-        zip_fclose(f);
-        if (n != zip_int64_t(st.size))
-            notReadable(m_fileName, QStringLiteral("deo %1 je oštećen").arg(part));
-        return data;
-    }
-
-private:
-    QString m_fileName;
-    zip_t *m_zip = nullptr;
-};
 
 // A relationship target relative to the folder of the part that names it.
 QString resolve(const QString &folder, const QString &target)
@@ -95,7 +44,7 @@ struct Parts
     QString sharedStrings;
 };
 
-Parts findParts(const Zip &zip, const QString &fileName)
+Parts findParts(const ZipArchive &zip, const QString &fileName)
 {
     QString firstId;
     {
@@ -174,7 +123,7 @@ QString elementText(XmlScanner &xml, QByteArrayView &plain)
 }
 
 // The texts of <si> items: the <t> texts of the item and its runs, phonetic runs left out.
-std::vector<QString> sharedStrings(const Zip &zip, const QString &part)
+std::vector<QString> sharedStrings(const ZipArchive &zip, const QString &part)
 {
     std::vector<QString> strings;
     if (part.isEmpty() || !zip.has(part))
@@ -202,6 +151,8 @@ std::vector<QString> sharedStrings(const Zip &zip, const QString &part)
     }
 }
 
+constexpr int kNoColumn = 1 << 20;
+
 // "B7" -> column 2 (counted from 1); 0 when the reference has no letters.
 int columnOf(QByteArrayView ref)
 {
@@ -213,21 +164,41 @@ int columnOf(QByteArrayView ref)
             column = column * 26 + (u - 'a' + 1);
         else
             break;
+        if (column > kNoColumn)
+            return kNoColumn;  // far beyond any sheet's last column
     }
     return column;
+}
+
+// The end of the last complete row in `xml`: just after its last "</row>" (with or
+// without a namespace prefix); 0 when it holds none. A sheet's XML holds "<" only as
+// markup, so the search cannot be misled by a cell's text.
+qsizetype afterLastRow(const QByteArray &xml)
+{
+    for (qsizetype at = xml.size(); (at = xml.lastIndexOf("row>", at - 1)) > 0;) {
+        qsizetype p = at - 1;
+        if (xml[p] == ':')  // "</x:row>"
+            while (p > 0 && xml[p - 1] != '<' && xml[p - 1] != '/' && xml[p - 1] != '>')
+                --p;
+        if (p > 1 && xml[p] != '<' && xml[p - 1] == '/' && xml[p - 2] == '<')
+            return at + 4;
+        if (p > 0 && xml[p] == '/' && xml[p - 1] == '<')
+            return at + 4;
+        if (at == 0)
+            break;
+    }
+    return 0;
 }
 
 }  // namespace
 
 void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler)
 {
-    const Zip zip(fileName);
+    const ZipArchive zip(fileName);
     const Parts parts = findParts(zip, fileName);
     const std::vector<QString> strings = sharedStrings(zip, parts.sharedStrings);
-    const QByteArray data = zip.read(parts.sheet);
 
     enum class Type { Number, Shared, Text };
-    XmlScanner xml(data);
     std::vector<CellValue> cells;
     const std::vector<CellValue> none;
     int row = 0;  // the row being read
@@ -248,7 +219,8 @@ void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, co
         return handler(upTo, withCells);
     };
     const auto put = [&](CellValue v, bool run) {
-        if (column > maxColumns || (v.kind == CellValue::Kind::Text && v.text.isEmpty()))
+        // A value outside a cell (a damaged sheet) or beyond the columns asked for is left out.
+        if (column < 1 || column > maxColumns || (v.kind == CellValue::Kind::Text && v.text.isEmpty()))
             return;
         if (cells.size() < size_t(column))
             cells.resize(size_t(column));
@@ -259,62 +231,80 @@ void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, co
             cell = std::move(v);
     };
 
-    for (;;) {
-        const XmlScanner::Token token = xml.next();
-        if (token == XmlScanner::Token::End_of_document)
-            break;
-        if (token == XmlScanner::Token::Start) {
-            const QByteArrayView name = xml.name();
-            if (name == "row") {
-                const QByteArrayView r = xml.attribute("r");
-                row = r.isEmpty() ? row + 1 : r.toInt();
-                if (row <= delivered)
-                    row = delivered + 1;
-                cells.clear();
-                column = 0;
-                inRow = true;
-            } else if (!inRow) {
-                continue;
-            } else if (name == "c") {
-                const int c = columnOf(xml.attribute("r"));
-                column = c > 0 ? c : column + 1;
-                const QByteArrayView t = xml.attribute("t");
-                type = t.isEmpty() || t == "n" ? Type::Number : t == "s" ? Type::Shared : Type::Text;
-            } else if (name == "v" || name == "t") {
-                const bool run = name == "t";
-                QByteArrayView plain;
-                QString text = elementText(xml, plain);
-                QByteArray decoded;
-                if (plain.isNull() && type != Type::Text && !run) {
-                    decoded = text.trimmed().toUtf8();
-                    plain = decoded;
+    // Scans whole rows; false when the handler has had enough.
+    const auto scan = [&](QByteArrayView rows) -> bool {
+        XmlScanner xml(rows);
+        for (;;) {
+            const XmlScanner::Token token = xml.next();
+            if (token == XmlScanner::Token::End_of_document)
+                return true;
+            if (token == XmlScanner::Token::Start) {
+                const QByteArrayView name = xml.name();
+                if (name == "row") {
+                    const QByteArrayView r = xml.attribute("r");
+                    row = r.isEmpty() ? row + 1 : r.toInt();
+                    if (row <= delivered)
+                        row = delivered + 1;
+                    cells.clear();
+                    column = 0;
+                    inRow = true;
+                } else if (!inRow) {
+                    continue;
+                } else if (name == "c") {
+                    const int c = columnOf(xml.attribute("r"));
+                    column = c > 0 ? c : column + 1;
+                    const QByteArrayView t = xml.attribute("t");
+                    type = t.isEmpty() || t == "n" ? Type::Number : t == "s" ? Type::Shared : Type::Text;
+                } else if (name == "v" || name == "t") {
+                    const bool run = name == "t";
+                    QByteArrayView plain;
+                    QString text = elementText(xml, plain);
+                    QByteArray decoded;
+                    if (plain.isNull() && type != Type::Text && !run) {
+                        decoded = text.trimmed().toUtf8();
+                        plain = decoded;
+                    }
+                    CellValue v;
+                    if (type == Type::Shared && !run) {
+                        qint64 i = -1;
+                        const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), i);
+                        if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || i < 0
+                            || size_t(i) >= strings.size())
+                            notReadable(fileName, QStringLiteral("neispravan broj teksta u redu %1").arg(row));
+                        v.kind = CellValue::Kind::Text;
+                        v.text = strings[size_t(i)];
+                    } else if (type == Type::Number && !run) {
+                        const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), v.number);
+                        const bool ok = r.ec == std::errc() && r.ptr == plain.data() + plain.size();
+                        v.kind = ok ? CellValue::Kind::Number : CellValue::Kind::Empty;
+                    } else {  // str, inlineStr, b, e, d: the text as written
+                        v.kind = CellValue::Kind::Text;
+                        v.text = plain.isNull() ? std::move(text) : QString::fromUtf8(plain);
+                    }
+                    put(std::move(v), run);
+                } else if (name == "f" || name == "rPh") {
+                    xml.skipElement();  // a formula's text, a phonetic run: not the value
                 }
-                CellValue v;
-                if (type == Type::Shared && !run) {
-                    qint64 i = -1;
-                    const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), i);
-                    if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || i < 0
-                        || size_t(i) >= strings.size())
-                        notReadable(fileName, QStringLiteral("neispravan broj teksta u redu %1").arg(row));
-                    v.kind = CellValue::Kind::Text;
-                    v.text = strings[size_t(i)];
-                } else if (type == Type::Number && !run) {
-                    const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), v.number);
-                    const bool ok = r.ec == std::errc() && r.ptr == plain.data() + plain.size();
-                    v.kind = ok ? CellValue::Kind::Number : CellValue::Kind::Empty;
-                } else {  // str, inlineStr, b, e, d: the text as written
-                    v.kind = CellValue::Kind::Text;
-                    v.text = plain.isNull() ? std::move(text) : QString::fromUtf8(plain);
-                }
-                put(std::move(v), run);
-            } else if (name == "f" || name == "rPh") {
-                xml.skipElement();  // a formula's text, a phonetic run: not the value
+            } else if (token == XmlScanner::Token::End && xml.name() == "row") {
+                inRow = false;
+                if (!deliver(row, cells))
+                    return false;
             }
-        } else if (token == XmlScanner::Token::End && xml.name() == "row") {
-            inRow = false;
-            if (!deliver(row, cells))
-                return;
         }
+    };
+
+    // The sheet grows with the data (some 60 MB of XML for 100000 rows): it is inflated in
+    // pieces while the rows already there are read, a piece's whole rows at a time.
+    ZipPartStream stream(zip, parts.sheet);
+    QByteArray xml;
+    for (bool more = true; more;) {
+        more = stream.appendNext(xml);
+        const qsizetype end = more ? afterLastRow(xml) : xml.size();
+        if (end == 0)
+            continue;  // no row ends in what is there yet
+        if (!scan(QByteArrayView(xml.constData(), end)))
+            return;
+        xml.remove(0, end);
     }
     deliver(delivered + 1, none);  // the rows after the last one are empty
 }

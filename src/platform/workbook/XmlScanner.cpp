@@ -36,7 +36,7 @@ void appendUtf8(QString &out, QByteArrayView raw)
 
 }  // namespace
 
-XmlScanner::XmlScanner(const QByteArray &xml) : m_pos(xml.constData()), m_end(xml.constData() + xml.size()) {}
+XmlScanner::XmlScanner(QByteArrayView xml) : m_pos(xml.constData()), m_end(xml.constData() + xml.size()) {}
 
 QByteArrayView XmlScanner::localName(QByteArrayView qualified)
 {

@@ -22,7 +22,7 @@ class XmlScanner
 public:
     enum class Token { Start, End, Text, End_of_document };
 
-    explicit XmlScanner(const QByteArray &xml);
+    explicit XmlScanner(QByteArrayView xml);
 
     Token next();
 
