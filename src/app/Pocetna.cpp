@@ -52,6 +52,7 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     setupExcel();
     setupAdrese();
     setupSabloni();
+    setupKorekcije();
     errors::setRollback([this] { Transakcije.Rollback(); });
     errors::setBeforeAbort([this] { Konekcija.close(); });
     errors::guarded([this] { FormCreate(); });

@@ -22,6 +22,9 @@
 #include "data/FilterNaloga.h"
 #include "data/Opcije.h"
 
+#include "data/KorekcijeNaloga.h"
+#include "platform/CalendarDialog.h"
+
 class IniFile;
 class KomitentiStranica;
 class NaloziStranica;
@@ -92,6 +95,10 @@ public:
     BazaNaloga bazaNaloga{Upit, Transakcije};
     BazaRegistara bazaRegistara{Upit, Transakcije, Upit1};
     BazaSablona bazaSablona{Upit, Transakcije};
+    // The bulk corrections of the selected orders, run through Upit.
+    KorekcijeNaloga korekcijeNaloga{Upit, Transakcije};
+    // The date commands' calendar: kept for the whole run, it opens on the day chosen last.
+    CalendarDialog Kalendar{QStringLiteral("Izbor datuma"), QDate(2019, 1, 1)};
 
     // Start-up and shutdown.
     void FormCreate();
@@ -216,6 +223,22 @@ public:
     void MenuItem39Click();  // "Dodaj u postojeći": the selected orders into a chosen template
     void BitBtn14Click();  // "Učitaj šablon": a chosen template's orders into preparation
     // ==== end of order templates ====
+    // ==== Bulk corrections of the selected orders (PocetnaKorekcije.cpp) ====
+    void MenuItem2Click();  // "Korekcija opisa plaćanja"
+    void MenuItem12Click();  // "Korekcija datuma izdavanja"
+    void MenuItem3Click();  // "Korekcija datuma valute"
+    void MenuItem1Click();  // "Korekcija datuma izdavanja i valute"
+    void MenuItem4Click();  // "Obriši sve datume (nalozi bez datuma)"
+    void MenuItem5Click() {}  // "Korekcija šifre plaćanja" (opens its submenu)
+    void MenuItem20Click();  // "Izbor šifre plaćnja"
+    void MenuItem21Click();  // "Obriši šifre plaćanja"
+    void MenuItem17Click() {}  // "Korekcija valute" (opens its submenu)
+    void MenuItem18Click();  // "Upis valute "
+    void MenuItem19Click();  // "Obriši valute"
+    void MenuItem22Click();  // "Korekcija iznosa"
+    void MenuItem24Click();  // "Zaduženja"
+    void MenuItem25Click();  // "Odobrenja"
+    // ==== end of bulk corrections ====
 
     // The settings as read at start (kind, status, box and maximized state wait there
     // until the window is shown).
@@ -255,6 +278,10 @@ private:
     // The template chosen in the pick-from-list dialog under `naslov` (which can also
     // delete templates); nothing when the dialog is cancelled.
     std::optional<StavkaSifarnika> IzborSablona(const QString &naslov);
+    void setupKorekcije();  // wiring of the bulk corrections' entries
+    // The shared steps of the date and the model-and-reference corrections.
+    void KorekcijaDatuma(void (KorekcijeNaloga::*postavi)(const QList<qint32> &, const QDate &), bool datumIzdavanja);
+    void KorekcijaPozivaNaBroj(bool zaduzenje);
     void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
     void PromeniStatusSelektovanih(qint32 pozicija);
     struct NalogDialogContext kontekstDijalogaNaloga();

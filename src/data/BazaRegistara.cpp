@@ -83,9 +83,9 @@ QList<SifraPlacanja> BazaRegistara::SifrePlacanja(QChar prvaCifra)
 {
     const ZatvoriPosle zatvori{m_upit};
     m_upit.Close();
-    // The digit is the program's own choice, never the user's text.
-    m_upit.SQL = QStringList{QStringLiteral("select * from sifre_placanja where sifra like '") + prvaCifra
-                             + QStringLiteral("%'")};
+    // The codes whose decimal text begins with the digit.
+    m_upit.SQL = QStringList{QStringLiteral("select * from sifre_placanja where sifra like :prva || '%'")};
+    m_upit.paramByName(QStringLiteral("prva")).setAsString(QString(prvaCifra));
     m_upit.Open();
     QList<SifraPlacanja> sifre;
     for (; !m_upit.eof(); m_upit.Next())

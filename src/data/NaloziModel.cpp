@@ -388,6 +388,37 @@ void NaloziModel::postaviIznos(int red, double iznos)
     emit dataChanged(i, i, {Qt::DisplayRole});
 }
 
+void NaloziModel::postaviCelije(const QList<int> &redovi, int kolona, const QString &tekst)
+{
+    if (redovi.isEmpty())
+        return;
+    const QByteArray utf8 = tekst.toUtf8();
+    for (int red : redovi) {
+        Red &r = m_redovi[red];
+        prepisi(r, [&](Celije &c) {
+            c[size_t(kolona)] = utf8;
+            if (!tekstualna(kolona))
+                r.zamene |= bit(kolona);
+        });
+    }
+    const auto [prvi, poslednji] = std::minmax_element(redovi.begin(), redovi.end());
+    emit dataChanged(index(*prvi, kolona), index(*poslednji, kolona), {Qt::DisplayRole});
+}
+
+void NaloziModel::postaviIznose(const QList<int> &redovi, double iznos)
+{
+    if (redovi.isEmpty())
+        return;
+    for (int red : redovi) {
+        Red &r = m_redovi[red];
+        r.iznos = iznos;
+        if (r.zamene & bit(KolonaIznos))
+            prepisi(r, [&](Celije &) { r.zamene &= quint8(~bit(KolonaIznos)); });
+    }
+    const auto [prvi, poslednji] = std::minmax_element(redovi.begin(), redovi.end());
+    emit dataChanged(index(*prvi, KolonaIznos), index(*poslednji, KolonaIznos), {Qt::DisplayRole});
+}
+
 void NaloziModel::ukloniRedove(QList<int> redovi)
 {
     std::sort(redovi.begin(), redovi.end());

@@ -11,6 +11,7 @@
 //   postaviStavku   rewrite a row's cells after "Br." but the amount (correction)
 //   postaviCeliju   rewrite one cell of a row with any text (bulk edits)
 //   postaviIznos    rewrite a row's TNalozi amount and its "IZNOS" cell together
+//   postaviCelije, postaviIznose  the same for many rows (bulk edits)
 //   ukloniRedove    remove rows by position (deletion, status changes, printing)
 //   ukloniNaloge    remove the rows of the given order ids
 // Cell texts follow the functions of NaloziTekstovi.h.
@@ -81,6 +82,10 @@ public:
     void postaviCeliju(int red, int kolona, const QString &tekst);
     // The record's amount and the "IZNOS" cell.
     void postaviIznos(int red, double iznos);
+    // postaviCeliju and postaviIznos for many rows at once (bulk edits), with one change
+    // signal over the span of the rows.
+    void postaviCelije(const QList<int> &redovi, int kolona, const QString &tekst);
+    void postaviIznose(const QList<int> &redovi, double iznos);
     // Removes the given rows (any order, duplicates allowed).
     void ukloniRedove(QList<int> redovi);
     void ukloniNaloge(const QList<qint32> &idovi);

@@ -23,3 +23,14 @@ QString amountText(double value, const QLocale &locale)
     appendAmountUtf8(out, value, locale.groupSeparator().toUtf8(), locale.decimalPoint().toUtf8());
     return QString::fromUtf8(out);
 }
+
+std::optional<double> parseNumber(const QString &text, const QLocale &locale)
+{
+    QLocale strogi = locale;
+    strogi.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    bool broj = false;
+    const double vrednost = strogi.toDouble(text.trimmed(), &broj);
+    if (!broj || !std::isfinite(vrednost))
+        return std::nullopt;
+    return vrednost;
+}

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,6 +91,8 @@ public:
         if (initial.isValid())
             cal->setSelectedDate(initial);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Odustani"));
         QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
         QObject::connect(cal, &QCalendarWidget::activated, &d, &QDialog::accept);

@@ -32,6 +32,30 @@ private slots:
         QFETCH(QLocale, lokal);
         QTEST(amountText(vrednost, lokal), "tekst");
     }
+
+    void parse_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QLocale>("lokal");
+        QTest::addColumn<std::optional<double>>("broj");
+        QTest::newRow("decimal comma") << "1234,5" << srpski << std::optional<double>(1234.5);
+        QTest::newRow("blanks around, sign") << " -3 " << srpski << std::optional<double>(-3);
+        QTest::newRow("exponent") << "1,5e3" << srpski << std::optional<double>(1500);
+        QTest::newRow("zero") << "0" << srpski << std::optional<double>(0);
+        QTest::newRow("point under a comma locale") << "12.5" << srpski << std::optional<double>();
+        QTest::newRow("thousands separator") << "1.234,5" << srpski << std::optional<double>();
+        QTest::newRow("letters") << "abc" << srpski << std::optional<double>();
+        QTest::newRow("empty") << "" << srpski << std::optional<double>();
+        QTest::newRow("infinity") << "inf" << QLocale::c() << std::optional<double>();
+        QTest::newRow("decimal point") << "12.5" << QLocale::c() << std::optional<double>(12.5);
+        QTest::newRow("comma under a point locale") << "12,5" << QLocale::c() << std::optional<double>();
+    }
+    void parse()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QLocale, lokal);
+        QTEST(parseNumber(tekst, lokal), "broj");
+    }
 };
 
 QTEST_APPLESS_MAIN(TestNumberForms)

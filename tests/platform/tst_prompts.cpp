@@ -2,7 +2,9 @@
 // existing folder refuses any other and comes back until the user picks one or cancels.
 #include "platform/Prompts.h"
 
+#include <QCalendarWidget>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -73,6 +75,45 @@ private slots:
         QCOMPARE(
             vidjeno,
             (QStringList{"dialog", "Izvoz naloga: Folder \"" + m_dir.filePath("nema") + "\" ne postoji.", "dialog"}));
+    }
+
+    // The real calendar: its title and buttons, the day it opens on, and the day chosen
+    // or none when cancelled.
+    void calendarDialog_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Odustani") << false;
+    }
+    void calendarDialog()
+    {
+        QFETCH(bool, ok);
+        setPrompts(nullptr);
+        QStringList vidjeno;
+        QTimer tajmer;
+        connect(&tajmer, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            tajmer.stop();
+            auto *cal = d->findChild<QCalendarWidget *>();
+            QStringList dugmad;
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                dugmad << b->text();
+            vidjeno << d->windowTitle() << dugmad.join('|') << cal->selectedDate().toString(Qt::ISODate)
+                    << QString::number(cal->isNavigationBarVisible())
+                    << QString::number(cal->horizontalHeaderFormat() != QCalendarWidget::NoHorizontalHeader);
+            cal->setSelectedDate(QDate(2026, 5, 17));
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                if (b->text() == (ok ? "&OK" : "Odustani"))
+                    b->click();
+            if (d->isVisible())
+                d->reject();
+        });
+        tajmer.start(10);
+        const std::optional<QDate> dan = prompts().calendar("Izbor datuma", QDate(2019, 1, 1));
+        QCOMPARE(vidjeno, (QStringList{"Izbor datuma", "&OK|Odustani", "2019-01-01", "1", "1"}));
+        QCOMPARE(dan, ok ? std::optional<QDate>(QDate(2026, 5, 17)) : std::nullopt);
     }
 };
 

@@ -1,0 +1,198 @@
+// Bulk corrections of the selected orders from the order list's popup menu: purpose,
+// dates, payment code, currency, amount, and the model and reference of either side.
+// Each takes its value, writes it into every selected order with one statement that is
+// committed or rolled back whole, and only then rewrites the affected cells of the
+// selected rows, so a correction that fails leaves the list showing what is stored.
+#include "app/PocetnaKontrole.h"
+#include "app/TPocetna.h"
+#include "data/NaloziModel.h"
+
+#include "dialogs/TFindObj.h"
+#include "dialogs/TKorOpisa.h"
+#include "dialogs/TKorPozivaNaBr.h"
+#include "platform/NumberForms.h"
+#include "platform/Prompts.h"
+#include "platform/widgets/TJLabeledIntegerEdit.h"
+#include "platform/widgets/TLabeledEdit.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+// The selected rows of the list and their order ids, in the list's order.
+struct Selekcija
+{
+    QList<int> redovi;
+    QList<qint32> ids;
+    bool prazna() const { return redovi.isEmpty(); }
+};
+
+Selekcija selekcija(const TPocetna &w, const NaloziModel &model)
+{
+    Selekcija s;
+    s.redovi = w.SelektovaniRedoviNaloga();
+    s.ids.reserve(s.redovi.size());
+    for (int red : s.redovi)
+        s.ids.append(model.nalog(red).Id);
+    return s;
+}
+
+}  // namespace
+
+void TPocetna::setupKorekcije()
+{
+    connect(meniji.MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
+    connect(meniji.MenuItem12, &QAction::triggered, this, [this] { MenuItem12Click(); });
+    connect(meniji.MenuItem3, &QAction::triggered, this, [this] { MenuItem3Click(); });
+    connect(meniji.MenuItem1, &QAction::triggered, this, [this] { MenuItem1Click(); });
+    connect(meniji.MenuItem4, &QAction::triggered, this, [this] { MenuItem4Click(); });
+    connect(meniji.MenuItem5, &QAction::triggered, this, [this] { MenuItem5Click(); });
+    connect(meniji.MenuItem20, &QAction::triggered, this, [this] { MenuItem20Click(); });
+    connect(meniji.MenuItem21, &QAction::triggered, this, [this] { MenuItem21Click(); });
+    connect(meniji.MenuItem17, &QAction::triggered, this, [this] { MenuItem17Click(); });
+    connect(meniji.MenuItem18, &QAction::triggered, this, [this] { MenuItem18Click(); });
+    connect(meniji.MenuItem19, &QAction::triggered, this, [this] { MenuItem19Click(); });
+    connect(meniji.MenuItem22, &QAction::triggered, this, [this] { MenuItem22Click(); });
+    connect(meniji.MenuItem24, &QAction::triggered, this, [this] { MenuItem24Click(); });
+    connect(meniji.MenuItem25, &QAction::triggered, this, [this] { MenuItem25Click(); });
+}
+
+// ---- purpose ----
+
+void TPocetna::MenuItem2Click()
+{
+    const Selekcija s = selekcija(*this, *modelNaloga());
+    if (s.prazna())
+        return;
+    const auto dijalog = std::make_unique<TKorOpisa>(this);
+    if (dijalog->exec() != QDialog::Accepted)
+        return;
+    korekcijeNaloga.PostaviOpis(
+        s.ids, KorekcijeNaloga::TekstOpisa(dijalog->sv1->text(), dijalog->sv2->text(), dijalog->sv3->text()));
+}
+
+// ---- dates ----
+
+void TPocetna::KorekcijaDatuma(void (KorekcijeNaloga::*postavi)(const QList<qint32> &, const QDate &),
+                               bool datumIzdavanja)
+{
+    const Selekcija s = selekcija(*this, *modelNaloga());
+    if (s.prazna())
+        return;
+    const std::optional<QDate> dan = Kalendar.execute();
+    if (!dan)
+        return;
+    (korekcijeNaloga.*postavi)(s.ids, *dan);
+    if (datumIzdavanja)
+        modelNaloga()->postaviCelije(s.redovi, KolonaDatum, TekstDatuma(*dan));
+}
+
+void TPocetna::MenuItem12Click() { KorekcijaDatuma(&KorekcijeNaloga::PostaviDatum, true); }
+void TPocetna::MenuItem3Click() { KorekcijaDatuma(&KorekcijeNaloga::PostaviDatumValute, false); }
+void TPocetna::MenuItem1Click() { KorekcijaDatuma(&KorekcijeNaloga::PostaviDatume, true); }
+
+void TPocetna::MenuItem4Click()
+{
+    const Selekcija s = selekcija(*this, *modelNaloga());
+    if (s.prazna())
+        return;
+    korekcijeNaloga.PostaviDatume(s.ids, QDate());
+    modelNaloga()->postaviCelije(s.redovi, KolonaDatum, QString());
+}
+
+// ---- payment code ----
+
+void TPocetna::MenuItem20Click()
+{
+    const Selekcija s = selekcija(*this, *modelNaloga());
+    if (s.prazna())
+        return;
+    const auto dijalog = std::make_unique<TFindObj>(nullptr, this);
+    dijalog->setWindowTitle(QStringLiteral("PRETAGA ŠIFRE PLAĆANJA"));
+    // Deposit orders take the codes beginning with 1, the other kinds those beginning with 2.
+    const QChar prvaCifra = nalozi.NalogVrste->currentIndex() == 1 ? u'1' : u'2';
+    const QList<SifraPlacanja> sifre = bazaRegistara.SifrePlacanja(prvaCifra);
+    dijalog->Lista->clear();
+    for (const SifraPlacanja &sifra : sifre)
+        dijalog->addItem(QString::number(sifra.sifra) + QStringLiteral(" - ") + sifra.opis, sifra.sifra);
+    dijalog->bindFilter();
+    if (dijalog->exec() != QDialog::Accepted)
+        return;
+    const qint64 sifra = dijalog->chosenValue().toLongLong();
+    korekcijeNaloga.PostaviSifruPlacanja(s.ids, sifra);
+    modelNaloga()->postaviCelije(s.redovi, KolonaSifra, QString::number(sifra));
+}
+
+void TPocetna::MenuItem21Click()
+{
+    const Selekcija s = selekcija(*this, *modelNaloga());
+    if (s.prazna())
+        return;
+    korekcijeNaloga.PostaviSifruPlacanja(s.ids, std::nullopt);
+    modelNaloga()->postaviCelije(s.redovi, KolonaSifra, QString());
+}
+
+// ---- currency ----
+
+void TPocetna::MenuItem18Click()
+{
+    const Selekcija s = selekcija(*this, *modelNaloga());
+    if (s.prazna())
+        return;
+    QString valuta;
+    if (!prompts().input(QStringLiteral("Upit"), QStringLiteral("Unesite naziv valute:"), valuta))
+        return;
+    // As typed, untrimmed; an empty text is stored as an empty text.
+    korekcijeNaloga.PostaviValutu(s.ids, valuta);
+    modelNaloga()->postaviCelije(s.redovi, KolonaValuta, valuta);
+}
+
+void TPocetna::MenuItem19Click()
+{
+    const Selekcija s = selekcija(*this, *modelNaloga());
+    if (s.prazna())
+        return;
+    korekcijeNaloga.PostaviValutu(s.ids, std::nullopt);
+    modelNaloga()->postaviCelije(s.redovi, KolonaValuta, QString());
+}
+
+// ---- amount ----
+
+void TPocetna::MenuItem22Click()
+{
+    const Selekcija s = selekcija(*this, *modelNaloga());
+    if (s.prazna())
+        return;
+    QString tekst;
+    if (!prompts().input(QStringLiteral("Upit"), QStringLiteral("Unesite iznos za selektovane naloge:"), tekst))
+        return;
+    // The regional decimal separator (the environment's locale, the system's in the program).
+    const std::optional<double> iznos = parseNumber(tekst, m_env.locale);
+    if (!iznos)
+        return;
+    korekcijeNaloga.PostaviIznos(s.ids, *iznos);
+    modelNaloga()->postaviIznose(s.redovi, *iznos);
+}
+
+// ---- model and reference ----
+
+void TPocetna::KorekcijaPozivaNaBroj(bool zaduzenje)
+{
+    const Selekcija s = selekcija(*this, *modelNaloga());
+    if (s.prazna())
+        return;
+    const auto dijalog = std::make_unique<TKorPozivaNaBr>(this);
+    dijalog->setWindowTitle(zaduzenje ? QStringLiteral("Korekcija zaduženja") : QStringLiteral("Korekcija odobrenja"));
+    if (dijalog->exec() != QDialog::Accepted)
+        return;
+    const qint64 model = dijalog->mod_2->value();  // an empty field: 0
+    const QString poziv = dijalog->poz_2->text();
+    if (zaduzenje)
+        korekcijeNaloga.PostaviZaduzenje(s.ids, model, poziv);
+    else
+        korekcijeNaloga.PostaviOdobrenje(s.ids, model, poziv);
+}
+
+void TPocetna::MenuItem24Click() { KorekcijaPozivaNaBroj(true); }
+void TPocetna::MenuItem25Click() { KorekcijaPozivaNaBroj(false); }

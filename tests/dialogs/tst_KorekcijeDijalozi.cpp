@@ -1,0 +1,154 @@
+// The two correction dialogs of the bulk edits on their own: captions and controls, the
+// keys that move between fields, and when they close with which result.
+#include "DialogTestHelpers.h"
+
+#include "dialogs/TKorOpisa.h"
+#include "dialogs/TKorPozivaNaBr.h"
+#include "platform/widgets/TJLabeledIntegerEdit.h"
+#include "platform/widgets/TLabeledEdit.h"
+
+#include "ScriptedPrompts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Shows the dialog modelessly and waits until it is the active window with its focus set.
+void prikazi(QDialog &d)
+{
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class TestKorekcijeDijalozi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opisKontrole()
+    {
+        TKorOpisa d;
+        QCOMPARE(d.windowTitle(), QString("Korekcija opisa"));
+        QCOMPARE(d.BitBtn1->text(), QString("&OK"));
+        QCOMPARE(d.BitBtn2->text(), QString("&Close"));
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        for (QLineEdit *l : {d.sv1, d.sv2, d.sv3}) {
+            QVERIFY(l->text().isEmpty());
+            QVERIFY(!l->hasFrame());
+        }
+    }
+
+    // Enter and Down go to the next control, Up to the previous one.
+    void opisTasteri_data()
+    {
+        QTest::addColumn<QList<int>>("tasteri");
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("opens on the first line") << QList<int>{} << "sv1";
+        QTest::newRow("Enter") << QList<int>{Qt::Key_Return} << "sv2";
+        QTest::newRow("Down, Down") << QList<int>{Qt::Key_Down, Qt::Key_Down} << "sv3";
+        QTest::newRow("Enter from the last line to OK")
+            << QList<int>{Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter} << "BitBtn1";
+        QTest::newRow("Down, Up") << QList<int>{Qt::Key_Down, Qt::Key_Up} << "sv1";
+    }
+    void opisTasteri()
+    {
+        QFETCH(QList<int>, tasteri);
+        QFETCH(QString, fokus);
+        TKorOpisa d;
+        prikazi(d);
+        for (int taster : tasteri)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(taster));
+        QCOMPARE(QApplication::focusWidget()->objectName(), fokus);
+        QVERIFY(d.isVisible());  // Enter presses no button
+    }
+
+    void opisZatvaranje_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("Close") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void opisZatvaranje()
+    {
+        QFETCH(bool, esc);
+        TKorOpisa d;
+        prikazi(d);
+        d.sv1->setText("Nešto");
+        if (esc)
+            QTest::keyClick(d.sv1, Qt::Key_Escape);
+        else
+            d.BitBtn2->click();
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), TKorOpisa::kZatvoren);
+    }
+
+    void pozivKontrole()
+    {
+        TKorPozivaNaBr d;
+        QCOMPARE(d.BitBtn1->text(), QString("&Primeni"));
+        QCOMPARE(d.mod_2->EditLabel()->text(), QString("model"));
+        QCOMPARE(d.poz_2->EditLabel()->text(), QString("poziv na broj (odobrenje)"));
+        QCOMPARE(d.mod_2->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        QCOMPARE(d.findChildren<QPushButton *>().size(), 1);  // no cancel button
+    }
+
+    // On show the model field has the focus and is empty, whatever it held.
+    void pozivPrikaz()
+    {
+        TKorPozivaNaBr d;
+        d.mod_2->setValue(97);
+        d.poz_2->setText("1");
+        prikazi(d);
+        QCOMPARE(QApplication::focusWidget(), d.mod_2);
+        QCOMPARE(d.mod_2->text(), QString());
+        QCOMPARE(d.mod_2->value(), 0);
+        QTest::keyClick(d.mod_2, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), d.poz_2);
+        QTest::keyClick(d.poz_2, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), d.mod_2);
+        QTest::keyClick(d.mod_2, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), d.poz_2);
+    }
+
+    // A model field left with a text that is no whole number says so and keeps the focus;
+    // "Primeni" does not take it.
+    void pozivNeispravanModel()
+    {
+        ScriptedPrompts prompts;
+        TKorPozivaNaBr d;
+        prikazi(d);
+        typeText(d.mod_2, "-");
+        d.poz_2->setText("123");
+        QTest::keyClick(d.mod_2, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), d.mod_2);
+        QCOMPARE(prompts.messages(), QStringList{"- is not a valid number"});
+        d.BitBtn1->click();
+        QVERIFY(d.isVisible());
+        d.mod_2->clear();
+        typeText(d.mod_2, "97");
+        d.BitBtn1->click();
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.mod_2->value(), 97);
+    }
+
+    // "Primeni" is ignored while the reference is empty; closing the window cancels.
+    void pozivBezPoziva()
+    {
+        TKorPozivaNaBr d;
+        prikazi(d);
+        typeText(d.mod_2, "97");
+        d.BitBtn1->click();
+        QVERIFY(d.isVisible());
+        d.close();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestKorekcijeDijalozi)
+#include "tst_KorekcijeDijalozi.moc"
