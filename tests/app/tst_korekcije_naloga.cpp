@@ -357,14 +357,14 @@ private slots:
         bool fokusNaPrvoj = false;
         int rezultat = -1;
         Odgovor<TKorOpisa> odgovor([&](TKorOpisa &d) {
-            fokusNaPrvoj = QApplication::focusWidget() == d.sv1;
+            fokusNaPrvoj = d.focusWidget() == d.sv1;
             d.sv1->setText(linije[0]);
             d.sv2->setText(linije[1]);
             d.sv3->setText(linije[2]);
             d.BitBtn1->click();
             if (d.isVisible()) {
                 rezultat = 0;
-                fokusNaPrvoj = fokusNaPrvoj && QApplication::focusWidget() == d.sv1;
+                fokusNaPrvoj = fokusNaPrvoj && d.focusWidget() == d.sv1;
             }
         });
         meni(*p.w, "MenuItem2")->trigger();
