@@ -8,12 +8,6 @@
 
 namespace {
 
-struct ZatvoriPosle
-{
-    DbQuery &upit;
-    ~ZatvoriPosle() { upit.Close(); }
-};
-
 void tekst(DbQuery &q, const QString &ime, const QString &vrednost)
 {
     q.paramByName(ime).setAsString(vrednost.isNull() ? QStringLiteral("") : vrednost);

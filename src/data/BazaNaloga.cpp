@@ -10,13 +10,6 @@ namespace {
 // and the credit block.
 enum class Upis { Novi, Korekcija };
 
-// Closes the query when an operation ends, also when it fails.
-struct ZatvoriPosle
-{
-    DbQuery &upit;
-    ~ZatvoriPosle() { upit.Close(); }
-};
-
 QString tekst(const QByteArray &utf8) { return QString::fromUtf8(utf8); }
 
 void veziTekst(DbQuery &q, const char *ime, const QByteArray &vrednost)

@@ -7,12 +7,6 @@
 #include <stdexcept>
 
 namespace {
-struct ZatvoriPosle
-{
-    DbQuery &upit;
-    ~ZatvoriPosle() { upit.Close(); }
-};
-
 QString tekstTrazenja(const QString &trazi) { return trazi.isNull() ? QStringLiteral("") : trazi; }
 
 QString listaId(const QList<qint32> &idovi)

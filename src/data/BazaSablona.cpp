@@ -3,20 +3,9 @@
 #include "data/JedinicaRada.h"
 #include "platform/Database.h"
 
-namespace {
-
-// Closes the query when an operation ends, also when it fails.
-struct ZatvoriUpit
-{
-    DbQuery &upit;
-    ~ZatvoriUpit() { upit.Close(); }
-};
-
-}  // namespace
-
 QList<StavkaSifarnika> BazaSablona::Sabloni()
 {
-    const ZatvoriUpit zatvori{m_upit};
+    const ZatvoriPosle zatvori{m_upit};
     m_upit.Close();
     m_upit.SQL = QStringList{QStringLiteral("select * from sabloni")};
     m_upit.Open();
@@ -29,7 +18,7 @@ QList<StavkaSifarnika> BazaSablona::Sabloni()
 
 void BazaSablona::izvrsi(const QString &sql, std::optional<qint32> id)
 {
-    const ZatvoriUpit zatvori{m_upit};
+    const ZatvoriPosle zatvori{m_upit};
     m_upit.Close();
     m_upit.SQL = QStringList{sql};
     if (id)
@@ -50,7 +39,7 @@ void BazaSablona::kopirajUSablon(qint32 id, const QList<qint32> &ids)
 
 qint32 BazaSablona::SnimiNoviSablon(const QString &naziv, const QList<qint32> &ids)
 {
-    const ZatvoriUpit zatvori{m_upit};
+    const ZatvoriPosle zatvori{m_upit};
     JedinicaRada posao(m_transakcije);
     m_upit.Close();
     m_upit.SQL = QStringList{QStringLiteral("INSERT into sabloni (naziv) values (:naziv)")};

@@ -34,3 +34,11 @@ private:
     DbTransaction &m_transakcije;
     bool m_potvrdjena = false;
 };
+
+// Closes the shared query when an operation ends, also when it fails, so no fetched rows
+// or statement state outlive the operation.
+struct ZatvoriPosle
+{
+    DbQuery &upit;
+    ~ZatvoriPosle() { upit.Close(); }
+};

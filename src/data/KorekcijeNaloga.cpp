@@ -6,13 +6,6 @@
 
 namespace {
 
-// Closes the query when an operation ends, also when it fails.
-struct ZatvoriPosle
-{
-    DbQuery &upit;
-    ~ZatvoriPosle() { upit.Close(); }
-};
-
 DbParam &parametar(DbQuery &q, const char *ime) { return q.paramByName(QString::fromLatin1(ime)); }
 
 }  // namespace
