@@ -86,6 +86,28 @@ private slots:
         QCOMPARE(d.result(), TKorOpisa::kZatvoren);
     }
 
+    // OK clicked with the mouse while all lines are empty: the warning, the dialog stays
+    // open and the first line has the focus again; a line of blanks is a purpose.
+    void opisPrazan()
+    {
+        ScriptedPrompts prompts;
+        TKorOpisa d;
+        prikazi(d);
+        d.sv2->setFocus();
+        d.sv2->setText(QString());
+        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        QVERIFY(d.isVisible());
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked[0].caption, QString("Greška"));
+        QCOMPARE(prompts.asked[0].text, QString("Niste naveli opis uplate!"));
+        QCOMPARE(prompts.asked[0].icon, Prompts::Icon::Warning);
+        QCOMPARE(QApplication::focusWidget(), d.sv1);
+        d.sv3->setText(" ");
+        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
     void pozivKontrole()
     {
         TKorPozivaNaBr d;
