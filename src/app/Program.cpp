@@ -6,6 +6,7 @@
 #include "platform/ErrorDispatch.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
+#include "platform/widgets/EnterPressesButton.h"
 
 void setApplicationTitle() { QApplication::setApplicationName(QStringLiteral("TORVELA APP")); }
 
@@ -13,6 +14,8 @@ int runProgram(int argc, char **argv)
 {
     Aplikacija app(argc, argv);
     setApplicationTitle();
+    EnterPressesButton enter;
+    app.installEventFilter(&enter);
 
     // Logout, shutdown or `kill` end the program as closing its window does, so the
     // settings are written on the way out.

@@ -4,6 +4,7 @@
 
 #include "dialogs/TKorOpisa.h"
 #include "dialogs/TKorPozivaNaBr.h"
+#include "platform/widgets/EnterPressesButton.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
 #include "platform/widgets/TLabeledEdit.h"
 
@@ -169,6 +170,27 @@ private slots:
         QVERIFY(d.isVisible());
         d.close();
         QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+
+    // Walking the fields with Enter ends on "Primeni", and Enter there presses it (as the
+    // program's event filter makes every focused button do); the fields' Enter does not.
+    void pozivEnterDoDugmeta()
+    {
+        EnterPressesButton enter;
+        qApp->installEventFilter(&enter);
+        TKorPozivaNaBr d;
+        prikazi(d);
+        typeText(d.mod_2, "97");
+        QTest::keyClick(d.mod_2, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), d.poz_2);
+        typeText(d.poz_2, "123");
+        QTest::keyClick(d.poz_2, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), d.BitBtn1);
+        QVERIFY(d.isVisible());
+        QTest::keyClick(d.BitBtn1, Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.poz_2->text(), QString("123"));
     }
 };
 
