@@ -491,14 +491,16 @@ sqlite3_stmt *DbQuery::prepareAndBind(QByteArray &sql)
         m_cached = nullptr;  // finalized when its connection closed
         m_cachedIsCurrent = false;
     }
+    // Lines not set since the kept statement was made from them need no joining.
+    const bool current = m_cached && m_cachedIsCurrent;
+    if (!current)
+        sql = SQL.join(QLatin1Char('\n')).toUtf8();
     sqlite3_stmt *stmt = nullptr;
-    if (m_cached && (m_cachedIsCurrent || m_cachedSql == (sql = SQL.join(QLatin1Char('\n')).toUtf8()))) {
+    if (current || (m_cached && m_cachedSql == sql)) {
         sql = std::move(m_cachedSql);
         stmt = std::exchange(m_cached, nullptr);
         sqlite3_clear_bindings(stmt);
     } else {
-        if (sql.isNull())
-            sql = SQL.join(QLatin1Char('\n')).toUtf8();
         m_binding.clear();
         const char *tail = nullptr;
         if (sqlite3_prepare_v2(m_connection.handle(), sql.constData(), int(sql.size()), &stmt, &tail) != SQLITE_OK)
