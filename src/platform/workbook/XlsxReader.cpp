@@ -170,23 +170,65 @@ int columnOf(QByteArrayView ref)
     return column;
 }
 
-// The end of the last complete row in `xml`: just after its last "</row>" (with or
-// without a namespace prefix); 0 when it holds none. A sheet's XML holds "<" only as
-// markup, so the search cannot be misled by a cell's text.
+// How a cell's <v> holds its value: a number, the position of a shared string, or the
+// text itself (str, inlineStr, b, e, d; a rich text's <t> runs too).
+enum class Type { Number, Shared, Text };
+
+// The value of the <v> or <t> element just started.
+CellValue readValue(XmlScanner &xml, Type type, const std::vector<QString> &strings, const QString &fileName, int row)
+{
+    QByteArrayView plain;
+    QString text = elementText(xml, plain);
+    QByteArray decoded;
+    if (plain.isNull() && type != Type::Text) {
+        decoded = text.trimmed().toUtf8();
+        plain = decoded;
+    }
+    CellValue v;
+    switch (type) {
+    case Type::Shared: {
+        qint64 i = -1;
+        const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), i);
+        if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || i < 0 || size_t(i) >= strings.size())
+            notReadable(fileName, QStringLiteral("neispravan broj teksta u redu %1").arg(row));
+        v.kind = CellValue::Kind::Text;
+        v.text = strings[size_t(i)];
+        break;
+    }
+    case Type::Number: {
+        const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), v.number);
+        const bool ok = r.ec == std::errc() && r.ptr == plain.data() + plain.size();
+        v.kind = ok ? CellValue::Kind::Number : CellValue::Kind::Empty;
+        break;
+    }
+    case Type::Text:
+        v.kind = CellValue::Kind::Text;
+        v.text = plain.isNull() ? std::move(text) : QString::fromUtf8(plain);
+        break;
+    }
+    return v;
+}
+
+// Whether the "row>" at `at` ends an end tag: "</row>", or "</x:row>" with a prefix.
+bool closesRow(const QByteArray &xml, qsizetype at)
+{
+    qsizetype p = at;
+    if (p > 0 && xml[p - 1] == ':') {  // back over the prefix
+        --p;
+        while (p > 0 && xml[p - 1] != '/' && xml[p - 1] != '<' && xml[p - 1] != '>')
+            --p;
+    }
+    return p >= 2 && xml[p - 1] == '/' && xml[p - 2] == '<';
+}
+
+// The end of the last complete row in `xml`: just after its last row end tag; 0 when it
+// holds none. A sheet's XML holds "<" only as markup, so a cell's text cannot mislead
+// the search.
 qsizetype afterLastRow(const QByteArray &xml)
 {
-    for (qsizetype at = xml.size(); (at = xml.lastIndexOf("row>", at - 1)) > 0;) {
-        qsizetype p = at - 1;
-        if (xml[p] == ':')  // "</x:row>"
-            while (p > 0 && xml[p - 1] != '<' && xml[p - 1] != '/' && xml[p - 1] != '>')
-                --p;
-        if (p > 1 && xml[p] != '<' && xml[p - 1] == '/' && xml[p - 2] == '<')
+    for (qsizetype at = xml.lastIndexOf("row>"); at > 0; at = xml.lastIndexOf("row>", at - 1))
+        if (closesRow(xml, at))
             return at + 4;
-        if (p > 0 && xml[p] == '/' && xml[p - 1] == '<')
-            return at + 4;
-        if (at == 0)
-            break;
-    }
     return 0;
 }
 
@@ -198,7 +240,6 @@ void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, co
     const Parts parts = findParts(zip, fileName);
     const std::vector<QString> strings = sharedStrings(zip, parts.sharedStrings);
 
-    enum class Type { Number, Shared, Text };
     std::vector<CellValue> cells;
     const std::vector<CellValue> none;
     int row = 0;  // the row being read
@@ -257,31 +298,7 @@ void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, co
                     type = t.isEmpty() || t == "n" ? Type::Number : t == "s" ? Type::Shared : Type::Text;
                 } else if (name == "v" || name == "t") {
                     const bool run = name == "t";
-                    QByteArrayView plain;
-                    QString text = elementText(xml, plain);
-                    QByteArray decoded;
-                    if (plain.isNull() && type != Type::Text && !run) {
-                        decoded = text.trimmed().toUtf8();
-                        plain = decoded;
-                    }
-                    CellValue v;
-                    if (type == Type::Shared && !run) {
-                        qint64 i = -1;
-                        const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), i);
-                        if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || i < 0
-                            || size_t(i) >= strings.size())
-                            notReadable(fileName, QStringLiteral("neispravan broj teksta u redu %1").arg(row));
-                        v.kind = CellValue::Kind::Text;
-                        v.text = strings[size_t(i)];
-                    } else if (type == Type::Number && !run) {
-                        const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), v.number);
-                        const bool ok = r.ec == std::errc() && r.ptr == plain.data() + plain.size();
-                        v.kind = ok ? CellValue::Kind::Number : CellValue::Kind::Empty;
-                    } else {  // str, inlineStr, b, e, d: the text as written
-                        v.kind = CellValue::Kind::Text;
-                        v.text = plain.isNull() ? std::move(text) : QString::fromUtf8(plain);
-                    }
-                    put(std::move(v), run);
+                    put(readValue(xml, run ? Type::Text : type, strings, fileName, row), run);
                 } else if (name == "f" || name == "rPh") {
                     xml.skipElement();  // a formula's text, a phonetic run: not the value
                 }
