@@ -18,6 +18,8 @@ public:
     quint32 add(QByteArrayView utf8);
 
     quint32 size() const { return quint32(m_spans.size()); }
+    // The UTF-8 bytes of all texts together.
+    qsizetype byteCount() const { return m_bytes.size(); }
     QByteArrayView utf8(quint32 i) const
     {
         const Span &s = m_spans[i];

@@ -14,6 +14,7 @@ namespace {
 constexpr quint16 kXfDefault = 15, kXfRight = 16, kXfWrap = 17;
 constexpr qsizetype kMaxRecordData = 8224;  // BIFF8: longer data goes on in CONTINUE records
 constexpr int kMaxText = 32767;
+const QString kStreamName = QStringLiteral("Workbook");  // the compound file's one stream
 
 // Appends little-endian values and records to the stream.
 struct Stream
@@ -187,9 +188,8 @@ QByteArray XlsWorkbook::workbookStream() const
     }
 
     Stream s;
-    qsizetype stringBytes = 0;
-    for (quint32 i = 0; i < m_strings.size(); ++i)
-        stringBytes += 3 + 2 * m_strings.utf8(i).size();  // at most two bytes a character
+    // A text's header, then at most two bytes a character (never more characters than bytes).
+    const qsizetype stringBytes = 3 * qsizetype(m_strings.size()) + 2 * m_strings.byteCount();
     s.bytes.reserve(qsizetype(cells->size()) * 18 + stringBytes + stringBytes / kMaxRecordData * 5 + 4096);
 
     // ---- globals ----
@@ -362,12 +362,12 @@ QByteArray XlsWorkbook::workbookStream() const
     return s.bytes;
 }
 
-QByteArray XlsWorkbook::toBytes() const { return compoundFile(QStringLiteral("Workbook"), workbookStream()); }
+QByteArray XlsWorkbook::toBytes() const { return compoundFile(kStreamName, workbookStream()); }
 
 void XlsWorkbook::save(const QString &fileName) const
 {
     const QByteArray stream = workbookStream();
-    const CompoundFileParts parts = compoundFileParts(QStringLiteral("Workbook"), stream.size());
+    const CompoundFileParts parts = compoundFileParts(kStreamName, stream.size());
     QSaveFile f(fileName);
     const auto write = [&](const QByteArray &bytes) { return f.write(bytes) == bytes.size(); };
     if (!f.open(QIODevice::WriteOnly) || !write(parts.header) || !write(stream) || !write(parts.trailer) || !f.commit())
