@@ -93,13 +93,7 @@ QList<int> NaloziStranica::selektovaniRedovi() const
     return redovi;
 }
 
-QList<qint32> NaloziStranica::selektovaniIdovi() const
-{
-    QList<qint32> idovi;
-    for (int red : selektovaniRedovi())
-        idovi.append(m_model->nalog(red).Id);
-    return idovi;
-}
+QList<qint32> NaloziStranica::selektovaniIdovi() const { return m_model->idovi(selektovaniRedovi()); }
 
 QString NaloziStranica::listaId() const
 {

@@ -32,9 +32,7 @@ Selekcija selekcija(const TPocetna &w, const NaloziModel &model)
 {
     Selekcija s;
     s.redovi = w.SelektovaniRedoviNaloga();
-    s.ids.reserve(s.redovi.size());
-    for (int red : s.redovi)
-        s.ids.append(model.nalog(red).Id);
+    s.ids = model.idovi(s.redovi);
     return s;
 }
 

@@ -366,27 +366,18 @@ void NaloziModel::postaviStavku(int red, const StavkaNaloga &stavka)
     emit dataChanged(index(red, KolonaPlatilac), index(red, KolonaValuta), {Qt::DisplayRole});
 }
 
-void NaloziModel::postaviCeliju(int red, int kolona, const QString &tekst)
+QList<qint32> NaloziModel::idovi(const QList<int> &redovi) const
 {
-    Red &r = m_redovi[red];
-    prepisi(r, [&](Celije &c) {
-        c[size_t(kolona)] = tekst.toUtf8();
-        if (!tekstualna(kolona))
-            r.zamene |= bit(kolona);
-    });
-    const QModelIndex i = index(red, kolona);
-    emit dataChanged(i, i, {Qt::DisplayRole});
+    QList<qint32> ids;
+    ids.reserve(redovi.size());
+    for (int red : redovi)
+        ids.append(nalog(red).Id);
+    return ids;
 }
 
-void NaloziModel::postaviIznos(int red, double iznos)
-{
-    Red &r = m_redovi[red];
-    r.iznos = iznos;
-    if (r.zamene & bit(KolonaIznos))
-        prepisi(r, [&](Celije &) { r.zamene &= quint8(~bit(KolonaIznos)); });
-    const QModelIndex i = index(red, KolonaIznos);
-    emit dataChanged(i, i, {Qt::DisplayRole});
-}
+void NaloziModel::postaviCeliju(int red, int kolona, const QString &tekst) { postaviCelije({red}, kolona, tekst); }
+
+void NaloziModel::postaviIznos(int red, double iznos) { postaviIznose({red}, iznos); }
 
 void NaloziModel::postaviCelije(const QList<int> &redovi, int kolona, const QString &tekst)
 {

@@ -45,6 +45,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     TNalozi nalog(int red) const;
+    // The order ids of the given rows, in their order.
+    QList<qint32> idovi(const QList<int> &redovi) const;
     // The text a cell shows.
     QString tekst(int red, int kolona) const;
     // The row of an order id, -1 when the list does not hold it.
