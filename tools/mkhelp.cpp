@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <cmath>
 #include <cstdio>
@@ -64,7 +65,14 @@ int strandedLeadIn(const QTextDocument &doc, const QSet<int> &breaks)
 {
     QAbstractTextDocumentLayout *layout = doc.documentLayout();
     const qreal height = doc.pageSize().height();
-    const auto page = [&](const QTextBlock &b) { return int(std::floor(layout->blockBoundingRect(b).top() / height)); };
+    // A line that does not fit moves to the next page without its block: the first line's
+    // place is what counts.
+    const auto page = [&](const QTextBlock &b) {
+        qreal top = layout->blockBoundingRect(b).top();
+        if (b.layout()->lineCount() > 0)
+            top += b.layout()->lineAt(0).y();
+        return int(std::floor(top / height));
+    };
     const auto free = [&](const QTextBlock &b) { return leadsIn(b) && !breaks.contains(b.blockNumber()); };
     for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) {
         if (!free(b) || page(b) == page(b.next()))
