@@ -86,6 +86,12 @@ void TPocetna::pisiOpcije()
         for (const QString &kljuc : KljuceviOpcija())
             if (TekstOpcije(sada, kljuc) != TekstOpcije(*m_opcijePosleStarta, kljuc))
                 zaUpis.insert(kljuc);
+    // A maximized window has no size of its own to store: the restored size stays as the
+    // file holds it.
+    if (isMaximized()) {
+        zaUpis.remove(QStringLiteral("Width"));
+        zaUpis.remove(QStringLiteral("Height"));
+    }
     UpisiOpcije(programFile(kIni), sada, zaUpis);
 }
 

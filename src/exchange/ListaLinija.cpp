@@ -1,8 +1,9 @@
 #include "exchange/ListaLinija.h"
 
 #include "exchange/IzvozGreska.h"
+#include "platform/WholeFile.h"
 
-#include <QSaveFile>
+#include <optional>
 
 namespace {
 
@@ -11,28 +12,30 @@ constexpr qsizetype kBlok = 1 << 20;
 class Fajl
 {
 public:
-    explicit Fajl(const QString &ime) : m_fajl(ime), m_ime(ime)
+    explicit Fajl(const QString &ime) : m_ime(ime)
     {
-        if (!m_fajl.open(QIODevice::WriteOnly))
-            greska();
+        izvrsi([&] { m_fajl.emplace(ime); });
     }
     void pisi(const QByteArray &b)
     {
-        if (m_fajl.write(b) != b.size())
-            greska();
+        izvrsi([&] { m_fajl->write(b); });
     }
     void zavrsi()
     {
-        if (!m_fajl.commit())
-            greska();
+        izvrsi([&] { m_fajl->commit(); });
     }
 
 private:
-    [[noreturn]] void greska() const
+    template <class Korak>
+    void izvrsi(Korak korak) const
     {
-        throw IzvozGreska(QStringLiteral("Fajl \"%1\" ne može da se snimi: %2").arg(m_ime, m_fajl.errorString()));
+        try {
+            korak();
+        } catch (const FileWriteError &e) {
+            throw IzvozGreska(QStringLiteral("Fajl \"%1\" ne može da se snimi: %2").arg(m_ime, e.reason()));
+        }
     }
-    QSaveFile m_fajl;  // its destructor throws the unfinished copy away
+    std::optional<WholeFile> m_fajl;  // its destructor throws the unfinished copy away
     QString m_ime;
 };
 

@@ -1,10 +1,10 @@
 #include "platform/IniFile.h"
+#include "platform/WholeFile.h"
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
 #include <QFile>
-#include <QSaveFile>
 #include <stdexcept>
 
 struct IniFile::Impl
@@ -66,7 +66,5 @@ void IniFile::UpdateFile()
     std::string out;
     if (d->ini.Save(out) < 0)
         throw std::runtime_error("Opcije.ini: podešavanja nije moguće pripremiti za upis");
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out.data(), qint64(out.size())) != qint64(out.size()) || !f.commit())
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(m_path, f.errorString()).toStdString());
+    writeWholeFile(m_path, QByteArrayView(out.data(), qsizetype(out.size())));  // "path: reason" when it fails
 }

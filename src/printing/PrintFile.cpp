@@ -1,7 +1,8 @@
 #include "printing/PrintFile.h"
 
+#include "platform/WholeFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace printfile {
@@ -11,11 +12,13 @@ QString path(const QString &programDir) { return QDir(programDir).filePath(QStri
 void write(const QString &programDir, const QByteArray &contents)
 {
     const QString fileName = path(programDir);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
+    try {
+        writeWholeFile(fileName, contents);
+    } catch (const FileWriteError &e) {
         throw std::runtime_error(QStringLiteral("Ne mogu da upišem fajl \"%1\": %2")
-                                     .arg(QDir::toNativeSeparators(fileName), file.errorString())
+                                     .arg(QDir::toNativeSeparators(fileName), e.reason())
                                      .toStdString());
+    }
 }
 
 }  // namespace printfile

@@ -163,26 +163,43 @@ private slots:
         QCOMPARE(ui(w).nalozi.NalogStatus->count(), 0);  // start-up stopped at the first read
     }
 
+    // A maximized exit writes WS=1 and leaves the size keys as the file holds them.
+    void maximizedExitKeepsTheRestoredSize_data()
+    {
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QString>("width");  // after the exit; "absent" when there is none
+        QTest::addColumn<QString>("height");
+        QTest::newRow("saved size") << QByteArray("Width=900\nHeight=700\n") << "900"
+                                    << "700";
+        QTest::newRow("no size") << QByteArray() << "absent"
+                                 << "absent";
+        QTest::newRow("malformed width") << QByteArray("Width=9O0\nHeight=700\n") << "9O0"
+                                         << "700";
+    }
     void maximizedExitKeepsTheRestoredSize()
     {
+        QFETCH(QByteArray, saved);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dir.writeFile("Opcije.ini", "[Program]\nWidth=900\nHeight=700\n");
+        dir.writeFile("Opcije.ini", "[Program]\n" + saved);
         {
             TPocetna w(testEnv(dir));
             w.show();
-            QCOMPARE(w.size(), QSize(900, 700));
             w.setWindowState(Qt::WindowMaximized);
             QTRY_VERIFY(w.isMaximized());
         }
         const IniFile ini(dir.file("Opcije.ini"));
         QCOMPARE(ini.ReadString("Program", "WS", ""), QString("1"));
-        QCOMPARE(ini.ReadInteger("Program", "Width", 0), 900);
-        QCOMPARE(ini.ReadInteger("Program", "Height", 0), 700);
+        QTEST(ini.ReadString("Program", "Width", "absent"), "width");
+        QTEST(ini.ReadString("Program", "Height", "absent"), "height");
         {
             TPocetna w(testEnv(dir));
             w.show();
             QTRY_VERIFY(w.isMaximized());
+            if (saved.startsWith("Width=900")) {
+                w.setWindowState(Qt::WindowNoState);
+                QTRY_COMPARE(w.size(), QSize(900, 700));
+            }
         }
     }
 

@@ -1,8 +1,8 @@
 #include "platform/workbook/XlsWorkbook.h"
 
+#include "platform/WholeFile.h"
 #include "platform/workbook/CompoundFile.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -368,10 +368,15 @@ void XlsWorkbook::save(const QString &fileName) const
 {
     const QByteArray stream = workbookStream();
     const CompoundFileParts parts = compoundFileParts(kStreamName, stream.size());
-    QSaveFile f(fileName);
-    const auto write = [&](const QByteArray &bytes) { return f.write(bytes) == bytes.size(); };
-    if (!f.open(QIODevice::WriteOnly) || !write(parts.header) || !write(stream) || !write(parts.trailer) || !f.commit())
-        throw WorkbookError(QStringLiteral("Fajl %1 nije moguće snimiti: %2").arg(fileName, f.errorString()));
+    try {
+        WholeFile f(fileName);
+        f.write(parts.header);
+        f.write(stream);
+        f.write(parts.trailer);
+        f.commit();
+    } catch (const FileWriteError &e) {
+        throw WorkbookError(QStringLiteral("Fajl %1 nije moguće snimiti: %2").arg(fileName, e.reason()));
+    }
 }
 
 }  // namespace workbook

@@ -1,0 +1,117 @@
+#include "platform/WholeFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const FileSystemCalls kSystemCalls{
+    [](int fd, const void *buf, size_t count) { return ::write(fd, buf, count); },
+    [](int fd) { return ::fsync(fd); },
+    [](int fd) { return ::close(fd); },
+    [](const char *from, const char *to) { return ::rename(from, to); },
+};
+const FileSystemCalls *g_calls = nullptr;
+
+// The file a name stands for: the end of a symbolic link's chain (also when it does not
+// exist yet), otherwise the name itself.
+QString resolvedTarget(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isSymLink())
+        return fileName;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+}  // namespace
+
+FileWriteError::FileWriteError(const QString &fileName, const QString &reason)
+    : std::runtime_error(QStringLiteral("%1: %2").arg(fileName, reason).toStdString()), m_fileName(fileName),
+      m_reason(reason)
+{}
+
+const FileSystemCalls &fileSystemCalls() { return g_calls ? *g_calls : kSystemCalls; }
+
+void setFileSystemCalls(const FileSystemCalls *calls) { g_calls = calls; }
+
+WholeFile::WholeFile(const QString &fileName)
+    : m_fileName(fileName), m_target(QFile::encodeName(resolvedTarget(fileName)))
+{
+    struct stat old;
+    const bool exists = ::stat(m_target.constData(), &old) == 0;
+    auto *random = QRandomGenerator::global();
+    for (int attempt = 0; m_fd < 0; ++attempt) {
+        m_temp = m_target + '.' + QByteArray::number(random->generate() & 0xFFFFFF, 36);
+        // 0666 before the umask, as a new file gets; an existing file's mode comes below.
+        m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0 && (errno != EEXIST || attempt == 100)) {
+            const int error = errno;
+            m_temp.clear();  // nothing was created
+            fail(error);
+        }
+    }
+    if (exists && ::fchmod(m_fd, old.st_mode & 07777) != 0)
+        fail(errno);
+}
+
+WholeFile::~WholeFile() { discard(); }
+
+void WholeFile::discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temp.isEmpty())
+        ::unlink(m_temp.constData());
+    m_temp.clear();
+}
+
+void WholeFile::fail(int error)
+{
+    discard();
+    throw FileWriteError(m_fileName, qt_error_string(error));
+}
+
+void WholeFile::write(QByteArrayView bytes)
+{
+    const FileSystemCalls &calls = fileSystemCalls();
+    const char *p = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = calls.write(m_fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            fail(n < 0 ? errno : EIO);
+        p += n;
+        left -= n;
+    }
+}
+
+void WholeFile::commit()
+{
+    const FileSystemCalls &calls = fileSystemCalls();
+    if (calls.fsync(m_fd) != 0)
+        fail(errno);
+    const int fd = m_fd;
+    m_fd = -1;  // closed below whatever close() says
+    if (calls.close(fd) != 0)
+        fail(errno);
+    if (calls.rename(m_temp.constData(), m_target.constData()) != 0)
+        fail(errno);
+    m_temp.clear();
+}
+
+void writeWholeFile(const QString &fileName, QByteArrayView contents)
+{
+    WholeFile file(fileName);
+    file.write(contents);
+    file.commit();
+}

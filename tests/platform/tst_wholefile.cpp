@@ -1,0 +1,183 @@
+// Files written whole or not at all: a failure anywhere on the way leaves the old file.
+#include "platform/WholeFile.h"
+
+#include "TmpfsMount.h"
+
+#include <QtTest>
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray kOld = "[Program]\nActivePage=2\nWidth=900\n";
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Installs calls in which one of the writer's system calls fails.
+class FailingCalls
+{
+public:
+    // call: "write" fails at its n-th use ("partial write": the n-th use writes half its
+    // bytes, the next one fails), "fsync", "close" (after closing) or "rename".
+    FailingCalls(const QString &call, int n, int error) : m_calls(fileSystemCalls())
+    {
+        const FileSystemCalls system = m_calls;
+        if (call == "write" || call == "partial write") {
+            const bool partial = call == "partial write";
+            m_calls.write = [=, this](int fd, const void *buf, size_t count) -> ssize_t {
+                ++m_writes;
+                if (partial && m_writes == n)
+                    return system.write(fd, buf, count / 2);
+                if (m_writes == n + (partial ? 1 : 0)) {
+                    errno = error;
+                    return -1;
+                }
+                return system.write(fd, buf, count);
+            };
+        } else if (call == "fsync") {
+            m_calls.fsync = [=](int) {
+                errno = error;
+                return -1;
+            };
+        } else if (call == "close") {
+            m_calls.close = [=](int fd) {
+                system.close(fd);
+                errno = error;
+                return -1;
+            };
+        } else if (call == "rename") {
+            m_calls.rename = [=](const char *, const char *) {
+                errno = error;
+                return -1;
+            };
+        }
+        setFileSystemCalls(&m_calls);
+    }
+    ~FailingCalls() { setFileSystemCalls(nullptr); }
+
+private:
+    FileSystemCalls m_calls;
+    int m_writes = 0;
+};
+
+}  // namespace
+
+class TestWholeFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void failureLeavesTheOldFile_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("first write") << "write" << 1 << ENOSPC << "No space left on device";
+        QTest::newRow("third write") << "write" << 3 << ENOSPC << "No space left on device";
+        QTest::newRow("short write, then full") << "partial write" << 2 << ENOSPC << "No space left on device";
+        QTest::newRow("quota") << "write" << 2 << EDQUOT << "Disk quota exceeded";
+        QTest::newRow("sync") << "fsync" << 1 << EIO << "Input/output error";
+        QTest::newRow("close") << "close" << 1 << ENOSPC << "No space left on device";
+        QTest::newRow("rename") << "rename" << 1 << EACCES << "Permission denied";
+    }
+    void failureLeavesTheOldFile()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, n);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Opcije.ini");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kOld);
+        }
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+        FailingCalls failing(call, n, error);
+        try {
+            WholeFile f(path);
+            for (int i = 0; i < 3; ++i)
+                f.write(QByteArray(5000, 'a' + i));
+            f.commit();
+            QFAIL("the write was reported as done");
+        } catch (const FileWriteError &e) {
+            QTEST(e.reason(), "reason");
+            QCOMPARE(e.fileName(), path);
+            QVERIFY(QString::fromStdString(e.what()).contains(path));
+        }
+        QCOMPARE(readAll(path), kOld);
+        QCOMPARE(modeOf(path), mode_t(0640));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Opcije.ini"});
+    }
+
+    void unfinishedWriteLeavesNoTrace()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("nalozi.txt");
+        {
+            WholeFile f(path);
+            f.write("half of it");
+        }  // an export refused half-way ends without commit()
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void replacesTheFile()
+    {
+        QTemporaryDir dir;
+        const mode_t oldMask = ::umask(022);
+        const QString path = dir.filePath("nova.txt");
+        writeWholeFile(path, "prvi");
+        ::umask(oldMask);
+        QCOMPARE(readAll(path), QByteArray("prvi"));
+        QCOMPARE(modeOf(path), mode_t(0644));
+
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        writeWholeFile(path, "drugi");
+        QCOMPARE(readAll(path), QByteArray("drugi"));
+        QCOMPARE(modeOf(path), mode_t(0600));
+
+        // Through a link the file it points to is replaced and the link stays.
+        const QString link = dir.filePath("veza.txt");
+        QVERIFY(QFile::link(path, link));
+        writeWholeFile(link, "treci");
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(path), QByteArray("treci"));
+
+        writeWholeFile(path, "");
+        QCOMPARE(readAll(path), QByteArray());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"nova.txt", "veza.txt"}));
+    }
+
+    void fullDisk()
+    {
+        TmpfsMount disk(64 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString path = disk.file("Opcije.ini");
+        writeWholeFile(path, kOld);
+        disk.fill();
+        try {
+            writeWholeFile(path, QByteArray(421, 'x'));
+            QFAIL("the write was reported as done");
+        } catch (const FileWriteError &e) {
+            QCOMPARE(e.reason(), QString("No space left on device"));
+        }
+        QCOMPARE(readAll(path), kOld);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase),
+                 (QStringList{"filler", "Opcije.ini"}));
+    }
+};
+
+QTEST_MAIN(TestWholeFile)
+#include "tst_wholefile.moc"
