@@ -63,7 +63,7 @@ fmts = ["General", "0.00", "M/D/YY", "D-MMM-YY", "D-MMM", "MMM-YY", "h:mm AM/PM"
         "dd", "yyyy", "0%", "#,##0.00", "@", '"d"0', "[Red]0.00", "d/m", "h:mm;d", "d y h m s", "y m h",
         "dd/mm/yyyy;@", "0.00E+00"]
 vals = [45000.0, 45000.75, 0.25, 1.5, -3.5, 0.0, 59.0, 60.0, 61.0, 366.0, 0.1, 0.5 + 0.5 / 86400,
-        45000 + 86399.6 / 86400, 1.25, 0.01, 73050.5]
+        45000 + 86399.6 / 86400, 1.25, 0.01, 36524.5]
 wb = xlwt.Workbook(encoding="utf-8")
 wb.dates_1904 = sys.argv[2] == "1904"
 ws = wb.add_sheet("Prvi")
@@ -140,7 +140,7 @@ private slots:
     {
         QFETCH(QString, system);
         const QString file = dir.filePath(QStringLiteral("formats-%1.xls").arg(system));
-        python::run(QString::fromLatin1(kFormats), {file, system});
+        python::run(QString::fromUtf8(kFormats), {file, system});
         const QStringList own = describe(readRows(file)), freexl = describe(readRows(file, true));
         QCOMPARE(own.size(), freexl.size());
         for (qsizetype r = 0; r < own.size(); ++r)

@@ -112,7 +112,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         for (int seed = 1; seed <= rounds; ++seed) {
-            QRandomGenerator rng(quint32(seed));
+            QRandomGenerator rng{quint32(seed)};
             if (!stream.isEmpty()) {
                 const QByteArray s = mutate(stream, rng);
                 read(s.size() < 4096 ? biff::xlsFileWithMiniStream(s) : biff::xlsFile(s), QTest::currentDataTag(),
