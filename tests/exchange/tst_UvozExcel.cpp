@@ -82,6 +82,17 @@ QJsonArray orderRow(const QString &naziv, const QJsonValue &sifra = 221, const Q
                 "RSD", iznos, "160-1-01", 97, "12-34", "205-2-02", QJsonValue::Null, "99", "Beograd"});
 }
 
+// The order list workbook of the transfer orders in preparation issued in 2026.
+void izveziListu(BazaExcel &baza, const QString &file)
+{
+    FilterNalogaVrednosti f;
+    f.idVrste = 1;
+    f.idStatusa = 1;
+    f.od = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+    f.doDatuma = QDateTime(QDate(2026, 12, 31), QTime(0, 0));
+    ExportExcel(baza.NaloziFiltera(f), QStringLiteral("Upit"), file);
+}
+
 QString scalar(const TestProgramDir &dir, const char *sql) { return testdb::scalar(dir.database(), sql); }
 
 }  // namespace
@@ -306,13 +317,8 @@ private slots:
 
         TestConnection c(dir.database());
         BazaExcel baza(c.upit, c.transakcije);
-        FilterNalogaVrednosti f;
-        f.idVrste = 1;
-        f.idStatusa = 1;
-        f.od = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
-        f.doDatuma = QDateTime(QDate(2026, 12, 31), QTime(0, 0));
         const QString file = dir.file(QStringLiteral("lista.xls"));
-        ExportExcel(baza.NaloziFiltera(f), QStringLiteral("Upit"), file);
+        izveziListu(baza, file);
         UveziNalogeIzFajla(file, 0, baza, kSrpski);
 
         BazaNaloga nalozi(c.upit, c.transakcije);
@@ -374,13 +380,8 @@ private slots:
         testdb::dodajNalog(dir.database(), n);
         TestConnection c(dir.database());
         BazaExcel baza(c.upit, c.transakcije);
-        FilterNalogaVrednosti f;
-        f.idVrste = 1;
-        f.idStatusa = 1;
-        f.od = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
-        f.doDatuma = QDateTime(QDate(2026, 12, 31), QTime(0, 0));
         const QString file = dir.file(QStringLiteral("dugi.xls"));
-        ExportExcel(baza.NaloziFiltera(f), QStringLiteral("Upit"), file);
+        izveziListu(baza, file);
         UveziNalogeIzFajla(file, 0, baza, kSrpski);
         BazaNaloga nalozi(c.upit, c.transakcije);
         const Nalog u = nalozi.NaloziZaStampu({2}).value(0);

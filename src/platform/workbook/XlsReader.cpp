@@ -48,12 +48,8 @@ public:
 
     quint8 u8()
     {
-        while (m_at == m_parts[m_part].size()) {
-            if (m_part + 1 == m_parts.size())
-                damaged(QStringLiteral("zapis je prekratak"));
-            ++m_part;
-            m_at = 0;
-        }
+        while (m_at == m_parts[m_part].size())
+            nextPart("zapis je prekratak");
         return quint8(m_parts[m_part][m_at++]);
     }
     quint16 u16()
@@ -77,12 +73,8 @@ public:
     void skip(quint64 n)
     {
         while (n > 0) {
-            if (m_at == m_parts[m_part].size()) {
-                if (m_part + 1 == m_parts.size())
-                    damaged(QStringLiteral("zapis je prekratak"));
-                ++m_part;
-                m_at = 0;
-            }
+            if (m_at == m_parts[m_part].size())
+                nextPart("zapis je prekratak");
             const qsizetype step = qsizetype(std::min<quint64>(n, quint64(m_parts[m_part].size() - m_at)));
             m_at += step;
             n -= quint64(step);
@@ -100,10 +92,7 @@ public:
         text.reserve(count);
         while (count > 0) {
             if (m_at == m_parts[m_part].size()) {
-                if (m_part + 1 == m_parts.size())
-                    damaged(QStringLiteral("tekst je duži od zapisa"));
-                ++m_part;
-                m_at = 0;
+                nextPart("tekst je duži od zapisa");
                 wide = u8() & 1;
                 continue;
             }
@@ -133,6 +122,15 @@ public:
     }
 
 private:
+    // Moves on to the next part; `missing` says what is wrong when there is none.
+    void nextPart(const char *missing)
+    {
+        if (m_part + 1 == m_parts.size())
+            damaged(QString::fromUtf8(missing));
+        ++m_part;
+        m_at = 0;
+    }
+
     std::vector<QByteArrayView> m_parts;
     size_t m_part = 0;
     qsizetype m_at = 0;
