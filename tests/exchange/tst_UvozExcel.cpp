@@ -7,6 +7,7 @@
 #include "exchange/IzvozExcel.h"
 #include "exchange/UvozExcel.h"
 
+#include "BiffBuilder.h"
 #include "PythonScript.h"
 #include "TestDatabase.h"
 
@@ -79,6 +80,17 @@ QJsonArray orderRow(const QString &naziv, const QJsonValue &sifra = 221, const Q
 {
     return row({naziv, "Ulica 1", "Beograd", "Svrha", "za mart", QJsonValue::Null, "Primalac", "Adresa 2", "Niš", sifra,
                 "RSD", iznos, "160-1-01", 97, "12-34", "205-2-02", QJsonValue::Null, "99", "Beograd"});
+}
+
+// The order list workbook of the transfer orders in preparation issued in 2026.
+void izveziListu(BazaExcel &baza, const QString &file)
+{
+    FilterNalogaVrednosti f;
+    f.idVrste = 1;
+    f.idStatusa = 1;
+    f.od = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+    f.doDatuma = QDateTime(QDate(2026, 12, 31), QTime(0, 0));
+    ExportExcel(baza.NaloziFiltera(f), QStringLiteral("Upit"), file);
 }
 
 QString scalar(const TestProgramDir &dir, const char *sql) { return testdb::scalar(dir.database(), sql); }
@@ -305,13 +317,8 @@ private slots:
 
         TestConnection c(dir.database());
         BazaExcel baza(c.upit, c.transakcije);
-        FilterNalogaVrednosti f;
-        f.idVrste = 1;
-        f.idStatusa = 1;
-        f.od = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
-        f.doDatuma = QDateTime(QDate(2026, 12, 31), QTime(0, 0));
         const QString file = dir.file(QStringLiteral("lista.xls"));
-        ExportExcel(baza.NaloziFiltera(f), QStringLiteral("Upit"), file);
+        izveziListu(baza, file);
         UveziNalogeIzFajla(file, 0, baza, kSrpski);
 
         BazaNaloga nalozi(c.upit, c.transakcije);
@@ -336,6 +343,50 @@ private slots:
             QCOMPARE(u.mesto, o.mesto);
             QVERIFY(!u.datum.isValid());
         }
+    }
+
+    // Formula cells of an .xls import as the results the file keeps (a spreadsheet
+    // program's file): the payment code, the amount and a reference built by formulas.
+    void formulaResults()
+    {
+        TestProgramDir dir;
+        const QStringList texts{"NASLOVI", "Platilac", "RSD", "160-1-01", "205-2-02", "Beograd"};
+        QByteArray strings = biff::u32(6) + biff::u32(6);
+        for (const QString &t : texts)
+            strings += biff::text(t, false);
+        QByteArray cells = biff::labelSst(0, 0, 0) + biff::labelSst(1, 0, 1) + biff::formulaNumber(1, 9, 221)
+            + biff::labelSst(1, 10, 2) + biff::formulaNumber(1, 11, 1500.25) + biff::labelSst(1, 12, 3)
+            + biff::number(1, 13, 97) + biff::formulaOther(1, 14, 0) + biff::record(0x0207, biff::text("12-34", false))
+            + biff::labelSst(1, 15, 4) + biff::labelSst(1, 18, 5);
+        dir.writeFile(QStringLiteral("formule.xls"),
+                      biff::xlsFile(biff::workbookStream(biff::record(0x00FC, strings), cells)));
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        UveziNalogeIzFajla(dir.file(QStringLiteral("formule.xls")), 0, baza, kSrpski);
+        QCOMPARE(scalar(dir,
+                        "select sif_pl || '|' || iznos || '|' || mod_1 || '|' || poz_1 || '|' || rn_pr || '|' || "
+                        "mesto from nalozi"),
+                 QString("221|1500.25|97|12-34|205-2-02|Beograd"));
+    }
+
+    // The order list workbook with long Latin and Cyrillic lines reads back whole.
+    void longLinesRoundTrip()
+    {
+        TestProgramDir dir;
+        Nalog n = testdb::primerNaloga();
+        const QByteArray latinica(9000, 'a'), cirilica = QString(8000, QChar(0x0436)).toUtf8();
+        n.opis = latinica + "\r\n" + cirilica + "\r\nkraj\r\n";
+        n.primalac = cirilica + "\r\nAdresa\r\n" + latinica + "\r\n";
+        testdb::dodajNalog(dir.database(), n);
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        const QString file = dir.file(QStringLiteral("dugi.xls"));
+        izveziListu(baza, file);
+        UveziNalogeIzFajla(file, 0, baza, kSrpski);
+        BazaNaloga nalozi(c.upit, c.transakcije);
+        const Nalog u = nalozi.NaloziZaStampu({2}).value(0);
+        QVERIFY(u.opis == n.opis);
+        QVERIFY(u.primalac == n.primalac);
     }
 
     // A model cell read as empty text is stored as '' and reads as no model, as the

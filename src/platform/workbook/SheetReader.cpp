@@ -35,7 +35,7 @@ void readFirstSheet(const QString &fileName, int maxRows, int maxColumns, const 
     notReadable(fileName, QStringLiteral("nije ni .xls ni .xlsx"));
 }
 
-void readXlsFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler)
+void readOlderXlsFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler)
 {
     FreeXlHandle xls;
     int rc = freexl_open(QFile::encodeName(fileName).constData(), &xls.handle);

@@ -1,6 +1,6 @@
-// Reading the first worksheet of a workbook the user picks: ".xls" (BIFF, through
-// FreeXL) or ".xlsx" (a zip of XML parts, through libzip and QXmlStreamReader). Which of
-// the two a file is comes from its first bytes, not from its name.
+// Reading the first worksheet of a workbook the user picks: ".xls" (BIFF8 read by the
+// program itself, older BIFF through FreeXL) or ".xlsx" (a zip of XML parts, through libzip and QXmlStreamReader).
+// Which of the two a file is comes from its first bytes, not from its name.
 #pragma once
 
 #include "platform/workbook/WorkbookError.h"
@@ -11,8 +11,11 @@
 
 namespace workbook {
 
-// One cell's value as the sheet holds it. Dates, times, booleans and error values
-// arrive as the texts the file gives them.
+// One cell's value as the sheet holds it; a formula cell holds the result the file keeps
+// for it. In an .xlsx, dates, times, booleans and error values arrive as the texts the file
+// gives them; in an .xls a number formatted as a date or time arrives as its text
+// ("2023-03-15", "18:00:00", "2023-03-15 18:00:00"), a boolean as 1 or 0 and an error
+// value as its text ("#DIV/0!").
 struct CellValue
 {
     enum class Kind { Empty, Number, Text };
@@ -31,5 +34,7 @@ void readFirstSheet(const QString &fileName, int maxRows, int maxColumns, const 
 // The two readers (readFirstSheet picks one).
 void readXlsFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler);
 void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler);
+// Excel 5.0/95 workbooks, which readXlsFirstSheet hands on to FreeXL.
+void readOlderXlsFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler);
 
 }  // namespace workbook
