@@ -230,6 +230,31 @@ private slots:
         QCOMPARE(idovi(*p.w), (QList<int>{1, 2, 3}));
     }
 
+    // A range that names no page of the preview is refused like one that is no range:
+    // nothing printed, and the orders keep their status and their rows.
+    void laserPageRangeWithoutPages_data()
+    {
+        QTest::addColumn<QString>("stranice");
+        QTest::newRow("past the last page") << "5-9";
+        QTest::newRow("not a range") << "abc";
+    }
+    void laserPageRangeWithoutPages()
+    {
+        QFETCH(QString, stranice);
+        ScriptedPrompts prompts;
+        Postavka p("id_onprintstatus=1\n", "BrKopijaNaloga=0\n");
+        laserski(p);
+        PreviewAnswer answer;
+        answer.pages = stranice;
+        answer.arm();
+        QVERIFY_THROWS_EXCEPTION(ReportError, p.w->BitBtn13Click());
+        QVERIFY(answer.seen);
+        QVERIFY(cups.waitUntilIdle());
+        QVERIFY(cups.capturedJobs("laser").isEmpty());
+        QCOMPARE(testdb::scalar(p.dir.database(), kStatusi), QString("1,1,1"));
+        QCOMPARE(idovi(*p.w), (QList<int>{1, 2, 3}));
+    }
+
     void thirdKindOnLaserPrintsTextPages()
     {
         ScriptedPrompts prompts;
