@@ -343,10 +343,10 @@ bool TAddNalogPrenos::odobrenjePrikazano() const { return mod_2->isVisibleTo(thi
 
 void TAddNalogPrenos::BitBtn1Click()
 {
-    // A number field still holding a text that is no number has said so on leaving it;
-    // its last value must not be taken for what it shows.
+    // A number field still holding a text that is no number (one out of range too): its
+    // last value must not be taken for what it shows.
     for (TJLabeledNumberEdit *broj : std::initializer_list<TJLabeledNumberEdit *>{sifra, iznos, mod_1, mod_2})
-        if (broj->isVisibleTo(this) && !broj->isTextValid()) {
+        if (broj->isVisibleTo(this) && !broj->checkText()) {
             broj->setFocus();
             return;
         }

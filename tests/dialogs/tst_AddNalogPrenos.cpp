@@ -536,6 +536,44 @@ private slots:
         QCOMPARE(focusName(*d), QStringLiteral("mod_1"));
     }
 
+    // A number too big or too small for a model is no number: OK says so once, keeps the
+    // focus in the field and the text as typed.
+    void modelOutOfRangeOnOk_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("mouse");  // clicked, so the field loses the focus before OK runs
+        QTest::newRow("debit model, OK clicked") << "mod_1"
+                                                 << "2147483648" << true;
+        QTest::newRow("debit model, OK without leaving the field") << "mod_1"
+                                                                   << "2147483648" << false;
+        QTest::newRow("credit model below the range, OK clicked") << "mod_2"
+                                                                  << "-2147483649" << true;
+    }
+    void modelOutOfRangeOnOk()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, mouse);
+        auto d = makeDialog(1);
+        fillValid(*d);
+        auto *model = d->findChild<TJLabeledIntegerEdit *>(field);
+        model->setFocus();
+        model->selectAll();
+        QTest::keyClicks(model, typed);
+        QCOMPARE(model->text(), typed);
+        if (mouse)
+            QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        else
+            d->BitBtn1->click();
+        QTest::qWait(50);
+        QCOMPARE(prompts->messages(), QStringList{typed + QStringLiteral(" is not a valid number")});
+        QVERIFY(d->isVisible());
+        QVERIFY(d->result() != QDialog::Accepted);
+        QCOMPARE(focusName(*d), field);
+        QCOMPARE(model->text(), typed);
+    }
+
     void amountField()
     {
         auto d = makeDialog(1);
