@@ -53,6 +53,7 @@ TAddNalogPrenos::TAddNalogPrenos(const NalogDialogContext &context, QWidget *par
         b->setIcon(search);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    datum->setCarryOverflow(true);  // the value date stops at the month's last day
 
     m_tabOrder = {pl1,  pl2,   pl3,   sv1,  sv2,   sv3,   pr1,   pr2,   pr3,      sifra, valuta,  iznos,
                   rn_1, mod_1, poz_1, rn_2, mod_2, poz_2, mesto, datum, d_valuta, hitno, BitBtn1, BitBtn2};

@@ -594,6 +594,42 @@ private slots:
         QCOMPARE(d->iznos->text(), QStringLiteral("-1,234,567.50"));
     }
 
+    // The issue date carries a typed day past the end of its month into the next month;
+    // the value date stops at the month's last day. Typed as the user types, ended by
+    // Enter, which moves on to the next field.
+    void typedDayPastTheMonth_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("issue date, 29 February of a common year") << "datum"
+                                                                  << "29.02.23" << QDate(2023, 3, 1);
+        QTest::newRow("issue date, without separators") << "datum"
+                                                        << "290223" << QDate(2023, 3, 1);
+        QTest::newRow("issue date, 31 April") << "datum"
+                                              << "31.04.26" << QDate(2026, 5, 1);
+        QTest::newRow("issue date, 29 February of a leap year") << "datum"
+                                                                << "29.02.24" << QDate(2024, 2, 29);
+        QTest::newRow("value date does not carry") << "d_valuta"
+                                                   << "29.02.23" << QDate(2023, 2, 28);
+    }
+    void typedDayPastTheMonth()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+        auto d = makeDialog(1);
+        fillValid(*d);
+        auto *picker = d->findChild<TDateTimePicker *>(field);
+        picker->setValue(QDate(2025, 7, 15));
+        picker->setFocus();
+        picker->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(picker, typed);
+        QTest::keyClick(picker, Qt::Key_Return);
+        QVERIFY(!picker->hasFocus());
+        QCOMPARE(picker->value(), expected);
+    }
+
     void escapeCloses()
     {
         auto d = makeDialog(1);
