@@ -68,6 +68,16 @@ class TestAddNalogPrenos : public QObject
         d.rn_2->setText(racunSumadija);
     }
 
+    // The named field of a dialog whose fields pass every check, with the focus in it.
+    template <typename Field>
+    static Field *validWithFocusIn(TAddNalogPrenos &d, const QString &name)
+    {
+        fillValid(d);
+        auto *field = d.findChild<Field *>(name);
+        field->setFocus();
+        return field;
+    }
+
 private slots:
     void init()
     {
@@ -556,9 +566,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, mouse);
         auto d = makeDialog(1);
-        fillValid(*d);
-        auto *model = d->findChild<TJLabeledIntegerEdit *>(field);
-        model->setFocus();
+        auto *model = validWithFocusIn<TJLabeledIntegerEdit>(*d, field);
         model->selectAll();
         QTest::keyClicks(model, typed);
         QCOMPARE(model->text(), typed);
@@ -619,10 +627,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QDate, expected);
         auto d = makeDialog(1);
-        fillValid(*d);
-        auto *picker = d->findChild<TDateTimePicker *>(field);
+        auto *picker = validWithFocusIn<TDateTimePicker>(*d, field);
         picker->setValue(QDate(2025, 7, 15));
-        picker->setFocus();
         picker->setSelectedSection(QDateTimeEdit::DaySection);
         QTest::keyClicks(picker, typed);
         QTest::keyClick(picker, Qt::Key_Return);
