@@ -53,6 +53,7 @@ TAddNalogPrenos::TAddNalogPrenos(const NalogDialogContext &context, QWidget *par
         b->setIcon(search);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    datum->setCarryOverflow(true);  // the value date stops at the month's last day
 
     m_tabOrder = {pl1,  pl2,   pl3,   sv1,  sv2,   sv3,   pr1,   pr2,   pr3,      sifra, valuta,  iznos,
                   rn_1, mod_1, poz_1, rn_2, mod_2, poz_2, mesto, datum, d_valuta, hitno, BitBtn1, BitBtn2};
@@ -343,10 +344,10 @@ bool TAddNalogPrenos::odobrenjePrikazano() const { return mod_2->isVisibleTo(thi
 
 void TAddNalogPrenos::BitBtn1Click()
 {
-    // A number field still holding a text that is no number has said so on leaving it;
-    // its last value must not be taken for what it shows.
+    // A number field still holding a text that is no number (one out of range too): its
+    // last value must not be taken for what it shows.
     for (TJLabeledNumberEdit *broj : std::initializer_list<TJLabeledNumberEdit *>{sifra, iznos, mod_1, mod_2})
-        if (broj->isVisibleTo(this) && !broj->isTextValid()) {
+        if (broj->isVisibleTo(this) && !broj->checkText()) {
             broj->setFocus();
             return;
         }

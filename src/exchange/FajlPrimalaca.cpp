@@ -8,32 +8,12 @@
 
 namespace {
 
-bool nastavakSlova(char c) { return (uchar(c) & 0xC0) == 0x80; }
-
 QByteArrayView red(const QList<QByteArrayView> &redovi, int i)
 {
     return i < redovi.size() ? redovi[i] : QByteArrayView();
 }
 
 }  // namespace
-
-void dodajPadRight(QByteArray &out, QByteArrayView tekst, int sirina)
-{
-    qsizetype n = tekst.size();
-    if (n > sirina) {
-        n = sirina;
-        // The byte after the cut continues a letter: the letter's first bytes go too.
-        while (n > 0 && nastavakSlova(tekst[n]))
-            --n;
-    }
-    out.append(tekst.first(n));
-    out.append(sirina - n, ' ');
-}
-
-QByteArray PadRight(QByteArrayView tekst, int sirina)
-{
-    return Izgradi([&](QByteArray &out) { dodajPadRight(out, tekst, sirina); }, sirina);
-}
 
 void dodajPrimaoca(ListaLinija &lista, const Nalog &nalog)
 {

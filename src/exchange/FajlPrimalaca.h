@@ -5,6 +5,7 @@
 
 #include "data/Nalog.h"
 #include "exchange/ListaLinija.h"
+#include "platform/FixedWidthText.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -14,12 +15,6 @@
 
 // Bytes of a line before its CR LF.
 constexpr int kDuzinaLinijePrimaoca = 89;
-
-// The text cut or filled with blanks on the right to exactly `sirina` bytes. A cut never
-// splits a UTF-8 letter: a letter that does not fit whole is left out and its bytes are
-// filled with blanks like the rest.
-QByteArray PadRight(QByteArrayView tekst, int sirina);
-void dodajPadRight(QByteArray &out, QByteArrayView tekst, int sirina);
 
 // Appends the line of one order: the payee's account without "-" (18), name line trimmed
 // (35), place line trimmed (10), "0" and two blanks, the debit reference as stored (23).

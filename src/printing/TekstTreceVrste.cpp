@@ -1,5 +1,6 @@
 #include "printing/TekstTreceVrste.h"
 
+#include "platform/FixedWidthText.h"
 #include "platform/NumberForms.h"
 #include "platform/Printers.h"
 #include "printing/PrintFile.h"
@@ -46,7 +47,8 @@ QByteArray datum(const QDate &d)
 
 }  // namespace
 
-QByteArray F38(const QByteArray &x) { return leftJustified(x, 38).left(39); }
+// A longer x is cut before the letter that would cross byte 39 and filled to 39 bytes.
+QByteArray F38(const QByteArray &x) { return PadRight(x, x.size() <= 38 ? 38 : 39); }
 
 QList<QByteArray> LinijeTreceVrste(const QList<Nalog> &nalozi, const QLocale &locale)
 {

@@ -10,7 +10,8 @@
 #include <QString>
 #include <functional>
 
-// "%-38s" of x, then cut to its first 39 bytes.
+// "%-38s" of x, then cut to its first 39 bytes; a two-byte letter that the cut would split
+// is left out and its byte filled with a blank.
 QByteArray F38(const QByteArray &x);
 
 // The 22 lines of every order, one order after another; texts stay UTF-8 as stored.

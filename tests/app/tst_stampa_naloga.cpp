@@ -230,6 +230,31 @@ private slots:
         QCOMPARE(idovi(*p.w), (QList<int>{1, 2, 3}));
     }
 
+    // A range that names no page of the preview is refused like one that is no range:
+    // nothing printed, and the orders keep their status and their rows.
+    void laserPageRangeWithoutPages_data()
+    {
+        QTest::addColumn<QString>("stranice");
+        QTest::newRow("past the last page") << "5-9";
+        QTest::newRow("not a range") << "abc";
+    }
+    void laserPageRangeWithoutPages()
+    {
+        QFETCH(QString, stranice);
+        ScriptedPrompts prompts;
+        Postavka p("id_onprintstatus=1\n", "BrKopijaNaloga=0\n");
+        laserski(p);
+        PreviewAnswer answer;
+        answer.pages = stranice;
+        answer.arm();
+        QVERIFY_THROWS_EXCEPTION(ReportError, p.w->BitBtn13Click());
+        QVERIFY(answer.seen);
+        QVERIFY(cups.waitUntilIdle());
+        QVERIFY(cups.capturedJobs("laser").isEmpty());
+        QCOMPARE(testdb::scalar(p.dir.database(), kStatusi), QString("1,1,1"));
+        QCOMPARE(idovi(*p.w), (QList<int>{1, 2, 3}));
+    }
+
     void thirdKindOnLaserPrintsTextPages()
     {
         ScriptedPrompts prompts;
@@ -239,6 +264,9 @@ private slots:
             dodaj(baza, TestNalog().sa([](TestNalog &n) {
                 n.vrsta = 3;
                 n.platilac = strana(QString::fromUtf8("Treći platilac"));
+                // Lines 2 and 3 together pass 39 bytes inside a two-byte letter.
+                n.primalac = strana(QString::fromUtf8("Примаоц"), QString::fromUtf8("Булевар краља Александра 73"),
+                                    QString::fromUtf8("11000 Београд"));
             }));
         });
         laserski(p, false);
@@ -251,10 +279,14 @@ private slots:
         const QByteArray file = p.dir.readFile("torvela.txt");
         QCOMPARE(file.count("\r\n"), 44);
         QVERIFY(file.contains(QString::fromUtf8("Treći platilac").toUtf8()));
+        // Cut before the letter that does not fit, so the file holds whole letters only.
+        QCOMPARE(QString::fromUtf8(file).toUtf8(), file);
+        QVERIFY(file.contains(QString::fromUtf8("\r\nБулевар краља Алекса \r\n").toUtf8()));
         QVERIFY(cups.waitUntilIdle());
         const QList<QByteArray> jobs = cups.capturedJobs("laser");
         QCOMPARE(jobs.size(), 2);  // one document per copy
         QCOMPARE(readPdf(jobs[0]).find(QString::fromUtf8("Treći")).size(), 1);
+        QCOMPARE(readPdf(jobs[0]).find(QString::fromUtf8("Алекса")).size(), 1);
         QVERIFY(prompts.asked.isEmpty());
         QCOMPARE(testdb::scalar(p.dir.database(),
                                 "select group_concat(id_statusa) from (select id_statusa from nalozi order by id)"),

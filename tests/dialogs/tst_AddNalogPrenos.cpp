@@ -68,6 +68,16 @@ class TestAddNalogPrenos : public QObject
         d.rn_2->setText(racunSumadija);
     }
 
+    // The named field of a dialog whose fields pass every check, with the focus in it.
+    template <typename Field>
+    static Field *validWithFocusIn(TAddNalogPrenos &d, const QString &name)
+    {
+        fillValid(d);
+        auto *field = d.findChild<Field *>(name);
+        field->setFocus();
+        return field;
+    }
+
 private slots:
     void init()
     {
@@ -536,6 +546,42 @@ private slots:
         QCOMPARE(focusName(*d), QStringLiteral("mod_1"));
     }
 
+    // A number too big or too small for a model is no number: OK says so once, keeps the
+    // focus in the field and the text as typed.
+    void modelOutOfRangeOnOk_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("mouse");  // clicked, so the field loses the focus before OK runs
+        QTest::newRow("debit model, OK clicked") << "mod_1"
+                                                 << "2147483648" << true;
+        QTest::newRow("debit model, OK without leaving the field") << "mod_1"
+                                                                   << "2147483648" << false;
+        QTest::newRow("credit model below the range, OK clicked") << "mod_2"
+                                                                  << "-2147483649" << true;
+    }
+    void modelOutOfRangeOnOk()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, mouse);
+        auto d = makeDialog(1);
+        auto *model = validWithFocusIn<TJLabeledIntegerEdit>(*d, field);
+        model->selectAll();
+        QTest::keyClicks(model, typed);
+        QCOMPARE(model->text(), typed);
+        if (mouse)
+            QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        else
+            d->BitBtn1->click();
+        QTest::qWait(50);
+        QCOMPARE(prompts->messages(), QStringList{typed + QStringLiteral(" is not a valid number")});
+        QVERIFY(d->isVisible());
+        QVERIFY(d->result() != QDialog::Accepted);
+        QCOMPARE(focusName(*d), field);
+        QCOMPARE(model->text(), typed);
+    }
+
     void amountField()
     {
         auto d = makeDialog(1);
@@ -554,6 +600,40 @@ private slots:
         QCOMPARE(d->iznos->text(), QStringLiteral("0.00"));
         d->iznos->setValue(-1234567.5);
         QCOMPARE(d->iznos->text(), QStringLiteral("-1,234,567.50"));
+    }
+
+    // The issue date carries a typed day past the end of its month into the next month;
+    // the value date stops at the month's last day. Typed as the user types, ended by
+    // Enter, which moves on to the next field.
+    void typedDayPastTheMonth_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("issue date, 29 February of a common year") << "datum"
+                                                                  << "29.02.23" << QDate(2023, 3, 1);
+        QTest::newRow("issue date, without separators") << "datum"
+                                                        << "290223" << QDate(2023, 3, 1);
+        QTest::newRow("issue date, 31 April") << "datum"
+                                              << "31.04.26" << QDate(2026, 5, 1);
+        QTest::newRow("issue date, 29 February of a leap year") << "datum"
+                                                                << "29.02.24" << QDate(2024, 2, 29);
+        QTest::newRow("value date does not carry") << "d_valuta"
+                                                   << "29.02.23" << QDate(2023, 2, 28);
+    }
+    void typedDayPastTheMonth()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+        auto d = makeDialog(1);
+        auto *picker = validWithFocusIn<TDateTimePicker>(*d, field);
+        picker->setValue(QDate(2025, 7, 15));
+        picker->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(picker, typed);
+        QTest::keyClick(picker, Qt::Key_Return);
+        QVERIFY(!picker->hasFocus());
+        QCOMPARE(picker->value(), expected);
     }
 
     void escapeCloses()

@@ -137,6 +137,42 @@ private slots:
         p.edit->setParent(nullptr);  // the picker belongs to p
     }
 
+    // A typed day that the month typed after it does not have: kept when a later year has
+    // it, carried into the next month by a picker that carries, else the month's last day.
+    void typedDayPastTheMonth_data()
+    {
+        QTest::addColumn<bool>("carry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        for (bool carry : {true, false}) {
+            const char *kind = carry ? "carries" : "does not carry";
+            QTest::addRow("%s: 29.02.23", kind)
+                << carry << "29.02.23" << (carry ? QDate(2023, 3, 1) : QDate(2023, 2, 28));
+            QTest::addRow("%s: 31.02.2023", kind)
+                << carry << "31.02.2023" << (carry ? QDate(2023, 3, 3) : QDate(2023, 2, 28));
+            QTest::addRow("%s: 31.12.26", kind) << carry << "31.12.26" << QDate(2026, 12, 31);
+            QTest::addRow("%s: 29.02.2024", kind) << carry << "29.02.2024" << QDate(2024, 2, 29);
+        }
+    }
+    void typedDayPastTheMonth()
+    {
+        QFETCH(bool, carry);
+        QFETCH(QString, typed);
+        QWidget w;
+        auto *raspored = new QVBoxLayout(&w);
+        auto *t = new TDateTimePicker;
+        t->setCarryOverflow(carry);
+        raspored->addWidget(t);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        t->setValue(QDate(2025, 7, 15));
+        t->setFocus();
+        t->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(t, typed);
+        QTest::keyClick(t, Qt::Key_Return);
+        QTEST(t->value(), "expected");
+    }
+
     void filterReportsTheUsersChanges()
     {
         FilterDatePicker f;

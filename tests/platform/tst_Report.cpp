@@ -262,6 +262,8 @@ void TstReport::pageList_data()
     QTest::newRow("reversed") << "3-1" << QList<int>{} << true;
     QTest::newRow("zero") << "0-2" << QList<int>{} << true;
     QTest::newRow("words") << "sve" << QList<int>{} << true;
+    QTest::newRow("only pages past the end") << "5-9" << QList<int>{} << true;
+    QTest::newRow("a page past the end") << "4" << QList<int>{} << true;
 }
 
 void TstReport::pageList()

@@ -120,6 +120,13 @@ void TstTekstTreceVrste::variants_data()
     QTest::newRow("long payer cut to 39 bytes")
         << n << 5 << QByteArray("Preduzeće za promet i usluge Šumadija");  // 39 bytes
     n = nalog();
+    n.platilac = "Предузеће Србија\r\nБулевар краља Александра 73\r\n11000 Београд\r\n";
+    QTest::newRow("cut before a Cyrillic letter across byte 39")  // "н" on bytes 39 and 40
+        << n << 6 << QByteArray("Булевар краља Алекса ") + r(9, "97") + r(30, "12-345");
+    n.platilac = "Трговинска радња Шумадија\r\nУлица 1\r\nНиш\r\n";
+    QTest::newRow("long Cyrillic payer cut before a letter")  // "а" on bytes 39 and 40
+        << n << 5 << QByteArray("Трговинска радња Шум ");
+    n = nalog();
     n.platilac = "Platilac\r\nUlica 1\r\nMesto\r\n";
     n.mod1 = 0;
     QTest::newRow("payer lines 2 and 3, model 0 empty")

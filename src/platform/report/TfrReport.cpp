@@ -145,6 +145,10 @@ QList<int> TfrReport::PageList(const QString &pages, int count)
         for (int i = from; i <= std::min(to, count); ++i)
             out.append(i);
     }
+    // A range wholly past the last page would print nothing and pass for printed.
+    if (out.isEmpty())
+        throw ReportError(
+            QStringLiteral("Zadate stranice \"%1\" ne postoje; poslednja stranica je %2.").arg(pages).arg(count));
     return out;
 }
 
@@ -154,8 +158,6 @@ void TfrReport::PrintPreparedReport(const QString &pages, int copies) const
     const QPrinterInfo info = QPrinterInfo::printerInfo(m_printer);
     if (info.isNull())
         throw PrinterError(QStringLiteral("Štampač \"%1\" nije instaliran.").arg(m_printer));
-    if (list.isEmpty())
-        return;
 
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setFullPage(true);

@@ -52,11 +52,13 @@ public:
 
     // Prints the prepared pages of `pages` ("1-3,5"; empty for all) `copies` times
     // (collated, at least once) as one document on the chosen printer. Throws
-    // ReportError for a bad page range, PrinterError when the printer fails.
+    // ReportError for a bad page range or one without a prepared page, PrinterError
+    // when the printer fails.
     void PrintPreparedReport(const QString &pages, int copies) const;
 
     // The page numbers (from 1) a page range text names, in its order, leaving out
-    // pages past `count`. Throws ReportError when the text is not a range.
+    // pages past `count`. Throws ReportError when the text is not a range or names no
+    // page up to `count`.
     static QList<int> PageList(const QString &pages, int count);
 
 private:

@@ -5,12 +5,13 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
-// Where the year stands in a picker's text: the digits of its section, when every section
-// holds digits.
-std::optional<DateTyping::Run> yearRun(const QString &text, int yearSection, int sections)
+// Where a section stands in a picker's text: the digits of the section at `index`, when
+// every section holds digits.
+std::optional<DateTyping::Run> sectionRun(const QString &text, int index, int sections)
 {
     static const QRegularExpression digits(QStringLiteral("\\d+"));
     QList<DateTyping::Run> runs;
@@ -18,17 +19,22 @@ std::optional<DateTyping::Run> yearRun(const QString &text, int yearSection, int
         const QRegularExpressionMatch m = it.next();
         runs.append({int(m.capturedStart()), int(m.capturedLength())});
     }
-    if (runs.size() != sections || yearSection < 0 || yearSection >= sections)
+    if (runs.size() != sections || index < 0 || index >= sections)
         return std::nullopt;
-    return runs.at(yearSection);
+    return runs.at(index);
 }
 
-int yearSectionOf(const QDateTimeEdit &picker)
+int sectionIndexOf(const QDateTimeEdit &picker, QDateTimeEdit::Section section)
 {
     for (int i = 0; i < picker.sectionCount(); ++i)
-        if (picker.sectionAt(i) == QDateTimeEdit::YearSection)
+        if (picker.sectionAt(i) == section)
             return i;
     return -1;
+}
+
+std::optional<DateTyping::Run> yearRun(const QDateTimeEdit &picker, const QString &text)
+{
+    return sectionRun(text, sectionIndexOf(picker, QDateTimeEdit::YearSection), picker.sectionCount());
 }
 
 // The year a two-digit year stands for.
@@ -36,9 +42,9 @@ int fullYear(int twoDigitYear) { return twoDigitYear <= 40 ? 2000 + twoDigitYear
 
 // The text with its year written out in full when it was typed with two digits; any other
 // text comes back unchanged.
-QString withFullYear(const QString &text, int yearSection, int sections)
+QString withFullYear(const QDateTimeEdit &picker, const QString &text)
 {
-    const std::optional<DateTyping::Run> year = yearRun(text, yearSection, sections);
+    const std::optional<DateTyping::Run> year = yearRun(picker, text);
     if (!year || year->length != 2)
         return text;
     QString out = text;
@@ -51,7 +57,7 @@ QString withFullYear(const QString &text, int yearSection, int sections)
 void DateTyping::completeYear(const QDateTimeEdit &picker, QLineEdit &edit)
 {
     const QString text = edit.text();
-    const QString full = withFullYear(text, yearSectionOf(picker), picker.sectionCount());
+    const QString full = withFullYear(picker, text);
     if (full != text)
         edit.setText(full);  // the picker takes the value of an acceptable text at once
 }
@@ -69,7 +75,7 @@ bool DateTyping::setYear(QLineEdit &edit, const Run &year, int value)
 bool DateTyping::typeZeroYear(const QDateTimeEdit &picker, QLineEdit &edit, QChar digit)
 {
     const QString text = edit.text();
-    const std::optional<Run> year = yearRun(text, yearSectionOf(picker), picker.sectionCount());
+    const std::optional<Run> year = yearRun(picker, text);
     if (!year)
         return false;
     const int end = year->start + year->length;
@@ -92,10 +98,12 @@ bool DateTyping::keyPress(QDateTimeEdit &picker, QLineEdit &edit, QKeyEvent *eve
     const QString typed = event->text();
     m_digit = typed.size() == 1 && typed.at(0).isDigit();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        m_movedOn = m_zeroYear = false;
-        completeYear(picker, edit);
+        endTyping(picker, edit);
         return false;
     }
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp
+        || event->key() == Qt::Key_PageDown)
+        m_typedDay = 0;  // the day is stepped, no longer the one typed
     const bool separator = typed.size() == 1 && (typed.at(0).isPunct() || typed.at(0).isSpace());
     const bool taken = (separator && m_movedOn)
         || (m_digit && m_sectionBefore == QDateTimeEdit::YearSection && typeZeroYear(picker, edit, typed.at(0)));
@@ -111,10 +119,30 @@ bool DateTyping::keyPress(QDateTimeEdit &picker, QLineEdit &edit, QKeyEvent *eve
 void DateTyping::keyHandled(const QDateTimeEdit &picker)
 {
     m_movedOn = m_digit && picker.currentSection() != m_sectionBefore;
+    if (!m_digit || m_sectionBefore != QDateTimeEdit::DaySection)
+        return;
+    const QString text = picker.text();
+    if (const std::optional<Run> day =
+            sectionRun(text, sectionIndexOf(picker, QDateTimeEdit::DaySection), picker.sectionCount()))
+        m_typedDay = text.mid(day->start, day->length).toInt();
 }
 
-void DateTyping::focusOut(const QDateTimeEdit &picker, QLineEdit &edit)
+void DateTyping::focusOut(QDateTimeEdit &picker, QLineEdit &edit) { endTyping(picker, edit); }
+
+void DateTyping::endTyping(QDateTimeEdit &picker, QLineEdit &edit)
 {
     m_movedOn = m_zeroYear = false;
     completeYear(picker, edit);
+    const int typed = std::exchange(m_typedDay, 0);
+    const QDate shown = picker.date();
+    // The lowest date is the empty picker's mark.
+    if (typed == 0 || typed == shown.day() || shown <= picker.minimumDate())
+        return;
+    QDate day;
+    if (typed <= shown.daysInMonth())
+        day = QDate(shown.year(), shown.month(), typed);
+    else if (m_carry)
+        day = QDate(shown.year(), shown.month(), 1).addDays(typed - 1);
+    if (day.isValid() && day <= picker.maximumDate())
+        picker.setDate(day);
 }

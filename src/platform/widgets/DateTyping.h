@@ -5,7 +5,10 @@
 //    loses the focus): 26 is 2026, 99 is 1999, 40 is 2040, 41 is 1941;
 //  - a year typed from "0" on is such a year: QDateTimeEdit would pad a lone "0" to "0000"
 //    at once (no year from 0 on lies in the pickers' range), so the "0" shows as 2000 and
-//    the digit after it makes 2001 to 2009.
+//    the digit after it makes 2001 to 2009;
+//  - the day typed is kept when the typing ends: QDateTimeEdit cuts a day past the end of
+//    the month typed after it to the month's last day; with carrying the day past the end
+//    runs on into the next month ("29.02.23" is 01.03.2023), without it the cut stays.
 #pragma once
 
 #include <QDateTimeEdit>
@@ -23,14 +26,19 @@ public:
         int length = 0;
     };
 
+    // Whether a typed day past the end of its month carries into the next month.
+    void setCarryOverflow(bool carry) { m_carry = carry; }
+
     // Before the picker handles a key press: true when the key is taken here.
     bool keyPress(QDateTimeEdit &picker, QLineEdit &edit, QKeyEvent *event);
     // After the picker has handled a key press that keyPress() let through.
     void keyHandled(const QDateTimeEdit &picker);
     // Before the picker handles the loss of the focus.
-    void focusOut(const QDateTimeEdit &picker, QLineEdit &edit);
+    void focusOut(QDateTimeEdit &picker, QLineEdit &edit);
 
 private:
+    // Enter, or the focus gone: the year written out, the typed day put back.
+    void endTyping(QDateTimeEdit &picker, QLineEdit &edit);
     static void completeYear(const QDateTimeEdit &picker, QLineEdit &edit);
     // A digit typed into the year: true when it is taken as the "0" of a year from 00 to 09
     // or as the digit after that "0".
@@ -41,4 +49,6 @@ private:
     bool m_digit = false;
     bool m_movedOn = false;  // the last digit filled its section and moved to the next
     bool m_zeroYear = false;  // the last digit was the "0" that began the year
+    bool m_carry = false;
+    int m_typedDay = 0;  // the day as typed since the typing began; 0 when none was
 };

@@ -1,6 +1,7 @@
 // A date-only edit with an empty state. The empty picker shows "__ . __ . ____"; the
 // key N empties it, and typing a digit into an empty picker starts from today. Typed
-// two-digit years are read as 1941 to 2040 (DateTyping).
+// two-digit years are read as 1941 to 2040, and a typed day past the end of its month can
+// carry into the next month (DateTyping).
 #pragma once
 
 #include "platform/widgets/DateTyping.h"
@@ -22,6 +23,10 @@ public:
     void clear() override;
 
     static QDate firstDate() { return QDate(1752, 10, 1); }
+
+    // Whether a typed day past the end of its month carries into the next month
+    // ("29.02.23" is 01.03.2023) instead of stopping at the month's last day.
+    void setCarryOverflow(bool carry) { m_typing.setCarryOverflow(carry); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -14,14 +14,33 @@ TJLabeledNumberEdit::TJLabeledNumberEdit(QWidget *parent) : TLabeledEdit(parent)
 void TJLabeledNumberEdit::clearValue()
 {
     m_empty = true;
+    m_keepText = false;
     refreshText();
 }
 
 bool TJLabeledNumberEdit::isTextValid() const { return text().isEmpty() || isNumber(text()); }
 
+bool TJLabeledNumberEdit::checkText()
+{
+    if (isTextValid())
+        return true;
+    if (!m_reported) {
+        m_reported = true;
+        dlg::showMessage(QStringLiteral("%1 is not a valid number").arg(text()));
+    }
+    m_keepText = true;
+    QTimer::singleShot(0, this, [this] {
+        m_reported = false;
+        setFocus(Qt::OtherFocusReason);
+        selectAll();
+    });
+    return false;
+}
+
 void TJLabeledNumberEdit::valueSet()
 {
     m_empty = false;
+    m_keepText = false;
     refreshText();
 }
 
@@ -54,8 +73,9 @@ void TJLabeledNumberEdit::focusInEvent(QFocusEvent *event)
     TLabeledEdit::focusInEvent(event);
     if (isWindowSwitch(event->reason()))
         return;
-    if (!m_empty)
+    if (!m_empty && !m_keepText)
         setText(editText());
+    m_keepText = false;
     QTimer::singleShot(0, this, [this] {
         if (hasFocus())
             selectAll();
@@ -72,14 +92,8 @@ void TJLabeledNumberEdit::focusOutEvent(QFocusEvent *event)
         m_empty = true;
         return;
     }
-    if (!isNumber(t)) {
-        dlg::showMessage(QStringLiteral("%1 is not a valid number").arg(t));
-        QTimer::singleShot(0, this, [this] {
-            setFocus(Qt::OtherFocusReason);
-            selectAll();
-        });
+    if (!checkText())
         return;
-    }
     storeText(t);
     m_empty = false;
     setText(displayText());

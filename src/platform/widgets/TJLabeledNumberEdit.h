@@ -16,6 +16,10 @@ public:
     void clearValue();
     // False while the text is neither empty nor a number of this edit.
     bool isTextValid() const;
+    // isTextValid(); when false, also says "%s is not a valid number" (once for a text
+    // that the loss of the focus has just reported) and takes the focus back, keeping the
+    // text as typed.
+    bool checkText();
 
 protected:
     // Whether a typed text is a number of this kind, and taking such a text as the value.
@@ -38,4 +42,6 @@ private:
     void refreshText();
 
     bool m_empty = false;
+    bool m_reported = false;  // the message for the text has just been shown
+    bool m_keepText = false;  // a text that is no number stays when the focus comes back
 };

@@ -1,0 +1,28 @@
+#include "platform/FixedWidthText.h"
+
+namespace {
+
+bool nastavakSlova(char c) { return (uchar(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+void dodajPadRight(QByteArray &out, QByteArrayView tekst, int sirina)
+{
+    qsizetype n = tekst.size();
+    if (n > sirina) {
+        n = sirina;
+        // The byte after the cut continues a letter: the letter's first bytes go too.
+        while (n > 0 && nastavakSlova(tekst[n]))
+            --n;
+    }
+    out.append(tekst.first(n));
+    out.append(sirina - n, ' ');
+}
+
+QByteArray PadRight(QByteArrayView tekst, int sirina)
+{
+    QByteArray out;
+    out.reserve(sirina);
+    dodajPadRight(out, tekst, sirina);
+    return out;
+}
