@@ -35,8 +35,8 @@ inline const char *slovoNa(const char *p, qsizetype i, qsizetype n)
     return (c == 0xC4 || c == 0xC5) && i + 1 < n ? zamenaZa(c, uchar(p[i + 1])) : nullptr;
 }
 
-// UAscii of the trimmed text, CR and LF as spaces when `ocisti`, cut to `sirina` bytes and
-// filled with spaces to it. Runs of bytes that stay as they are go in with one append.
+// UAscii of the trimmed text, CR and LF as spaces when `ocisti`, cut to `sirina` bytes (never
+// inside a letter) and filled with spaces to it. Runs of bytes that stay as they are go in with one append.
 void dodajPolje(QByteArray &out, QByteArrayView text, qsizetype sirina, bool ocisti)
 {
     const QByteArrayView t = TrimView(text);
@@ -61,6 +61,12 @@ void dodajPolje(QByteArray &out, QByteArrayView text, qsizetype sirina, bool oci
         }
         ++i;
         ++upisano;
+    }
+    // A cut never splits a letter: the first bytes of one that does not fit whole are
+    // left out and filled with spaces like the rest.
+    while (i < n && i > pocetak && (uchar(p[i]) & 0xC0) == 0x80) {
+        --i;
+        --upisano;
     }
     out.append(p + pocetak, i - pocetak);
     if (upisano < sirina)

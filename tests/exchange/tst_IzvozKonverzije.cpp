@@ -43,6 +43,10 @@ void TestIzvozKonverzije::popuniTekst_data()
     // Other letters are their UTF-8 bytes and count with every byte.
     QTest::newRow("cyrillic counts bytes") << QByteArray("Ђа") << 5 << QByteArray("Ђа ");
     QTest::newRow("other accents stay") << QByteArray("é") << 3 << QByteArray("é ");
+    QTest::newRow("cut before a two-byte letter") << QByteArray("Ђа") << 3 << QByteArray("Ђ ");
+    QTest::newRow("cut before a three-byte letter") << QByteArray("a€") << 3 << QByteArray("a  ");
+    QTest::newRow("cut after a whole letter") << QByteArray("Ђаб") << 4 << QByteArray("Ђа");
+    QTest::newRow("cut before a letter after a replaced one") << QByteArray("šЂ") << 2 << QByteArray("s ");
 }
 
 void TestIzvozKonverzije::popuniTekst()
