@@ -119,8 +119,9 @@ void DbConnection::open()
     }
     m_db = db;
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
-    // Readers then never block the writer, nor the writer readers. Where the file cannot
-    // take it (read-only media) the program goes on with the file's own journal.
+    // Readers then never block the writer, nor the writer readers; every commit is copied
+    // into the file itself at once (see checkpoint()). Where the file cannot take it
+    // (read-only media) the program goes on with the file's own journal.
     sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
 }
 
@@ -159,6 +160,18 @@ void DbConnection::exec(const char *sql)
     }
 }
 
+void DbConnection::checkpoint()
+{
+    if (!m_db)
+        return;
+    // Waits, as any statement does, for another program still reading what was there
+    // before the commit. Where it reads beyond the wait, the rest of the log goes into
+    // the file with the next commit or the close: what was committed stays committed.
+    const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+        fail(QString());
+}
+
 void DbConnection::fail(const QString &what) const
 {
     const QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("Baza nije otvorena.");
@@ -192,6 +205,7 @@ void DbTransaction::CommitRetaining()
         return;
     m_connection.exec("COMMIT");
     m_active = false;  // the next statement begins the next transaction
+    m_connection.checkpoint();
 }
 
 void DbTransaction::Rollback()
