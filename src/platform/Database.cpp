@@ -44,6 +44,49 @@ QVariant columnValue(sqlite3_stmt *stmt, int col)
 
 }  // namespace
 
+// ---- numbers and dates stored as text ----------------------------------------
+
+// Another program may have written text into a number or date column. Empty text (or
+// blanks) is no value there, as the engine takes it in arithmetic: 0, or no date, as a
+// NULL reads. Any other text must be the number itself. Both readers of columns, the
+// fetched fields and the rows read one by one, go through these.
+namespace {
+
+qint64 integerFromText(QByteArrayView text)
+{
+    const QByteArrayView t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (!ok)
+        throw DbError(QStringLiteral("\"%1\" nije ispravna celobrojna vrednost").arg(QString::fromUtf8(text)));
+    return n;
+}
+
+double floatFromText(QByteArrayView text)
+{
+    const QByteArrayView t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok)
+        throw DbError(QStringLiteral("\"%1\" nije ispravna brojna vrednost").arg(QString::fromUtf8(text)));
+    return d;
+}
+
+// An ISO date-time text, else its number as a stored date (0 when it is none).
+QDateTime dateTimeFromText(QByteArrayView text)
+{
+    if (text.trimmed().isEmpty())
+        return QDateTime();
+    const QDateTime dt = QDateTime::fromString(QString::fromUtf8(text), Qt::ISODate);
+    return dt.isValid() ? dt : dbdate::fromStored(text.toDouble());
+}
+
+}  // namespace
+
 // ---- dates -----------------------------------------------------------------
 
 namespace dbdate {
@@ -257,13 +300,8 @@ qint64 DbField::asLargeInt() const
         return 0;
     if (m_value->typeId() == QMetaType::Double)
         return dbdate::wholeNumber(m_value->toDouble());
-    if (m_value->typeId() == QMetaType::QString) {
-        bool ok = false;
-        const qint64 v = m_value->toString().trimmed().toLongLong(&ok);
-        if (!ok)
-            throw DbError(QStringLiteral("\"%1\" nije ispravna celobrojna vrednost").arg(m_value->toString()));
-        return v;
-    }
+    if (m_value->typeId() == QMetaType::QString)
+        return integerFromText(m_value->toString().toUtf8());
     return m_value->toLongLong();
 }
 
@@ -271,13 +309,8 @@ double DbField::asFloat() const
 {
     if (isNull())
         return 0;
-    if (m_value->typeId() == QMetaType::QString) {
-        bool ok = false;
-        const double v = m_value->toString().trimmed().toDouble(&ok);
-        if (!ok)
-            throw DbError(QStringLiteral("\"%1\" nije ispravna brojna vrednost").arg(m_value->toString()));
-        return v;
-    }
+    if (m_value->typeId() == QMetaType::QString)
+        return floatFromText(m_value->toString().toUtf8());
     return m_value->toDouble();
 }
 
@@ -285,11 +318,8 @@ QDateTime DbField::asDateTime() const
 {
     if (isNull())
         return QDateTime();
-    if (m_value->typeId() == QMetaType::QString) {
-        const QDateTime dt = QDateTime::fromString(m_value->toString(), Qt::ISODate);
-        if (dt.isValid())
-            return dt;
-    }
+    if (m_value->typeId() == QMetaType::QString)
+        return dateTimeFromText(m_value->toString().toUtf8());
     return dbdate::fromStored(m_value->toDouble());
 }
 
@@ -391,14 +421,7 @@ qint64 DbRow::asInt64(int c) const
     case SQLITE_NULL: return 0;
     case SQLITE_INTEGER: return sqlite3_value_int64(v);
     case SQLITE_FLOAT: return dbdate::wholeNumber(sqlite3_value_double(v));
-    default: {
-        const QByteArrayView text = valueText(v);
-        bool ok = false;
-        const qint64 n = text.trimmed().toLongLong(&ok);
-        if (!ok)
-            throw DbError(QStringLiteral("\"%1\" nije ispravna celobrojna vrednost").arg(QString::fromUtf8(text)));
-        return n;
-    }
+    default: return integerFromText(valueText(v));
     }
 }
 
@@ -409,14 +432,7 @@ double DbRow::asDouble(int c) const
     case SQLITE_NULL: return 0;
     case SQLITE_INTEGER:
     case SQLITE_FLOAT: return sqlite3_value_double(v);
-    default: {
-        const QByteArrayView text = valueText(v);
-        bool ok = false;
-        const double d = text.trimmed().toDouble(&ok);
-        if (!ok)
-            throw DbError(QStringLiteral("\"%1\" nije ispravna brojna vrednost").arg(QString::fromUtf8(text)));
-        return d;
-    }
+    default: return floatFromText(valueText(v));
     }
 }
 
@@ -427,14 +443,7 @@ QDate DbRow::asDate(int c) const
     case SQLITE_NULL: return QDate();
     case SQLITE_INTEGER:
     case SQLITE_FLOAT: return dbdate::dateFromStored(sqlite3_value_double(v));
-    default: {
-        // An ISO date-time text, else its number (0 when it is none), as DbField reads it.
-        const QByteArrayView text = valueText(v);
-        const QDateTime dt = QDateTime::fromString(QString::fromUtf8(text), Qt::ISODate);
-        if (dt.isValid())
-            return dt.date();
-        return dbdate::dateFromStored(text.toDouble());
-    }
+    default: return dateTimeFromText(valueText(v)).date();
     }
 }
 
