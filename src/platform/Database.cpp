@@ -52,28 +52,29 @@ QVariant columnValue(sqlite3_stmt *stmt, int col)
 // fetched fields and the rows read one by one, go through these.
 namespace {
 
-qint64 integerFromText(QByteArrayView text)
+// `parse` reads the trimmed text; `kind` names the number in the error.
+template <typename Parse>
+auto numberFromText(QByteArrayView text, const char *kind, Parse parse) -> decltype(parse(text, nullptr))
 {
     const QByteArrayView t = text.trimmed();
     if (t.isEmpty())
         return 0;
     bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
+    const auto n = parse(t, &ok);
     if (!ok)
-        throw DbError(QStringLiteral("\"%1\" nije ispravna celobrojna vrednost").arg(QString::fromUtf8(text)));
+        throw DbError(
+            QStringLiteral("\"%1\" nije ispravna %2 vrednost").arg(QString::fromUtf8(text), QLatin1String(kind)));
     return n;
+}
+
+qint64 integerFromText(QByteArrayView text)
+{
+    return numberFromText(text, "celobrojna", [](QByteArrayView t, bool *ok) { return qint64(t.toLongLong(ok)); });
 }
 
 double floatFromText(QByteArrayView text)
 {
-    const QByteArrayView t = text.trimmed();
-    if (t.isEmpty())
-        return 0;
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (!ok)
-        throw DbError(QStringLiteral("\"%1\" nije ispravna brojna vrednost").arg(QString::fromUtf8(text)));
-    return d;
+    return numberFromText(text, "brojna", [](QByteArrayView t, bool *ok) { return t.toDouble(ok); });
 }
 
 // An ISO date-time text, else its number as a stored date (0 when it is none).
