@@ -44,6 +44,50 @@ QVariant columnValue(sqlite3_stmt *stmt, int col)
 
 }  // namespace
 
+// ---- numbers and dates stored as text ----------------------------------------
+
+// Another program may have written text into a number or date column. Empty text (or
+// blanks) is no value there, as the engine takes it in arithmetic: 0, or no date, as a
+// NULL reads. Any other text must be the number itself. Both readers of columns, the
+// fetched fields and the rows read one by one, go through these.
+namespace {
+
+// `parse` reads the trimmed text; `kind` names the number in the error.
+template <typename Parse>
+auto numberFromText(QByteArrayView text, const char *kind, Parse parse) -> decltype(parse(text, nullptr))
+{
+    const QByteArrayView t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const auto n = parse(t, &ok);
+    if (!ok)
+        throw DbError(
+            QStringLiteral("\"%1\" nije ispravna %2 vrednost").arg(QString::fromUtf8(text), QLatin1String(kind)));
+    return n;
+}
+
+qint64 integerFromText(QByteArrayView text)
+{
+    return numberFromText(text, "celobrojna", [](QByteArrayView t, bool *ok) { return qint64(t.toLongLong(ok)); });
+}
+
+double floatFromText(QByteArrayView text)
+{
+    return numberFromText(text, "brojna", [](QByteArrayView t, bool *ok) { return t.toDouble(ok); });
+}
+
+// An ISO date-time text, else its number as a stored date (0 when it is none).
+QDateTime dateTimeFromText(QByteArrayView text)
+{
+    if (text.trimmed().isEmpty())
+        return QDateTime();
+    const QDateTime dt = QDateTime::fromString(QString::fromUtf8(text), Qt::ISODate);
+    return dt.isValid() ? dt : dbdate::fromStored(text.toDouble());
+}
+
+}  // namespace
+
 // ---- dates -----------------------------------------------------------------
 
 namespace dbdate {
@@ -119,8 +163,9 @@ void DbConnection::open()
     }
     m_db = db;
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
-    // Readers then never block the writer, nor the writer readers. Where the file cannot
-    // take it (read-only media) the program goes on with the file's own journal.
+    // Readers then never block the writer, nor the writer readers; every commit is copied
+    // into the file itself at once (see checkpoint()). Where the file cannot take it
+    // (read-only media) the program goes on with the file's own journal.
     sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
 }
 
@@ -159,6 +204,18 @@ void DbConnection::exec(const char *sql)
     }
 }
 
+void DbConnection::checkpoint()
+{
+    if (!m_db)
+        return;
+    // Waits, as any statement does, for another program still reading what was there
+    // before the commit. Where it reads beyond the wait, the rest of the log goes into
+    // the file with the next commit or the close: what was committed stays committed.
+    const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+        fail(QString());
+}
+
 void DbConnection::fail(const QString &what) const
 {
     const QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("Baza nije otvorena.");
@@ -192,6 +249,7 @@ void DbTransaction::CommitRetaining()
         return;
     m_connection.exec("COMMIT");
     m_active = false;  // the next statement begins the next transaction
+    m_connection.checkpoint();
 }
 
 void DbTransaction::Rollback()
@@ -243,13 +301,8 @@ qint64 DbField::asLargeInt() const
         return 0;
     if (m_value->typeId() == QMetaType::Double)
         return dbdate::wholeNumber(m_value->toDouble());
-    if (m_value->typeId() == QMetaType::QString) {
-        bool ok = false;
-        const qint64 v = m_value->toString().trimmed().toLongLong(&ok);
-        if (!ok)
-            throw DbError(QStringLiteral("\"%1\" nije ispravna celobrojna vrednost").arg(m_value->toString()));
-        return v;
-    }
+    if (m_value->typeId() == QMetaType::QString)
+        return integerFromText(m_value->toString().toUtf8());
     return m_value->toLongLong();
 }
 
@@ -257,13 +310,8 @@ double DbField::asFloat() const
 {
     if (isNull())
         return 0;
-    if (m_value->typeId() == QMetaType::QString) {
-        bool ok = false;
-        const double v = m_value->toString().trimmed().toDouble(&ok);
-        if (!ok)
-            throw DbError(QStringLiteral("\"%1\" nije ispravna brojna vrednost").arg(m_value->toString()));
-        return v;
-    }
+    if (m_value->typeId() == QMetaType::QString)
+        return floatFromText(m_value->toString().toUtf8());
     return m_value->toDouble();
 }
 
@@ -271,11 +319,8 @@ QDateTime DbField::asDateTime() const
 {
     if (isNull())
         return QDateTime();
-    if (m_value->typeId() == QMetaType::QString) {
-        const QDateTime dt = QDateTime::fromString(m_value->toString(), Qt::ISODate);
-        if (dt.isValid())
-            return dt;
-    }
+    if (m_value->typeId() == QMetaType::QString)
+        return dateTimeFromText(m_value->toString().toUtf8());
     return dbdate::fromStored(m_value->toDouble());
 }
 
@@ -377,14 +422,7 @@ qint64 DbRow::asInt64(int c) const
     case SQLITE_NULL: return 0;
     case SQLITE_INTEGER: return sqlite3_value_int64(v);
     case SQLITE_FLOAT: return dbdate::wholeNumber(sqlite3_value_double(v));
-    default: {
-        const QByteArrayView text = valueText(v);
-        bool ok = false;
-        const qint64 n = text.trimmed().toLongLong(&ok);
-        if (!ok)
-            throw DbError(QStringLiteral("\"%1\" nije ispravna celobrojna vrednost").arg(QString::fromUtf8(text)));
-        return n;
-    }
+    default: return integerFromText(valueText(v));
     }
 }
 
@@ -395,14 +433,7 @@ double DbRow::asDouble(int c) const
     case SQLITE_NULL: return 0;
     case SQLITE_INTEGER:
     case SQLITE_FLOAT: return sqlite3_value_double(v);
-    default: {
-        const QByteArrayView text = valueText(v);
-        bool ok = false;
-        const double d = text.trimmed().toDouble(&ok);
-        if (!ok)
-            throw DbError(QStringLiteral("\"%1\" nije ispravna brojna vrednost").arg(QString::fromUtf8(text)));
-        return d;
-    }
+    default: return floatFromText(valueText(v));
     }
 }
 
@@ -413,14 +444,7 @@ QDate DbRow::asDate(int c) const
     case SQLITE_NULL: return QDate();
     case SQLITE_INTEGER:
     case SQLITE_FLOAT: return dbdate::dateFromStored(sqlite3_value_double(v));
-    default: {
-        // An ISO date-time text, else its number (0 when it is none), as DbField reads it.
-        const QByteArrayView text = valueText(v);
-        const QDateTime dt = QDateTime::fromString(QString::fromUtf8(text), Qt::ISODate);
-        if (dt.isValid())
-            return dt.date();
-        return dbdate::dateFromStored(text.toDouble());
-    }
+    default: return dateTimeFromText(valueText(v)).date();
     }
 }
 

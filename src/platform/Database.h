@@ -43,6 +43,9 @@ public:
     // Runs a statement without parameters or result (BEGIN, COMMIT, ...).
     void exec(const char *sql);
     [[noreturn]] void fail(const QString &what) const;
+    // Copies the committed pages of the write-ahead log into the database file, so that
+    // a copy of baza.db alone (a backup) holds every commit.
+    void checkpoint();
     // How long a statement waits for a database that another connection holds busy.
     void setBusyTimeout(int ms);
 
@@ -65,7 +68,8 @@ public:
     // Called before every statement that writes: the first one after a commit opens the
     // transaction (taking the write lock at once). Reads outside it run on their own.
     void startIfNeeded();
-    // Makes everything since the last commit permanent; the next statement opens a new transaction.
+    // Makes everything since the last commit permanent, in the database file itself; the
+    // next statement opens a new transaction.
     void CommitRetaining();
     // Throws away what no commit has made permanent.
     void Rollback();

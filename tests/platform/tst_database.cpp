@@ -267,6 +267,69 @@ private slots:
         QVERIFY(!q->active());
     }
 
+    // Text that another program left in a number or date column: blank text reads as a
+    // NULL does (0, no date), other text that is no number is an error; the fetched
+    // fields and the rows read one by one follow the same rule.
+    void textInNumberColumns_data()
+    {
+        QTest::addColumn<QString>("kolona");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("greska");
+        QTest::newRow("integer, empty") << "sif_pl"
+                                        << "" << false;
+        QTest::newRow("integer, blanks") << "id_statusa"
+                                         << "  " << false;
+        QTest::newRow("integer, no number") << "sif_pl"
+                                            << "x2" << true;
+        QTest::newRow("real, empty") << "iznos"
+                                     << "" << false;
+        QTest::newRow("real, tab") << "iznos"
+                                   << "\t" << false;
+        QTest::newRow("real, no number") << "iznos"
+                                         << "x2" << true;
+        QTest::newRow("date, empty") << "datum"
+                                     << "" << false;
+        QTest::newRow("date, blanks") << "d_valute"
+                                      << " " << false;
+    }
+    void textInNumberColumns()
+    {
+        QFETCH(QString, kolona);
+        QFETCH(QString, tekst);
+        QFETCH(bool, greska);
+        testdb::exec(dir->database(), "insert into nalozi (id_vrste) values (1)");
+        testdb::exec(dir->database(), "update nalozi set " + kolona + "=?", {tekst});
+        QCOMPARE(testdb::scalar(dir->database(), "select typeof(" + kolona + ") from nalozi"), QString("text"));
+        const bool datum = kolona == "datum" || kolona == "d_valute";
+
+        q->SQL << "select " + kolona + " from nalozi";
+        q->Open();
+        const DbField f = q->fieldAt(0);
+        QVERIFY(!f.isNull());
+        if (greska) {
+            QVERIFY_THROWS_EXCEPTION(DbError, f.asLargeInt());
+            QVERIFY_THROWS_EXCEPTION(DbError, f.asFloat());
+        } else if (datum) {
+            QVERIFY(!f.asDateTime().isValid());
+            QVERIFY(!f.asDate().isValid());
+            QCOMPARE(f.asString(), QString());
+        } else {
+            QCOMPARE(f.asLargeInt(), 0);
+            QCOMPARE(f.asFloat(), 0.0);
+        }
+        q->ForEachRow({}, [&](const DbRow &r) {
+            if (greska) {
+                QVERIFY_THROWS_EXCEPTION(DbError, r.asInt64(0));
+                QVERIFY_THROWS_EXCEPTION(DbError, r.asDouble(0));
+            } else if (datum) {
+                QVERIFY(!r.asDate(0).isValid());
+            } else {
+                QCOMPARE(r.asInt64(0), 0);
+                QCOMPARE(r.asDouble(0), 0.0);
+            }
+        });
+    }
+
     void rowReaderParametersAndColumns()
     {
         testdb::exec(dir->database(), "insert into nalozi (id_vrste, platilac, iznos) values (1, 'Ana', 1.5)");
