@@ -4,6 +4,7 @@
 
 #include <QTimeZone>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -147,6 +148,23 @@ QDate dateFromStored(double stored)
 
 // ---- connection -------------------------------------------------------------
 
+namespace {
+
+// SQLite's message; where the system refused a file operation (a full disk, a file that
+// cannot be opened) the file's name and the system's own reason go with it, as
+// "…/baza.db: disk I/O error (No space left on device)".
+QString errorText(sqlite3 *db, const QString &fileName)
+{
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    const int sys = sqlite3_system_errno(db);
+    if (sys == 0 || (code != SQLITE_IOERR && code != SQLITE_FULL && code != SQLITE_CANTOPEN))
+        return msg;
+    return QStringLiteral("%1: %2 (%3)").arg(fileName, msg, QString::fromLocal8Bit(std::strerror(sys)));
+}
+
+}  // namespace
+
 DbConnection::~DbConnection() { close(); }
 
 void DbConnection::open()
@@ -157,9 +175,9 @@ void DbConnection::open()
     const int rc =
         sqlite3_open_v2(DatabaseName.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        const QString msg = db ? errorText(db, DatabaseName) : QStringLiteral("out of memory");
         sqlite3_close(db);
-        throw DbError(QStringLiteral("%1: %2").arg(DatabaseName, msg));
+        throw DbError(msg.startsWith(DatabaseName) ? msg : QStringLiteral("%1: %2").arg(DatabaseName, msg));
     }
     m_db = db;
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
@@ -198,7 +216,7 @@ void DbConnection::exec(const char *sql)
         throw DbError(QStringLiteral("Baza nije otvorena."));
     char *err = nullptr;
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));
+        const QString msg = errorText(m_db, DatabaseName);  // the same message as err
         sqlite3_free(err);
         throw DbError(msg);
     }
@@ -218,7 +236,7 @@ void DbConnection::checkpoint()
 
 void DbConnection::fail(const QString &what) const
 {
-    const QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("Baza nije otvorena.");
+    const QString msg = m_db ? errorText(m_db, DatabaseName) : QStringLiteral("Baza nije otvorena.");
     throw DbError(what.isEmpty() ? msg : what + QStringLiteral(": ") + msg);
 }
 

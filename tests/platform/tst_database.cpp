@@ -4,6 +4,7 @@
 
 #include "ScriptedPrompts.h"
 #include "TestDatabase.h"
+#include "TmpfsMount.h"
 
 #include <QFile>
 #include <QtTest>
@@ -404,6 +405,51 @@ private slots:
         q->SQL.clear();
         q->SQL << "select * from nalozi where id=:id";
         QVERIFY_THROWS_EXCEPTION(DbError, q->Open());  // parameter never set
+    }
+
+    // A full disk names the file and the system's reason, whether it stops the open
+    // (no room for the shared-memory file) or a write.
+    void fullDiskNamesFileAndReason()
+    {
+        TmpfsMount disk(512 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        cleanup();
+        const QString path = disk.file("baza.db");
+        QVERIFY(QFile::copy(TestProgramDir().database(), path));
+
+        DbConnection full;
+        full.DatabaseName = path;
+        DbTransaction ft(full);
+        DbQuery fq(full, ft);
+        full.open();
+        fq.SQL << "insert into komitenti (naziv) values (:naziv)";
+        disk.fill();
+        try {
+            fq.paramByName("naziv").setAsString(QString(200000, 'x'));
+            fq.ExecSQL();
+            ft.CommitRetaining();
+            QFAIL("the write was reported as done");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().startsWith(path + ": ") && e.message().endsWith("(No space left on device)"),
+                     qPrintable(e.message()));
+        }
+        full.close();
+
+        // Started again on the full disk: the log files have no room.
+        DbConnection again;
+        again.DatabaseName = path;
+        DbTransaction at(again);
+        DbQuery aq(again, at);
+        try {
+            again.open();
+            aq.SQL << "select count(*) as n from komitenti";
+            aq.Open();
+            QFAIL("the read was reported as done");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().startsWith(path + ": ") && e.message().endsWith("(No space left on device)"),
+                     qPrintable(e.message()));
+        }
     }
 
     // A failed action leaves nothing behind: what it ran before the failing statement
