@@ -151,15 +151,17 @@ QDate dateFromStored(double stored)
 namespace {
 
 // SQLite's message; where the system refused a file operation (a full disk, a file that
-// cannot be opened) the file's name and the system's own reason go with it, as
-// "…/baza.db: disk I/O error (No space left on device)".
+// cannot be opened) the file's name goes with it, and the system's own reason where SQLite
+// kept one, as "…/baza.db: disk I/O error (No space left on device)".
 QString errorText(sqlite3 *db, const QString &fileName)
 {
     const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
     const int code = sqlite3_extended_errcode(db) & 0xff;
     const int sys = sqlite3_system_errno(db);
-    if (sys == 0 || (code != SQLITE_IOERR && code != SQLITE_FULL && code != SQLITE_CANTOPEN))
+    if (code != SQLITE_IOERR && code != SQLITE_FULL && code != SQLITE_CANTOPEN)
         return msg;
+    if (sys == 0)  // SQLite keeps no reason of the system's for a full disk
+        return QStringLiteral("%1: %2").arg(fileName, msg);
     return QStringLiteral("%1: %2 (%3)").arg(fileName, msg, QString::fromLocal8Bit(std::strerror(sys)));
 }
 
@@ -227,11 +229,10 @@ void DbConnection::checkpoint()
     if (!m_db)
         return;
     // Waits, as any statement does, for another program still reading what was there
-    // before the commit. Where it reads beyond the wait, the rest of the log goes into
-    // the file with the next commit or the close: what was committed stays committed.
-    const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
-    if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
-        fail(QString());
+    // before the commit. Where it reads beyond the wait, or the file cannot grow (a full
+    // disk), the rest of the log goes into the file with the next commit or the close:
+    // what was committed stays committed, and the command that committed it stays done.
+    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
 }
 
 void DbConnection::fail(const QString &what) const

@@ -452,6 +452,47 @@ private slots:
         }
     }
 
+    // The log has room for a commit that the file itself cannot take in (it would grow on
+    // a full disk): the command stays done, the change waits in the log and reaches the
+    // file once there is room again.
+    void commitWhoseCopyIntoTheFileFails()
+    {
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        cleanup();
+        const QString path = disk.file("baza.db");
+        QVERIFY(QFile::copy(TestProgramDir().database(), path));
+        {
+            DbConnection full;
+            full.DatabaseName = path;
+            DbTransaction ft(full);
+            DbQuery fq(full, ft);
+            full.open();
+            const auto write = [&](const char *sql, const QString &text) {
+                fq.Close();
+                fq.SQL = QStringList{sql};
+                fq.paramByName("t").setAsString(text);
+                fq.ExecSQL();
+                ft.CommitRetaining();
+            };
+            write("insert into komitenti (id, naziv) values (1, :t)", QString(200000, 'a'));
+            write("update komitenti set naziv=:t where id=1", QString(200000, 'b'));  // a long log
+            disk.fill();
+            write("insert into komitenti (id, naziv) values (2, :t)", QString(100000, 'c'));
+            QVERIFY(QFileInfo(path + "-wal").size() > 0);
+            QVERIFY(QFile::remove(disk.file("filler")));
+        }
+        DbConnection again;
+        again.DatabaseName = path;
+        DbTransaction at(again);
+        DbQuery aq(again, at);
+        again.open();
+        aq.SQL << "select length(naziv) as n from komitenti where id=2";
+        aq.Open();
+        QCOMPARE(aq.fieldByName("n").asInteger(), 100000);
+    }
+
     // A failed action leaves nothing behind: what it ran before the failing statement
     // is rolled back before the error dialog shows; earlier commits stay.
     void failedActionIsRolledBack()
