@@ -85,8 +85,6 @@ XmlScanner::Token XmlScanner::next()
         }
         const char *p = m_pos + 1;
         if (p < m_end && (*p == '?' || *p == '!')) {
-            if (m_moreFollows && m_end - p < 8)
-                return cutOff(start);  // too short to tell a CDATA section from a comment
             if (m_end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0) {
                 const char *close = find(p + 8, m_end, "]]>");
                 if (close == m_end && m_moreFollows)
