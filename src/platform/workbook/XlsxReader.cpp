@@ -105,10 +105,9 @@ qsizetype utf16Length(QByteArrayView utf8)
 // Reads `part` in pieces as they are inflated: scan.feed(bytes, more) takes the whole
 // tokens of `bytes` and returns how many bytes they hold, or -1 to stop reading; the
 // cut-off rest waits for the next piece. A text left unfinished beyond kLongestToken goes to
-// scan.longText() with the characters its first megabyte holds (a text of fewer than a
-// cell's most there is none a workbook holds); it throws, or the rest of the text is left
-// out. Any other token that long is a damaged part. False when the scan stopped the
-// reading.
+// scan.longText() with the number of characters in its first megabyte (a workbook's text
+// has far more there than a cell's most); it throws, or the rest of the text is left out.
+// Any other token that long is a damaged part. False when the scan stopped the reading.
 template <typename Scan>
 bool readInPieces(const ZipArchive &zip, const QString &part, Scan &scan)
 {
