@@ -10,13 +10,19 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// The import ends at cell (red, kolona) for the reason `zasto`.
+[[noreturn]] void prekinut(int red, int kolona, const QString &zasto)
+{
+    throw UvozGreska(QString::fromUtf8("Red %1, kolona %2: %3. Uvoz je prekinut i nijedan red nije upisan.")
+                         .arg(red)
+                         .arg(kolona)
+                         .arg(zasto));
+}
+
 [[noreturn]] void neispravna(const CellValue &c, const QString &ocekivano, int red, int kolona)
 {
     const QString vrednost = c.kind == CellValue::Kind::Text ? c.text : QString::number(c.number, 'g', 15);
-    throw UvozGreska(QString::fromUtf8("Red %1, kolona %2: \"%3\" nije %4. Uvoz je prekinut i nijedan red nije upisan.")
-                         .arg(red)
-                         .arg(kolona)
-                         .arg(vrednost, ocekivano));
+    prekinut(red, kolona, QStringLiteral("\"%1\" nije %2").arg(vrednost, ocekivano));
 }
 
 // The cells of a row, counted from 1; cells beyond the row's last one are empty.
@@ -30,14 +36,18 @@ const CellValue &celija(const std::vector<CellValue> &red, int kolona)
 template <typename Red>
 void citajRedove(const QString &fileName, int prvi, int kolona, const QLocale &lokal, Red &&uRedu)
 {
-    workbook::readFirstSheet(fileName, kPoslednjiRedUvoza, kolona, [&](int red, const std::vector<CellValue> &c) {
-        if (red < prvi)
+    try {
+        workbook::readFirstSheet(fileName, kPoslednjiRedUvoza, kolona, [&](int red, const std::vector<CellValue> &c) {
+            if (red < prvi)
+                return true;
+            if (CelijaKaoTekst(celija(c, 1), lokal).isEmpty())
+                return false;
+            uRedu(red, c);
             return true;
-        if (CelijaKaoTekst(celija(c, 1), lokal).isEmpty())
-            return false;
-        uRedu(red, c);
-        return true;
-    });
+        });
+    } catch (const workbook::CellTooLong &e) {
+        prekinut(e.row, e.column, QString::fromUtf8("tekst je duži od %1 znakova").arg(workbook::kMostCellText));
+    }
 }
 
 }  // namespace

@@ -63,6 +63,40 @@ ws.append(["  razmaci  ", None, None, None, 2.5])
 wb.save(sys.argv[1])
 )";
 
+// argv: output file, "inline" or "shared". Clients; the third cell of row 2 holds 32768
+// characters, inline or as a shared string. openpyxl cuts texts at 32767 characters and
+// writes them inline, so the sheet is changed after it has been written. (No double quote
+// in the script: moc reads it as a plain string literal.)
+const char *const kDugacak = R"(
+import sys, zipfile, openpyxl
+path, how = sys.argv[1], sys.argv[2]
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.append(['Prvi', 'Niš', 'Ulica 1', '1', 18000])
+ws.append(['Drugi', 'Niš', 'DUGACAK', '2', 18000])
+wb.save(path)
+with zipfile.ZipFile(path) as z:
+    parts = {n: z.read(n) for n in z.namelist()}
+text = ('ž' * 32768).encode()
+cell = b'<c r=\x22C2\x22 t=\x22inlineStr\x22><is><t>DUGACAK</t></is></c>'
+sheet = parts['xl/worksheets/sheet1.xml']
+assert cell in sheet
+if how == 'inline':
+    sheet = sheet.replace(b'DUGACAK', text)
+else:
+    sheet = sheet.replace(cell, b'<c r=\x22C2\x22 t=\x22s\x22><v>0</v></c>')
+    parts['xl/sharedStrings.xml'] = b'<sst><si><t>' + text + b'</t></si></sst>'
+    parts['xl/_rels/workbook.xml.rels'] = parts['xl/_rels/workbook.xml.rels'].replace(
+        b'</Relationships>',
+        b'<Relationship Id=\x22rIdS\x22 Target=\x22sharedStrings.xml\x22 '
+        b'Type=\x22http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\x22/>'
+        b'</Relationships>')
+parts['xl/worksheets/sheet1.xml'] = sheet
+with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:
+    for n, b in parts.items():
+        z.writestr(n, b)
+)";
+
 const QLocale kSrpski(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
 
 QString fixture(const TestProgramDir &dir, const QString &ext, const QJsonArray &rows)
@@ -273,6 +307,34 @@ private slots:
         c.transakcije.CommitRetaining();  // the next command's commit finds nothing pending
         QCOMPARE(scalar(dir, "select count(*) from komitenti"), QString("0"));
         QCOMPARE(scalar(dir, "select count(*) from nalozi"), QString("0"));
+    }
+
+    // A text longer than a workbook's cell holds ends the import the same way, inline or
+    // shared.
+    void longTextRefused_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("inline") << "inline";
+        QTest::newRow("shared") << "shared";
+    }
+    void longTextRefused()
+    {
+        QFETCH(QString, how);
+        TestProgramDir dir;
+        const QString file = dir.file(QStringLiteral("dugacak.xlsx"));
+        python::run(QString::fromUtf8(kDugacak), {file, how});
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        try {
+            UveziKomitenteIzFajla(file, baza, kSrpski);
+            QFAIL("no error");
+        } catch (const UvozGreska &e) {
+            QCOMPARE(e.message(),
+                     QString::fromUtf8("Red 2, kolona 3: tekst je duži od 32767 znakova. Uvoz je "
+                                       "prekinut i nijedan red nije upisan."));
+        }
+        c.transakcije.CommitRetaining();
+        QCOMPARE(scalar(dir, "select count(*) from komitenti"), QString("0"));
     }
 
     // A database failure part-way leaves nothing pending either.

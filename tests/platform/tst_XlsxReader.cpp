@@ -1,11 +1,15 @@
 // The .xlsx reader on sheets larger than the pieces it inflates at a time: every row read
 // once and in order whatever piece its end falls in, with and without a namespace prefix;
-// a reader that stops early; a sheet damaged in the middle.
+// a reader that stops early; a sheet damaged in the middle. Hostile files: texts longer
+// than a cell may hold, inline and shared; parts that inflate to hundreds of megabytes from
+// a small file, read in little memory; row numbers that are no row's.
 #include "platform/workbook/SheetReader.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <zip.h>
 
 using workbook::CellValue;
@@ -35,38 +39,150 @@ QByteArray bigSheet(const QByteArray &prefix)
     return sheet + "</" + p + "sheetData></" + p + "worksheet>";
 }
 
-void writeXlsx(const QString &file, const QByteArray &sheet)
+// A part's bytes: `head`, then `fill` `count` times, then `tail`. They are made as libzip
+// compresses them, so a part that inflates to hundreds of megabytes costs the test no
+// such memory.
+struct Part
 {
-    QByteArray strings = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
-    for (int i = 0; i < 7; ++i)
-        strings += "<si><t>" + sharedText(i).toUtf8() + "</t></si>";
-    strings += "</sst>";
+    Part(QByteArray head = {}, qint64 count = 0, char fill = ' ', QByteArray tail = {})
+        : head(std::move(head)), count(count), fill(fill), tail(std::move(tail))
+    {}
+    QByteArray head;
+    qint64 count;
+    char fill;
+    QByteArray tail;
 
-    const QByteArray parts[][2] = {
-        {"xl/workbook.xml",
-         "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
-         "<sheet name=\"List\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+    qint64 size() const { return head.size() + count + tail.size(); }
+};
+
+struct PartSource
+{
+    Part part;
+    qint64 at = 0;
+};
+
+zip_int64_t readPart(void *state, void *data, zip_uint64_t len, zip_source_cmd_t cmd)
+{
+    auto *s = static_cast<PartSource *>(state);
+    const Part &p = s->part;
+    switch (cmd) {
+    case ZIP_SOURCE_OPEN: s->at = 0; return 0;
+    case ZIP_SOURCE_READ: {
+        auto *out = static_cast<char *>(data);
+        const qint64 n = std::min<qint64>(qint64(len), p.size() - s->at);
+        for (qint64 done = 0; done < n;) {
+            const qint64 at = s->at + done;
+            qint64 k;
+            if (at < p.head.size()) {
+                k = std::min(n - done, p.head.size() - at);
+                std::memcpy(out + done, p.head.constData() + at, size_t(k));
+            } else if (at < p.head.size() + p.count) {
+                k = std::min(n - done, p.head.size() + p.count - at);
+                std::memset(out + done, p.fill, size_t(k));
+            } else {
+                k = n - done;
+                std::memcpy(out + done, p.tail.constData() + (at - p.head.size() - p.count), size_t(k));
+            }
+            done += k;
+        }
+        s->at += n;
+        return n;
+    }
+    case ZIP_SOURCE_CLOSE: return 0;
+    case ZIP_SOURCE_STAT: {
+        auto *st = static_cast<zip_stat_t *>(data);
+        zip_stat_init(st);
+        st->size = zip_uint64_t(p.size());
+        st->valid |= ZIP_STAT_SIZE;
+        return sizeof(*st);
+    }
+    case ZIP_SOURCE_FREE: delete s; return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_FREE, ZIP_SOURCE_ERROR, -1);
+    default: return -1;
+    }
+}
+
+const QByteArray kMain = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+const QByteArray kWorkbook = "<workbook " + kMain
+    + " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+      "<sheet name=\"List\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+
+// The shared strings part of `texts`.
+QByteArray sst(const QStringList &texts)
+{
+    QByteArray strings = "<sst " + kMain + ">";
+    for (const QString &t : texts)
+        strings += "<si><t>" + t.toUtf8() + "</t></si>";
+    return strings + "</sst>";
+}
+
+QByteArray sevenStrings()
+{
+    QStringList texts;
+    for (int i = 0; i < 7; ++i)
+        texts << sharedText(i);
+    return sst(texts);
+}
+
+void writeXlsx(const QString &file, const Part &sheet, const Part &strings = {sevenStrings()},
+               const Part &workbookPart = {kWorkbook})
+{
+    const std::pair<const char *, Part> parts[] = {
+        {"xl/workbook.xml", workbookPart},
         {"xl/_rels/workbook.xml.rels",
-         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-         "<Relationship Id=\"rId1\" "
-         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-         "Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" "
-         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
-         "Target=\"sharedStrings.xml\"/></Relationships>"},
+         {"<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" "
+          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+          "Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" "
+          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
+          "Target=\"sharedStrings.xml\"/></Relationships>"}},
         {"xl/sharedStrings.xml", strings},
         {"xl/worksheets/sheet1.xml", sheet}};
     int error = 0;
     zip_t *z = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     QVERIFY(z);
-    for (const auto &part : parts) {
-        zip_source_t *src = zip_source_buffer(z, part[1].constData(), zip_uint64_t(part[1].size()), 0);
-        QVERIFY(src && zip_file_add(z, part[0].constData(), src, ZIP_FL_OVERWRITE) >= 0);
+    for (const auto &[name, part] : parts) {
+        zip_source_t *src = zip_source_function(z, readPart, new PartSource{part});
+        const zip_int64_t i = src ? zip_file_add(z, name, src, ZIP_FL_OVERWRITE) : -1;
+        QVERIFY(i >= 0);
+        QCOMPARE(zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_DEFLATE, 1), 0);
     }
     QCOMPARE(zip_close(z), 0);
 }
 
+// A sheet of the given rows' XML.
+QByteArray sheetOf(const QByteArray &rows)
+{
+    return "<worksheet " + kMain + "><sheetData>" + rows + "</sheetData></worksheet>";
+}
+
+// The rows read from `file`, columns 1-3; a read that fails rethrows.
+std::vector<std::vector<CellValue>> readAll(const QString &file, int maxRows = 10)
+{
+    std::vector<std::vector<CellValue>> rows;
+    workbook::readXlsxFirstSheet(file, maxRows, 3, [&](int, const std::vector<CellValue> &cells) {
+        rows.push_back(cells);
+        return true;
+    });
+    return rows;
+}
+
+qint64 statusKb(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Part)
 
 class TestXlsxReader : public QObject
 {
@@ -85,7 +201,7 @@ private slots:
     {
         QFETCH(QByteArray, prefix);
         const QString file = dir.filePath(QStringLiteral("rows%1.xlsx").arg(prefix.size()));
-        writeXlsx(file, bigSheet(prefix));
+        writeXlsx(file, {bigSheet(prefix)});
         int expected = 1;
         workbook::readXlsxFirstSheet(file, kRows + 5, 3, [&](int r, const std::vector<CellValue> &cells) {
             if (r > kRows) {  // after the last row: empty rows up to the limit
@@ -110,7 +226,7 @@ private slots:
     void stopsWhenTold()
     {
         const QString file = dir.filePath(QStringLiteral("stop.xlsx"));
-        writeXlsx(file, bigSheet({}));
+        writeXlsx(file, {bigSheet({})});
         int last = 0;
         workbook::readXlsxFirstSheet(file, kRows, 3, [&](int r, const std::vector<CellValue> &) {
             last = r;
@@ -125,8 +241,8 @@ private slots:
     {
         const QString file = dir.filePath(QStringLiteral("outside.xlsx"));
         writeXlsx(file,
-                  "<worksheet><sheetData><row r=\"1\"><v>5</v><is><t>x</t></is><c r=\"B1\"><v>7</v></c>"
-                  "<c r=\"ZZZZZZZZZZZZZZZZ1\"><v>8</v></c></row></sheetData></worksheet>");
+                  {"<worksheet><sheetData><row r=\"1\"><v>5</v><is><t>x</t></is><c r=\"B1\"><v>7</v></c>"
+                   "<c r=\"ZZZZZZZZZZZZZZZZ1\"><v>8</v></c></row></sheetData></worksheet>"});
         std::vector<CellValue> first;
         workbook::readXlsxFirstSheet(file, 1, 3, [&](int, const std::vector<CellValue> &cells) {
             first = cells;
@@ -140,7 +256,7 @@ private slots:
     void damagedSheet()
     {
         const QString file = dir.filePath(QStringLiteral("damaged.xlsx"));
-        writeXlsx(file, bigSheet({}));
+        writeXlsx(file, {bigSheet({})});
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QByteArray bytes = f.readAll();
@@ -157,6 +273,168 @@ private slots:
                                      return true;
                                  }));
         QVERIFY(rows < kRows);
+    }
+
+    // A cell's text is at most 32767 characters (UTF-16 units), however it is written; a
+    // longer one is refused naming its row and column. A shared text that long which no
+    // cell uses does no harm.
+    void textLength_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QStringList>("strings");
+        QTest::addColumn<int>("row");  // the refused cell's; 0: read, its text `length` long
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("length");
+        const QByteArray first = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
+        const auto inlineCell = [&](const QString &t) {
+            return first + "<row r=\"2\"><c r=\"C2\" t=\"inlineStr\"><is><t>" + t.toUtf8() + "</t></is></c></row>";
+        };
+        const QString most(32767, QLatin1Char('a'));
+        const QString tooLong(32768, QLatin1Char('a'));
+        QTest::newRow("inline, the most") << inlineCell(most) << QStringList() << 0 << 0 << 32767;
+        QTest::newRow("inline, one more") << inlineCell(tooLong) << QStringList() << 2 << 3 << 0;
+        QTest::newRow("inline, 32767 two-byte characters")
+            << inlineCell(QString(32767, QChar(0x0436))) << QStringList() << 0 << 0 << 32767;
+        QTest::newRow("inline, 16384 characters beyond the basic plane")  // two units each
+            << inlineCell(QString::fromUcs4(std::u32string(16384, U'\U0001F600').c_str())) << QStringList() << 2 << 3
+            << 0;
+        QTest::newRow("inline, 32767 entities")
+            << inlineCell(QString(32767, QLatin1Char('&')).toHtmlEscaped()) << QStringList() << 0 << 0 << 32767;
+        QTest::newRow("inline, runs together one more") << first + "<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><r><t>"
+                + QByteArray(20000, 'a') + "</t></r><r><t>" + QByteArray(12768, 'b') + "</t></r></is></c></row>"
+                                                        << QStringList() << 2 << 2 << 0;
+        QTest::newRow("cell text (str), one more")
+            << first + "<row r=\"5\"><c r=\"A5\" t=\"str\"><f>A1</f><v>" + tooLong.toUtf8() + "</v></c></row>"
+            << QStringList() << 5 << 1 << 0;
+        QTest::newRow("column not read, one more")
+            << first + "<row r=\"2\"><c r=\"H2\" t=\"str\"><v>" + tooLong.toUtf8() + "</v></c></row>" << QStringList()
+            << 2 << 8 << 0;
+        QTest::newRow("shared, the most") << first + "<row r=\"2\"><c r=\"C2\" t=\"s\"><v>1</v></c></row>"
+                                          << QStringList{"x", most} << 0 << 0 << 32767;
+        QTest::newRow("shared, one more") << first + "<row r=\"3\"><c r=\"B3\" t=\"s\"><v>1</v></c></row>"
+                                          << QStringList{"x", tooLong} << 3 << 2 << 0;
+        QTest::newRow("shared, runs together one more")
+            << first + "<row r=\"3\"><c r=\"B3\" t=\"s\"><v>0</v></c></row>"
+            << QStringList{"<r><t>" + QString(20000, QLatin1Char('a')) + "</t></r><r><t>"
+                           + QString(12768, QLatin1Char('b')) + "</t></r>"}
+            << 3 << 2 << 0;
+        QTest::newRow("shared, one more, used by no cell")
+            << first + "<row r=\"2\"><c r=\"C2\" t=\"s\"><v>0</v></c></row>" << QStringList{"kratak", tooLong} << 0 << 0
+            << 6;
+    }
+    void textLength()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(QStringList, strings);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, length);
+        const QString file = dir.filePath(QStringLiteral("long.xlsx"));
+        QStringList items;
+        for (const QString &s : strings)  // a plain text or the XML of runs
+            items << (s.startsWith(QLatin1String("<r>")) ? s : QStringLiteral("<t>") + s + QStringLiteral("</t>"));
+        QByteArray sstPart = "<sst " + kMain + ">";
+        for (const QString &i : items)
+            sstPart += "<si>" + i.toUtf8() + "</si>";
+        writeXlsx(file, {sheetOf(rows)}, {sstPart + "</sst>"});
+        try {
+            const auto read = readAll(file);
+            QCOMPARE(row, 0);
+            QVERIFY(read.size() >= 2 && !read[1].empty());
+            QCOMPARE(read[1].back().text.size(), length);
+        } catch (const workbook::CellTooLong &e) {
+            QCOMPARE(e.row, row);
+            QCOMPARE(e.column, column);
+            QVERIFY(e.message().contains(QStringLiteral("32767")));
+        }
+    }
+
+    // A small file whose part inflates to hundreds of megabytes is read in little memory and
+    // time: a text in a value is refused once it is longer than a cell may hold, text that is
+    // not a value is left out, a tag that long is a damaged file, and so is a workbook part.
+    void inflatesToHundredsOfMegabytes_data()
+    {
+        QTest::addColumn<Part>("sheet");
+        QTest::addColumn<Part>("strings");
+        QTest::addColumn<Part>("workbookPart");
+        QTest::addColumn<int>("row");  // the refused cell's; 0: a damaged file; -1: read, A1 = 5
+        QTest::addColumn<int>("column");
+        constexpr qint64 kSize = 160 << 20;
+        const Part ok5{sheetOf("<row r=\"1\"><c r=\"A1\"><v>5</v></c></row>")};
+        const QByteArray start = "<worksheet " + kMain + "><sheetData><row r=\"1\"><c r=\"A1\"><v>5</v></c></row>";
+        const QByteArray end = "</sheetData></worksheet>";
+        QTest::newRow("inline text") << Part{start + "<row r=\"2\"><c r=\"C2\" t=\"inlineStr\"><is><t>", kSize, 'a',
+                                             "</t></is></c></row>" + end}
+                                     << Part{sevenStrings()} << Part{kWorkbook} << 2 << 3;
+        QTest::newRow("shared text") << Part{start + "<row r=\"4\"><c r=\"B4\" t=\"s\"><v>1</v></c></row>" + end}
+                                     << Part{"<sst><si><t>kratak</t></si><si><t>", kSize, 'a', "</t></si></sst>"}
+                                     << Part{kWorkbook} << 4 << 2;
+        QTest::newRow("formula text") << Part{"<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><f>", kSize, 'a',
+                                              "</f><v>5</v></c></row>" + end}
+                                      << Part{sevenStrings()} << Part{kWorkbook} << -1 << 0;
+        QTest::newRow("blanks between rows")
+            << Part{start, kSize, ' ', "<row r=\"2\"><c r=\"A2\"><v>6</v></c></row>" + end} << Part{sevenStrings()}
+            << Part{kWorkbook} << -1 << 0;
+        QTest::newRow("attribute") << Part{"<worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"", kSize, '1',
+                                           "\"><v>5</v></c></row>" + end}
+                                   << Part{sevenStrings()} << Part{kWorkbook} << 0 << 0;
+        QTest::newRow("workbook part") << ok5 << Part{sevenStrings()}
+                                       << Part{kWorkbook.chopped(11), kSize, ' ', "</workbook>"} << 0 << 0;
+    }
+    void inflatesToHundredsOfMegabytes()
+    {
+        QFETCH(Part, sheet);
+        QFETCH(Part, strings);
+        QFETCH(Part, workbookPart);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        const QString file = dir.filePath(QStringLiteral("bomb.xlsx"));
+        writeXlsx(file, sheet, strings, workbookPart);
+        QVERIFY(QFileInfo(file).size() < 2 * 1024 * 1024);
+
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        const bool peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;  // VmHWM back to VmRSS
+        clear.close();
+        const qint64 before = statusKb(peakReset ? "VmRSS:" : "VmHWM:");
+        QElapsedTimer time;
+        time.start();
+        try {
+            const auto read = readAll(file);
+            QCOMPARE(row, -1);
+            QVERIFY(!read.empty() && !read[0].empty());
+            QCOMPARE(read[0][0].number, 5.0);
+        } catch (const workbook::CellTooLong &e) {
+            QCOMPARE(e.row, row);
+            QCOMPARE(e.column, column);
+        } catch (const workbook::WorkbookError &e) {
+            QVERIFY2(row == 0, qPrintable(e.message()));
+        }
+        const qint64 grown = statusKb("VmHWM:") - before;
+        qInfo("%lld ms, peak memory %lld MB above the start", time.elapsed(), grown / 1024);
+        QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 MB").arg(grown / 1024)));
+    }
+
+    // A row number that is not a positive number (too large for one, negative, zero, empty)
+    // is a damaged file, not the next row.
+    void badRowNumber_data()
+    {
+        QTest::addColumn<QByteArray>("r");
+        for (const char *r : {"2147483648", "4294967299", "-5", "0", "", "7x"})
+            QTest::newRow(r) << QByteArray(r);
+    }
+    void badRowNumber()
+    {
+        QFETCH(QByteArray, r);
+        const QString file = dir.filePath(QStringLiteral("row.xlsx"));
+        writeXlsx(file,
+                  {sheetOf("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"" + r
+                           + "\"><c r=\"A2\"><v>2</v></c></row>")});
+        try {
+            readAll(file);
+            QFAIL("read");
+        } catch (const workbook::WorkbookError &e) {
+            QVERIFY2(e.message().contains(QString::fromUtf8(r)), qPrintable(e.message()));
+        }
     }
 };
 

@@ -28,7 +28,9 @@ struct CellValue
 // last filled one may be missing; an empty row has none); returns false to stop.
 using RowHandler = std::function<bool(int row, const std::vector<CellValue> &cells)>;
 
-// Reads rows 1 to at most maxRows of the first worksheet, columns 1 to maxColumns.
+// Reads rows 1 to at most maxRows of the first worksheet, columns 1 to maxColumns. In an
+// .xlsx, a cell of the rows read whose text is longer than kMostCellText throws
+// CellTooLong, whichever its column.
 void readFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler);
 
 // The two readers (readFirstSheet picks one).

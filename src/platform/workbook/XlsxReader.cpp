@@ -2,12 +2,15 @@
 // its relationships (xl/_rels/workbook.xml.rels) give the first sheet's part, and
 // xl/sharedStrings.xml holds the texts that cells of type "s" refer to by number. The
 // two small parts are read with QXmlStreamReader; the shared strings and the sheet, which
-// grow with the data, with XmlScanner.
+// grow with the data, are inflated in pieces and read with XmlScanner as the pieces come,
+// so that what is held at a time is the texts kept and one piece, whatever size the
+// parts inflate to.
 #include "platform/workbook/SheetReader.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <charconv>
 
 #include "platform/workbook/XmlScanner.h"
@@ -82,73 +85,145 @@ Parts findParts(const ZipArchive &zip, const QString &fileName)
     return parts;
 }
 
-// The texts up to the end tag of the element just started, from token t on (texts of
-// child elements included).
-QString restOfElement(XmlScanner &xml, XmlScanner::Token t)
+// The longest token (tag, comment, text) held unfinished while the next piece is inflated:
+// far beyond any a workbook holds (a cell's longest text written as character references
+// is some 300 KB).
+constexpr qsizetype kLongestToken = 8 << 20;
+
+// Characters (UTF-16 units, as the limit counts them) of UTF-8 bytes.
+qsizetype utf16Length(QByteArrayView utf8)
 {
-    QString text;
-    for (int depth = 1;; t = xml.next()) {
-        switch (t) {
-        case XmlScanner::Token::Start: ++depth; break;
-        case XmlScanner::Token::End:
-            if (--depth == 0)
-                return text;
-            break;
-        case XmlScanner::Token::Text: text += xml.text(); break;
-        case XmlScanner::Token::End_of_document: return text;
+    qsizetype n = 0;
+    for (const char c : utf8) {
+        const auto u = uchar(c);
+        n += (u & 0xC0) != 0x80;  // a character starts here
+        n += u >= 0xF0;  // beyond the basic plane: two units
+    }
+    return n;
+}
+
+// Reads `part` in pieces as they are inflated: scan.feed(bytes, more) takes the whole
+// tokens of `bytes` and returns how many bytes they hold, or -1 to stop reading; the
+// cut-off rest waits for the next piece. A text left unfinished beyond kLongestToken goes to
+// scan.longText() with the number of characters in its first megabyte (a workbook's text
+// has far more there than a cell's most); it throws, or the rest of the text is left out.
+// Any other token that long is a damaged part. False when the scan stopped the reading.
+template <typename Scan>
+bool readInPieces(const ZipArchive &zip, const QString &part, Scan &scan)
+{
+    ZipPartStream stream(zip, part);
+    QByteArray buffer;
+    bool leavingOut = false;  // the rest of a long text, up to the next tag
+    for (bool more = true; more;) {
+        more = stream.appendNext(buffer);
+        if (leavingOut) {
+            const qsizetype lt = buffer.indexOf('<');
+            leavingOut = lt < 0;
+            buffer.remove(0, leavingOut ? buffer.size() : lt);
+        }
+        const qsizetype taken = scan.feed(buffer, more);
+        if (taken < 0)
+            return false;
+        buffer.remove(0, taken);
+        if (buffer.size() > kLongestToken) {
+            if (buffer.startsWith('<'))
+                notReadable(zip.fileName(), QStringLiteral("deo %1 je oštećen").arg(part));
+            scan.longText(XmlScanner::decode(QByteArrayView(buffer).first(1 << 20)).size());
+            buffer.clear();
+            leavingOut = true;
         }
     }
+    return true;
 }
 
-QString elementText(XmlScanner &xml) { return restOfElement(xml, xml.next()); }
-
-// The same; when the element holds one text needing no decoding, `plain` gets its bytes
-// and the result is empty.
-QString elementText(XmlScanner &xml, QByteArrayView &plain)
+// The texts of the shared strings part; a text longer than a cell may hold is kept as a
+// mark, for the cell that uses it to be refused.
+struct SharedStrings
 {
-    plain = QByteArrayView();
-    XmlScanner::Token t = xml.next();
-    if (t != XmlScanner::Token::Text)
-        return restOfElement(xml, t);
-    const QByteArrayView bytes = xml.plainText();
-    QString text = bytes.isNull() ? xml.text() : QString();
-    t = xml.next();
-    if (t == XmlScanner::Token::End) {
-        plain = bytes;
-        return text;
-    }
-    if (!bytes.isNull())
-        text = XmlScanner::decode(bytes);
-    return text + restOfElement(xml, t);
-}
+    std::vector<QString> texts;
+    std::vector<size_t> tooLong;  // positions, ascending
+
+    bool isTooLong(size_t i) const { return std::binary_search(tooLong.begin(), tooLong.end(), i); }
+};
 
 // The texts of <si> items: the <t> texts of the item and its runs, phonetic runs left out.
-std::vector<QString> sharedStrings(const ZipArchive &zip, const QString &part)
+class SharedStringsScan
 {
-    std::vector<QString> strings;
-    if (part.isEmpty() || !zip.has(part))
-        return strings;
-    const QByteArray data = zip.read(part);
-    XmlScanner xml(data);
-    QString current;
-    for (;;) {
-        switch (xml.next()) {
-        case XmlScanner::Token::Start:
-            if (xml.name() == "si")
-                current.clear();
-            else if (xml.name() == "rPh")
-                xml.skipElement();
-            else if (xml.name() == "t")
-                current += elementText(xml);
-            break;
-        case XmlScanner::Token::End:
-            if (xml.name() == "si")
-                strings.push_back(current);
-            break;
-        case XmlScanner::Token::Text: break;
-        case XmlScanner::Token::End_of_document: return strings;
+public:
+    explicit SharedStringsScan(const QString &fileName) : m_fileName(fileName) {}
+
+    SharedStrings strings;
+
+    qsizetype feed(QByteArrayView bytes, bool more)
+    {
+        XmlScanner xml(bytes, more);
+        for (;;) {
+            switch (xml.next()) {
+            case XmlScanner::Token::Start:
+                if (xml.name() == "si") {
+                    m_current.clear();
+                    m_tooLong = false;
+                } else if (xml.name() == "rPh") {
+                    m_phonetic = true;
+                } else if (xml.name() == "t") {
+                    m_inText = !m_phonetic;
+                }
+                break;
+            case XmlScanner::Token::End:
+                if (xml.name() == "t") {
+                    m_inText = false;
+                } else if (xml.name() == "rPh") {
+                    m_phonetic = false;
+                } else if (xml.name() == "si") {
+                    if (m_tooLong)
+                        strings.tooLong.push_back(strings.texts.size());
+                    strings.texts.push_back(m_current);
+                }
+                break;
+            case XmlScanner::Token::Text:
+                if (m_inText)
+                    add(xml.text());
+                break;
+            case XmlScanner::Token::End_of_document: return xml.consumed();
+            }
         }
     }
+
+    void longText(qsizetype characters)
+    {
+        if (!m_inText || m_tooLong)
+            return;  // not a text, or one already too long: left out
+        if (m_current.size() + characters <= kMostCellText)
+            notReadable(m_fileName, QStringLiteral("deljeni tekst %1 je oštećen").arg(strings.texts.size()));
+        m_tooLong = true;
+        m_current.clear();
+    }
+
+private:
+    void add(const QString &text)
+    {
+        if (m_tooLong)
+            return;
+        m_current += text;
+        if (m_current.size() > kMostCellText) {
+            m_tooLong = true;
+            m_current.clear();
+        }
+    }
+
+    const QString &m_fileName;
+    QString m_current;
+    bool m_tooLong = false;
+    bool m_inText = false;
+    bool m_phonetic = false;
+};
+
+SharedStrings sharedStrings(const ZipArchive &zip, const QString &part)
+{
+    SharedStringsScan scan(zip.fileName());
+    if (!part.isEmpty() && zip.has(part))
+        readInPieces(zip, part, scan);
+    return std::move(scan.strings);
 }
 
 constexpr int kNoColumn = 1 << 20;
@@ -174,63 +249,220 @@ int columnOf(QByteArrayView ref)
 // text itself (str, inlineStr, b, e, d; a rich text's <t> runs too).
 enum class Type { Number, Shared, Text };
 
-// The value of the <v> or <t> element just started.
-CellValue readValue(XmlScanner &xml, Type type, const std::vector<QString> &strings, const QString &fileName, int row)
+// The rows of a sheet, handed over as their ends are read.
+class SheetScan
 {
-    QByteArrayView plain;
-    QString text = elementText(xml, plain);
-    QByteArray decoded;
-    if (plain.isNull() && type != Type::Text) {
-        decoded = text.trimmed().toUtf8();
-        plain = decoded;
-    }
-    CellValue v;
-    switch (type) {
-    case Type::Shared: {
-        qint64 i = -1;
-        const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), i);
-        if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || i < 0 || size_t(i) >= strings.size())
-            notReadable(fileName, QStringLiteral("neispravan broj teksta u redu %1").arg(row));
-        v.kind = CellValue::Kind::Text;
-        v.text = strings[size_t(i)];
-        break;
-    }
-    case Type::Number: {
-        const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), v.number);
-        const bool ok = r.ec == std::errc() && r.ptr == plain.data() + plain.size();
-        v.kind = ok ? CellValue::Kind::Number : CellValue::Kind::Empty;
-        break;
-    }
-    case Type::Text:
-        v.kind = CellValue::Kind::Text;
-        v.text = plain.isNull() ? std::move(text) : QString::fromUtf8(plain);
-        break;
-    }
-    return v;
-}
+public:
+    SheetScan(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler,
+              const SharedStrings &strings)
+        : m_fileName(fileName), m_maxRows(maxRows), m_maxColumns(maxColumns), m_handler(handler), m_strings(strings)
+    {}
 
-// Whether the "row>" at `at` ends an end tag: "</row>", or "</x:row>" with a prefix.
-bool closesRow(const QByteArray &xml, qsizetype at)
-{
-    qsizetype p = at;
-    if (p > 0 && xml[p - 1] == ':') {  // back over the prefix
-        --p;
-        while (p > 0 && xml[p - 1] != '/' && xml[p - 1] != '<' && xml[p - 1] != '>')
-            --p;
+    qsizetype feed(QByteArrayView bytes, bool more)
+    {
+        XmlScanner xml(bytes, more);
+        for (;;) {
+            switch (xml.next()) {
+            case XmlScanner::Token::Start: start(xml); break;
+            case XmlScanner::Token::End:
+                if (!end(xml.name()))
+                    return -1;
+                break;
+            case XmlScanner::Token::Text:
+                if (m_inValue)
+                    addText(xml);
+                break;
+            case XmlScanner::Token::End_of_document:
+                if (!m_plain.isNull()) {  // the bytes go with this piece: the value keeps a copy
+                    m_text = QString::fromUtf8(m_plain);
+                    m_plain = QByteArrayView();
+                }
+                return xml.consumed();
+            }
+        }
     }
-    return p >= 2 && xml[p - 1] == '/' && xml[p - 2] == '<';
-}
 
-// The end of the last complete row in `xml`: just after its last row end tag; 0 when it
-// holds none. A sheet's XML holds "<" only as markup, so a cell's text cannot mislead
-// the search.
-qsizetype afterLastRow(const QByteArray &xml)
-{
-    for (qsizetype at = xml.lastIndexOf("row>"); at > 0; at = xml.lastIndexOf("row>", at - 1))
-        if (closesRow(xml, at))
-            return at + 4;
-    return 0;
-}
+    void longText(qsizetype characters)
+    {
+        if (!m_inValue)
+            return;  // not a value: left out
+        if (m_cellLength + m_text.size() + characters > kMostCellText)
+            throw CellTooLong(m_fileName, m_row, m_column);
+        notReadable(m_fileName, QStringLiteral("ćelija u redu %1 je oštećena").arg(m_row));
+    }
+
+    // The rows after the last one are empty.
+    void finish() { deliver(m_delivered + 1, {}); }
+
+private:
+    void start(const XmlScanner &xml)
+    {
+        const QByteArrayView name = xml.name();
+        if (name == "row") {
+            m_row = rowNumber(xml.attribute("r"));
+            if (m_row <= m_delivered)
+                m_row = m_delivered + 1;
+            m_cells.clear();
+            m_column = 0;
+            m_inRow = true;
+        } else if (!m_inRow) {
+            return;
+        } else if (name == "c") {
+            const int c = columnOf(xml.attribute("r"));
+            m_column = c > 0 ? c : m_column + 1;
+            const QByteArrayView t = xml.attribute("t");
+            m_type = t.isEmpty() || t == "n" ? Type::Number : t == "s" ? Type::Shared : Type::Text;
+            m_cellLength = 0;
+        } else if ((name == "v" || name == "t") && !m_phonetic) {
+            m_inValue = true;
+            m_run = name == "t";
+            m_text.clear();
+            m_plain = QByteArrayView();
+        } else if (name == "rPh") {
+            m_phonetic = true;  // a phonetic run: not the value
+        }
+    }
+
+    bool end(QByteArrayView name)
+    {
+        if (name == "row") {
+            m_inRow = false;
+            return deliver(m_row, m_cells);
+        }
+        if (m_inValue && (name == "v" || name == "t")) {
+            m_inValue = false;
+            put(value());
+        } else if (name == "rPh") {
+            m_phonetic = false;
+        }
+        return true;
+    }
+
+    // The row number of a row's r attribute; the next row when it has none.
+    int rowNumber(QByteArrayView r) const
+    {
+        if (r.isNull())
+            return m_row + 1;
+        int n = 0;
+        const auto [end, ec] = std::from_chars(r.data(), r.data() + r.size(), n);
+        if (ec != std::errc() || end != r.data() + r.size() || n < 1)
+            notReadable(m_fileName,
+                        QStringLiteral("neispravan broj reda \"%1\"")
+                            .arg(QString::fromUtf8(r.first(std::min<qsizetype>(r.size(), 20)))));
+        return n;
+    }
+
+    void addText(const XmlScanner &xml)
+    {
+        if (m_plain.isNull() && m_text.isEmpty()) {
+            m_plain = xml.plainText();
+            if (m_plain.isNull())
+                m_text = xml.text();
+            return;
+        }
+        if (!m_plain.isNull()) {
+            m_text = QString::fromUtf8(m_plain);
+            m_plain = QByteArrayView();
+        }
+        m_text += xml.text();
+    }
+
+    // The value of the <v> or <t> element just ended.
+    CellValue value()
+    {
+        const Type type = m_run ? Type::Text : m_type;
+        QByteArrayView plain = m_plain;
+        m_plain = QByteArrayView();
+        // A single value is longer than the limit only when it has more bytes than that; the
+        // runs of a rich text count together.
+        const qsizetype size = plain.isNull() ? m_text.size() : plain.size();
+        if (m_run || size > kMostCellText) {
+            m_cellLength += plain.isNull() ? size : utf16Length(plain);
+            if (m_cellLength > kMostCellText)
+                throw CellTooLong(m_fileName, m_row, m_column);
+        }
+        QByteArray decoded;
+        if (plain.isNull() && type != Type::Text) {
+            decoded = m_text.trimmed().toUtf8();
+            plain = decoded;
+        }
+        CellValue v;
+        switch (type) {
+        case Type::Shared: {
+            qint64 i = -1;
+            const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), i);
+            if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || i < 0
+                || size_t(i) >= m_strings.texts.size())
+                notReadable(m_fileName, QStringLiteral("neispravan broj teksta u redu %1").arg(m_row));
+            if (m_strings.isTooLong(size_t(i)))
+                throw CellTooLong(m_fileName, m_row, m_column);
+            v.kind = CellValue::Kind::Text;
+            v.text = m_strings.texts[size_t(i)];
+            break;
+        }
+        case Type::Number: {
+            const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), v.number);
+            const bool ok = r.ec == std::errc() && r.ptr == plain.data() + plain.size();
+            v.kind = ok ? CellValue::Kind::Number : CellValue::Kind::Empty;
+            break;
+        }
+        case Type::Text:
+            v.kind = CellValue::Kind::Text;
+            v.text = plain.isNull() ? std::move(m_text) : QString::fromUtf8(plain);
+            break;
+        }
+        return v;
+    }
+
+    void put(CellValue v)
+    {
+        // A value outside a cell (a damaged sheet) or beyond the columns asked for is left out.
+        if (m_column < 1 || m_column > m_maxColumns || (v.kind == CellValue::Kind::Text && v.text.isEmpty()))
+            return;
+        if (m_cells.size() < size_t(m_column))
+            m_cells.resize(size_t(m_column));
+        CellValue &cell = m_cells[size_t(m_column) - 1];
+        if (m_run && cell.kind == CellValue::Kind::Text)
+            cell.text += v.text;  // the next run of a rich inline text
+        else
+            cell = std::move(v);
+    }
+
+    // Hands over the rows up to `upTo`: the empty ones in between, then the row read.
+    bool deliver(int upTo, const std::vector<CellValue> &withCells)
+    {
+        static const std::vector<CellValue> none;
+        while (m_delivered + 1 < upTo) {
+            if (m_delivered + 1 > m_maxRows || !m_handler(++m_delivered, none))
+                return false;
+        }
+        if (upTo > m_maxRows)
+            return false;
+        m_delivered = upTo;
+        return m_handler(upTo, withCells);
+    }
+
+    const QString &m_fileName;
+    const int m_maxRows;
+    const int m_maxColumns;
+    const RowHandler &m_handler;
+    const SharedStrings &m_strings;
+
+    std::vector<CellValue> m_cells;
+    int m_row = 0;  // the row being read
+    int m_delivered = 0;  // rows handed over so far
+    int m_column = 0;  // the cell's column
+    Type m_type = Type::Number;
+    bool m_inRow = false;
+    bool m_inValue = false;  // in a <v> or <t>
+    bool m_run = false;  // the value is a <t>
+    bool m_phonetic = false;  // in an <rPh>
+    qsizetype m_cellLength = 0;  // characters of the cell's runs so far
+    // The value's text so far: its bytes in the piece at hand while they need no decoding,
+    // else decoded.
+    QByteArrayView m_plain;
+    QString m_text;
+};
 
 }  // namespace
 
@@ -238,92 +470,10 @@ void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, co
 {
     const ZipArchive zip(fileName);
     const Parts parts = findParts(zip, fileName);
-    const std::vector<QString> strings = sharedStrings(zip, parts.sharedStrings);
-
-    std::vector<CellValue> cells;
-    const std::vector<CellValue> none;
-    int row = 0;  // the row being read
-    int delivered = 0;  // rows handed over so far
-    int column = 0;  // the cell's column
-    Type type = Type::Number;
-    bool inRow = false;
-
-    // Hands over the rows up to `upTo`: the empty ones in between, then the row read.
-    const auto deliver = [&](int upTo, const std::vector<CellValue> &withCells) -> bool {
-        while (delivered + 1 < upTo) {
-            if (delivered + 1 > maxRows || !handler(++delivered, none))
-                return false;
-        }
-        if (upTo > maxRows)
-            return false;
-        delivered = upTo;
-        return handler(upTo, withCells);
-    };
-    const auto put = [&](CellValue v, bool run) {
-        // A value outside a cell (a damaged sheet) or beyond the columns asked for is left out.
-        if (column < 1 || column > maxColumns || (v.kind == CellValue::Kind::Text && v.text.isEmpty()))
-            return;
-        if (cells.size() < size_t(column))
-            cells.resize(size_t(column));
-        CellValue &cell = cells[size_t(column) - 1];
-        if (run && cell.kind == CellValue::Kind::Text)
-            cell.text += v.text;  // the next run of a rich inline text
-        else
-            cell = std::move(v);
-    };
-
-    // Scans whole rows; false when the handler has had enough.
-    const auto scan = [&](QByteArrayView rows) -> bool {
-        XmlScanner xml(rows);
-        for (;;) {
-            const XmlScanner::Token token = xml.next();
-            if (token == XmlScanner::Token::End_of_document)
-                return true;
-            if (token == XmlScanner::Token::Start) {
-                const QByteArrayView name = xml.name();
-                if (name == "row") {
-                    const QByteArrayView r = xml.attribute("r");
-                    row = r.isEmpty() ? row + 1 : r.toInt();
-                    if (row <= delivered)
-                        row = delivered + 1;
-                    cells.clear();
-                    column = 0;
-                    inRow = true;
-                } else if (!inRow) {
-                    continue;
-                } else if (name == "c") {
-                    const int c = columnOf(xml.attribute("r"));
-                    column = c > 0 ? c : column + 1;
-                    const QByteArrayView t = xml.attribute("t");
-                    type = t.isEmpty() || t == "n" ? Type::Number : t == "s" ? Type::Shared : Type::Text;
-                } else if (name == "v" || name == "t") {
-                    const bool run = name == "t";
-                    put(readValue(xml, run ? Type::Text : type, strings, fileName, row), run);
-                } else if (name == "f" || name == "rPh") {
-                    xml.skipElement();  // a formula's text, a phonetic run: not the value
-                }
-            } else if (token == XmlScanner::Token::End && xml.name() == "row") {
-                inRow = false;
-                if (!deliver(row, cells))
-                    return false;
-            }
-        }
-    };
-
-    // The sheet grows with the data (some 60 MB of XML for 100000 rows): it is inflated in
-    // pieces while the rows already there are read, a piece's whole rows at a time.
-    ZipPartStream stream(zip, parts.sheet);
-    QByteArray xml;
-    for (bool more = true; more;) {
-        more = stream.appendNext(xml);
-        const qsizetype end = more ? afterLastRow(xml) : xml.size();
-        if (end == 0)
-            continue;  // no row ends in what is there yet
-        if (!scan(QByteArrayView(xml.constData(), end)))
-            return;
-        xml.remove(0, end);
-    }
-    deliver(delivered + 1, none);  // the rows after the last one are empty
+    const SharedStrings strings = sharedStrings(zip, parts.sharedStrings);
+    SheetScan scan(fileName, maxRows, maxColumns, handler, strings);
+    if (readInPieces(zip, parts.sheet, scan))
+        scan.finish();
 }
 
 }  // namespace workbook

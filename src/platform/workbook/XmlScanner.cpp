@@ -36,7 +36,9 @@ void appendUtf8(QString &out, QByteArrayView raw)
 
 }  // namespace
 
-XmlScanner::XmlScanner(QByteArrayView xml) : m_pos(xml.constData()), m_end(xml.constData() + xml.size()) {}
+XmlScanner::XmlScanner(QByteArrayView xml, bool moreFollows)
+    : m_begin(xml.constData()), m_pos(m_begin), m_end(m_begin + xml.size()), m_moreFollows(moreFollows)
+{}
 
 QByteArrayView XmlScanner::localName(QByteArrayView qualified)
 {
@@ -52,6 +54,13 @@ QByteArrayView XmlScanner::attribute(QByteArrayView localName) const
     return QByteArrayView();
 }
 
+XmlScanner::Token XmlScanner::cutOff(const char *start)
+{
+    m_pos = start;
+    m_end = start;  // the next call ends there too
+    return Token::End_of_document;
+}
+
 XmlScanner::Token XmlScanner::next()
 {
     if (m_pendingEnd) {
@@ -61,10 +70,14 @@ XmlScanner::Token XmlScanner::next()
     for (;;) {
         if (m_pos >= m_end)
             return Token::End_of_document;
+        const char *const start = m_pos;
         if (*m_pos != '<') {
             const char *lt = static_cast<const char *>(std::memchr(m_pos, '<', size_t(m_end - m_pos)));
-            if (!lt)
+            if (!lt) {
+                if (m_moreFollows)
+                    return cutOff(start);
                 lt = m_end;
+            }
             m_text = QByteArrayView(m_pos, lt - m_pos);
             m_pos = lt;
             m_cdata = false;
@@ -74,6 +87,8 @@ XmlScanner::Token XmlScanner::next()
         if (p < m_end && (*p == '?' || *p == '!')) {
             if (m_end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0) {
                 const char *close = find(p + 8, m_end, "]]>");
+                if (close == m_end && m_moreFollows)
+                    return cutOff(start);
                 m_text = QByteArrayView(p + 8, close - (p + 8));
                 m_pos = close == m_end ? m_end : close + 3;
                 m_cdata = true;
@@ -82,6 +97,8 @@ XmlScanner::Token XmlScanner::next()
             const char *close = m_end - p >= 3 && std::memcmp(p, "!--", 3) == 0 ? find(p, m_end, "-->")
                 : *p == '?'                                                     ? find(p, m_end, "?>")
                                                                                 : find(p, m_end, ">");
+            if (close == m_end && m_moreFollows)
+                return cutOff(start);
             m_pos = close == m_end ? m_end : close + (*p == '!' && p[1] == '-' ? 3 : *p == '?' ? 2 : 1);
             continue;
         }
@@ -94,6 +111,8 @@ XmlScanner::Token XmlScanner::next()
         m_name = localName(QByteArrayView(nameStart, p - nameStart));
         if (endTag) {
             const char *gt = static_cast<const char *>(std::memchr(p, '>', size_t(m_end - p)));
+            if (!gt && m_moreFollows)
+                return cutOff(start);
             m_pos = gt ? gt + 1 : m_end;
             return Token::End;
         }
@@ -102,6 +121,8 @@ XmlScanner::Token XmlScanner::next()
             while (p < m_end && isSpace(*p))
                 ++p;
             if (p >= m_end) {
+                if (m_moreFollows)
+                    return cutOff(start);
                 m_pos = m_end;
                 return Token::Start;
             }
@@ -111,6 +132,8 @@ XmlScanner::Token XmlScanner::next()
             }
             if (*p == '/') {
                 const char *gt = static_cast<const char *>(std::memchr(p, '>', size_t(m_end - p)));
+                if (!gt && m_moreFollows)
+                    return cutOff(start);
                 m_pos = gt ? gt + 1 : m_end;
                 m_pendingEnd = true;
                 return Token::Start;
@@ -122,27 +145,17 @@ XmlScanner::Token XmlScanner::next()
             while (p < m_end && (isSpace(*p) || *p == '='))
                 ++p;
             if (p >= m_end || (*p != '"' && *p != '\''))
-                continue;  // an attribute without a value: leave it out
+                continue;  // an attribute without a value: leave it out (or cut off: see above)
             const char quote = *p++;
             const char *vs = p;
             const char *ve = static_cast<const char *>(std::memchr(p, quote, size_t(m_end - p)));
-            if (!ve)
+            if (!ve) {
+                if (m_moreFollows)
+                    return cutOff(start);
                 ve = m_end;
+            }
             m_attributes.emplace_back(attrName, QByteArrayView(vs, ve - vs));
             p = ve < m_end ? ve + 1 : m_end;
-        }
-    }
-}
-
-void XmlScanner::skipElement()
-{
-    int depth = 1;
-    while (depth > 0) {
-        switch (next()) {
-        case Token::Start: ++depth; break;
-        case Token::End: --depth; break;
-        case Token::Text: break;
-        case Token::End_of_document: return;
         }
     }
 }

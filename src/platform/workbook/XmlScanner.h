@@ -7,6 +7,10 @@
 //
 // QXmlStreamReader reads such parts at about 20 MB/s; a worksheet of 100000 rows holds
 // some 60 MB of XML, which this scanner reads an order of magnitude faster.
+//
+// A part read in pieces is scanned with `moreFollows`: a token that runs into the end of
+// the bytes at hand (a tag, comment or text not yet closed) is not given, and consumed()
+// tells where it starts, so that it can be scanned again once the next piece is there.
 #pragma once
 
 #include <QByteArray>
@@ -22,7 +26,7 @@ class XmlScanner
 public:
     enum class Token { Start, End, Text, End_of_document };
 
-    explicit XmlScanner(QByteArrayView xml);
+    explicit XmlScanner(QByteArrayView xml, bool moreFollows = false);
 
     Token next();
 
@@ -39,8 +43,8 @@ public:
     {
         return m_cdata || m_text.contains('&') || m_text.contains('\r') ? QByteArrayView() : m_text;
     }
-    // Skips to the end tag matching the start tag just read.
-    void skipElement();
+    // The bytes taken by the tokens given so far.
+    qsizetype consumed() const { return m_pos - m_begin; }
 
     // Entities and character references replaced, line ends normalised to LF.
     static QString decode(QByteArrayView raw);
@@ -48,8 +52,13 @@ public:
 private:
     static QByteArrayView localName(QByteArrayView qualified);
 
+    // End_of_document for a token that starts at `start` and is cut off by the end.
+    Token cutOff(const char *start);
+
+    const char *m_begin;
     const char *m_pos;
     const char *m_end;
+    bool m_moreFollows;
     QByteArrayView m_name;
     QByteArrayView m_text;
     std::vector<std::pair<QByteArrayView, QByteArrayView>> m_attributes;

@@ -38,6 +38,8 @@ QByteArray ZipArchive::read(const QString &part) const
     zip_stat_init(&st);
     if (zip_stat(m_zip, name.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
         notReadable(m_fileName, QStringLiteral("nema dela %1").arg(part));
+    if (st.size > kLargestWholePart)
+        notReadable(m_fileName, QStringLiteral("deo %1 je prevelik").arg(part));
     zip_file_t *f = zip_fopen(m_zip, name.constData(), 0);
     if (!f)
         notReadable(m_fileName, QString::fromLocal8Bit(zip_strerror(m_zip)));

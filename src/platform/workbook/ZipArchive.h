@@ -26,7 +26,9 @@ public:
     ZipArchive &operator=(const ZipArchive &) = delete;
 
     bool has(const QString &part) const;
+    // A small part, whole; one that inflates to more than kLargestWholePart is refused.
     QByteArray read(const QString &part) const;
+    static constexpr quint64 kLargestWholePart = 16 << 20;
 
     const QString &fileName() const { return m_fileName; }
     zip *handle() const { return m_zip; }
