@@ -41,9 +41,10 @@ void TKorPozivaNaBr::FormShow()
 
 void TKorPozivaNaBr::BitBtn1Click()
 {
-    // A model field still holding a text that is no number said so when it was left;
-    // its last value must not be taken for what it shows.
-    if (!mod_2->isTextValid()) {
+    // A model field still holding a text that is no number (one out of range too): its
+    // last value must not be taken for what it shows. The field says so, also when
+    // "Primeni" is pressed by its shortcut without leaving it.
+    if (!mod_2->checkText()) {
         mod_2->setFocus();
         return;
     }

@@ -2,6 +2,7 @@
 #include "data/BazaRegistara.h"
 #include "dialogs/TAddNalogPrenos.h"
 #include "platform/Database.h"
+#include "platform/widgets/EmptyDateKeys.h"
 #include "platform/widgets/TDateTimePicker.h"
 #include "platform/widgets/TJLabeledFloatEdit.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
@@ -108,6 +109,7 @@ private slots:
 
     void cleanup()
     {
+        setPickersToday(QDate());
         prompts.reset();
         registri.reset();
         baza.reset();
@@ -603,32 +605,55 @@ private slots:
     }
 
     // The issue date carries a typed day past the end of its month into the next month;
-    // the value date stops at the month's last day. Typed as the user types, ended by
-    // Enter, which moves on to the next field.
+    // the value date stops at the month's last day; whatever month the picker held before,
+    // or today's when it was empty. Typed as the user types, ended by Enter, which moves on
+    // to the next field.
     void typedDayPastTheMonth_data()
     {
         QTest::addColumn<QString>("field");
+        QTest::addColumn<QDate>("held");
+        QTest::addColumn<QDate>("today");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QDate>("expected");
-        QTest::newRow("issue date, 29 February of a common year") << "datum"
-                                                                  << "29.02.23" << QDate(2023, 3, 1);
-        QTest::newRow("issue date, without separators") << "datum"
-                                                        << "290223" << QDate(2023, 3, 1);
-        QTest::newRow("issue date, 31 April") << "datum"
-                                              << "31.04.26" << QDate(2026, 5, 1);
-        QTest::newRow("issue date, 29 February of a leap year") << "datum"
-                                                                << "29.02.24" << QDate(2024, 2, 29);
-        QTest::newRow("value date does not carry") << "d_valuta"
-                                                   << "29.02.23" << QDate(2023, 2, 28);
+        const struct
+        {
+            const char *name;
+            QDate held;  // invalid: empty
+            QDate today;
+        } starts[] = {
+            {"held 15.07.2025", QDate(2025, 7, 15), QDate(2025, 7, 15)},
+            {"held 15.02.2023", QDate(2023, 2, 15), QDate(2025, 7, 15)},
+            {"held 15.04.2025", QDate(2025, 4, 15), QDate(2025, 7, 15)},
+            {"empty, today 14.02.2023", QDate(), QDate(2023, 2, 14)},
+        };
+        const struct
+        {
+            const char *typed;
+            QDate issue;  // datum carries
+            QDate value;  // d_valuta stops at the month's last day
+        } cases[] = {
+            {"29.02.23", QDate(2023, 3, 1), QDate(2023, 2, 28)},  {"290223", QDate(2023, 3, 1), QDate(2023, 2, 28)},
+            {"31.04.26", QDate(2026, 5, 1), QDate(2026, 4, 30)},  {"29.02.24", QDate(2024, 2, 29), QDate(2024, 2, 29)},
+            {"31.03.26", QDate(2026, 3, 31), QDate(2026, 3, 31)},
+        };
+        for (const char *field : {"datum", "d_valuta"})
+            for (const auto &start : starts)
+                for (const auto &c : cases)
+                    QTest::addRow("%s, %s: %s", field, start.name, c.typed)
+                        << QString::fromLatin1(field) << start.held << start.today << QString::fromLatin1(c.typed)
+                        << (QLatin1String(field) == QLatin1String("datum") ? c.issue : c.value);
     }
     void typedDayPastTheMonth()
     {
         QFETCH(QString, field);
+        QFETCH(QDate, held);
+        QFETCH(QDate, today);
         QFETCH(QString, typed);
         QFETCH(QDate, expected);
+        setPickersToday(today);
         auto d = makeDialog(1);
         auto *picker = validWithFocusIn<TDateTimePicker>(*d, field);
-        picker->setValue(QDate(2025, 7, 15));
+        picker->setValue(held);
         picker->setSelectedSection(QDateTimeEdit::DaySection);
         QTest::keyClicks(picker, typed);
         QTest::keyClick(picker, Qt::Key_Return);

@@ -160,6 +160,44 @@ private slots:
         QCOMPARE(d.mod_2->value(), 97);
     }
 
+    // "Primeni" pressed while the model field holds a text that is no model (a number out
+    // of range too): the message, once; the dialog stays open with the focus in the field
+    // and the text as typed. Clicked with the mouse, the field loses the focus before
+    // "Primeni" runs; its shortcut Alt+P presses it with the focus still in the field.
+    void pozivModelNijeBrojNaPrimeni_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("mouse");
+        for (bool mouse : {true, false}) {
+            const char *how = mouse ? "clicked" : "Alt+P";
+            QTest::addRow("above the range, %s", how) << "2147483648" << mouse;
+            QTest::addRow("below the range, %s", how) << "-2147483649" << mouse;
+            QTest::addRow("a lone minus, %s", how) << "-" << mouse;
+        }
+    }
+    void pozivModelNijeBrojNaPrimeni()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, mouse);
+        ScriptedPrompts prompts;
+        TKorPozivaNaBr d;
+        prikazi(d);
+        d.poz_2->setText("123");
+        typeText(d.mod_2, typed);
+        QCOMPARE(d.mod_2->text(), typed);
+        if (mouse)
+            QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        else
+            QTest::keyClick(d.mod_2, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(!prompts.messages().isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(prompts.messages(), QStringList{typed + " is not a valid number"});
+        QVERIFY(d.isVisible());
+        QVERIFY(d.result() != QDialog::Accepted);
+        QCOMPARE(QApplication::focusWidget(), d.mod_2);
+        QCOMPARE(d.mod_2->text(), typed);
+    }
+
     // "Primeni" is ignored while the reference is empty; closing the window cancels.
     void pozivBezPoziva()
     {

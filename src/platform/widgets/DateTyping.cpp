@@ -32,9 +32,22 @@ int sectionIndexOf(const QDateTimeEdit &picker, QDateTimeEdit::Section section)
     return -1;
 }
 
+std::optional<DateTyping::Run> run(const QDateTimeEdit &picker, QDateTimeEdit::Section section, const QString &text)
+{
+    return sectionRun(text, sectionIndexOf(picker, section), picker.sectionCount());
+}
+
 std::optional<DateTyping::Run> yearRun(const QDateTimeEdit &picker, const QString &text)
 {
-    return sectionRun(text, sectionIndexOf(picker, QDateTimeEdit::YearSection), picker.sectionCount());
+    return run(picker, QDateTimeEdit::YearSection, text);
+}
+
+// Whether the day's digits are all selected, so that a digit typed begins a new day.
+bool wholeDaySelected(const QDateTimeEdit &picker, const QLineEdit &edit)
+{
+    const std::optional<DateTyping::Run> day = run(picker, QDateTimeEdit::DaySection, edit.text());
+    return day && edit.hasSelectedText() && edit.selectionStart() <= day->start
+        && edit.selectionEnd() >= day->start + day->length;
 }
 
 // The year a two-digit year stands for.
@@ -92,11 +105,34 @@ bool DateTyping::typeZeroYear(const QDateTimeEdit &picker, QLineEdit &edit, QCha
     return false;
 }
 
+void DateTyping::typeSecondDayDigit(QDateTimeEdit &picker, QLineEdit &edit, const QString &digits)
+{
+    const int index = sectionIndexOf(picker, QDateTimeEdit::DaySection);
+    QString text = edit.text();
+    const std::optional<Run> day = sectionRun(text, index, picker.sectionCount());
+    if (!day)
+        return;
+    const int value = digits.toInt();
+    if (value < 1 || value > 31) {  // no month has such a day: the key changes nothing
+        m_dayDigits = digits.left(1);
+        return;
+    }
+    text.replace(day->start, day->length, digits);
+    m_typedDay = value;
+    edit.setText(text);  // a day past the end of the month shown is cut to its last day there
+    m_movedOn = index + 1 < picker.sectionCount();
+    if (m_movedOn)
+        picker.setSelectedSection(picker.sectionAt(index + 1));
+}
+
 bool DateTyping::keyPress(QDateTimeEdit &picker, QLineEdit &edit, QKeyEvent *event)
 {
     m_sectionBefore = picker.currentSection();
     const QString typed = event->text();
     m_digit = typed.size() == 1 && typed.at(0).isDigit();
+    const QString dayDigits = std::exchange(m_dayDigits, QString());
+    const bool inDay = m_digit && m_sectionBefore == QDateTimeEdit::DaySection;
+    m_firstDayDigit = inDay && dayDigits.isEmpty() && wholeDaySelected(picker, edit) ? typed.at(0) : QChar();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         endTyping(picker, edit);
         return false;
@@ -104,6 +140,13 @@ bool DateTyping::keyPress(QDateTimeEdit &picker, QLineEdit &edit, QKeyEvent *eve
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp
         || event->key() == Qt::Key_PageDown)
         m_typedDay = 0;  // the day is stepped, no longer the one typed
+    if (inDay && !dayDigits.isEmpty()) {
+        m_zeroYear = false;
+        m_movedOn = false;
+        typeSecondDayDigit(picker, edit, dayDigits + typed);
+        event->accept();
+        return true;
+    }
     const bool separator = typed.size() == 1 && (typed.at(0).isPunct() || typed.at(0).isSpace());
     const bool taken = (separator && m_movedOn)
         || (m_digit && m_sectionBefore == QDateTimeEdit::YearSection && typeZeroYear(picker, edit, typed.at(0)));
@@ -116,15 +159,24 @@ bool DateTyping::keyPress(QDateTimeEdit &picker, QLineEdit &edit, QKeyEvent *eve
     return taken;
 }
 
-void DateTyping::keyHandled(const QDateTimeEdit &picker)
+void DateTyping::keyHandled(QDateTimeEdit &picker)
 {
     m_movedOn = m_digit && picker.currentSection() != m_sectionBefore;
     if (!m_digit || m_sectionBefore != QDateTimeEdit::DaySection)
         return;
     const QString text = picker.text();
-    if (const std::optional<Run> day =
-            sectionRun(text, sectionIndexOf(picker, QDateTimeEdit::DaySection), picker.sectionCount()))
+    if (const std::optional<Run> day = run(picker, QDateTimeEdit::DaySection, text))
         m_typedDay = text.mid(day->start, day->length).toInt();
+    if (m_firstDayDigit.isNull() || (m_movedOn && m_firstDayDigit.digitValue() * 10 > 31))
+        return;
+    // The first digit of a day that a second one may complete. QDateTimeEdit moves on
+    // after a "3" when the month shown has no 30th and 31st day; the month typed next
+    // may have them.
+    m_dayDigits = m_firstDayDigit;
+    if (m_movedOn) {
+        picker.setSelectedSection(QDateTimeEdit::DaySection);
+        m_movedOn = false;
+    }
 }
 
 void DateTyping::focusOut(QDateTimeEdit &picker, QLineEdit &edit) { endTyping(picker, edit); }
@@ -132,6 +184,7 @@ void DateTyping::focusOut(QDateTimeEdit &picker, QLineEdit &edit) { endTyping(pi
 void DateTyping::endTyping(QDateTimeEdit &picker, QLineEdit &edit)
 {
     m_movedOn = m_zeroYear = false;
+    m_dayDigits.clear();
     completeYear(picker, edit);
     const int typed = std::exchange(m_typedDay, 0);
     const QDate shown = picker.date();
@@ -143,6 +196,8 @@ void DateTyping::endTyping(QDateTimeEdit &picker, QLineEdit &edit)
         day = QDate(shown.year(), shown.month(), typed);
     else if (m_carry)
         day = QDate(shown.year(), shown.month(), 1).addDays(typed - 1);
+    else  // the month's last day, also when a shorter month shown before cut the day further
+        day = QDate(shown.year(), shown.month(), shown.daysInMonth());
     if (day.isValid() && day <= picker.maximumDate())
         picker.setDate(day);
 }

@@ -6,9 +6,13 @@
 //  - a year typed from "0" on is such a year: QDateTimeEdit would pad a lone "0" to "0000"
 //    at once (no year from 0 on lies in the pickers' range), so the "0" shows as 2000 and
 //    the digit after it makes 2001 to 2009;
+//  - a day is typed as in a month of 31 days, whatever month the picker shows: its second
+//    digit is taken here, and a "3" waits for one where QDateTimeEdit would move on (the
+//    month shown has no 30th), so "31.03.26" typed over February is 31.03.2026;
 //  - the day typed is kept when the typing ends: QDateTimeEdit cuts a day past the end of
-//    the month typed after it to the month's last day; with carrying the day past the end
-//    runs on into the next month ("29.02.23" is 01.03.2023), without it the cut stays.
+//    the month shown to the month's last day; with carrying the day past the end of the
+//    final month runs on into the next month ("29.02.23" is 01.03.2023), without it the
+//    day is that month's last.
 #pragma once
 
 #include <QDateTimeEdit>
@@ -32,7 +36,7 @@ public:
     // Before the picker handles a key press: true when the key is taken here.
     bool keyPress(QDateTimeEdit &picker, QLineEdit &edit, QKeyEvent *event);
     // After the picker has handled a key press that keyPress() let through.
-    void keyHandled(const QDateTimeEdit &picker);
+    void keyHandled(QDateTimeEdit &picker);
     // Before the picker handles the loss of the focus.
     void focusOut(QDateTimeEdit &picker, QLineEdit &edit);
 
@@ -44,6 +48,9 @@ private:
     // or as the digit after that "0".
     bool typeZeroYear(const QDateTimeEdit &picker, QLineEdit &edit, QChar digit);
     static bool setYear(QLineEdit &edit, const Run &year, int value);
+    // The second digit of the day, after the first one in `digits`: the day as typed,
+    // whatever month the picker shows, then on to the next section.
+    void typeSecondDayDigit(QDateTimeEdit &picker, QLineEdit &edit, const QString &digits);
 
     QDateTimeEdit::Section m_sectionBefore = QDateTimeEdit::NoSection;
     bool m_digit = false;
@@ -51,4 +58,6 @@ private:
     bool m_zeroYear = false;  // the last digit was the "0" that began the year
     bool m_carry = false;
     int m_typedDay = 0;  // the day as typed since the typing began; 0 when none was
+    QChar m_firstDayDigit;  // the digit being typed began a new day; null otherwise
+    QString m_dayDigits;  // the first digit of a day that awaits its second one
 };
