@@ -414,6 +414,20 @@ private slots:
         QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 MB").arg(grown / 1024)));
     }
 
+    // Empty shared texts cost next to nothing to pack: their number has a bound of its own,
+    // far above what the sheets the imports read can use.
+    void tooManySharedTexts()
+    {
+        const QString file = dir.filePath(QStringLiteral("strings.xlsx"));
+        writeXlsx(file, {sheetOf("<row r=\"1\"><c r=\"A1\"><v>5</v></c></row>")},
+                  {"<sst " + kMain + ">" + QByteArray("<si/>").repeated((1 << 21) + 1) + "</sst>"});
+        QVERIFY(QFileInfo(file).size() < 1024 * 1024);
+        QVERIFY_THROWS_EXCEPTION(workbook::WorkbookError, readAll(file));
+        writeXlsx(file, {sheetOf("<row r=\"1\"><c r=\"A1\"><v>5</v></c></row>")},
+                  {"<sst " + kMain + ">" + QByteArray("<si/>").repeated(1 << 21) + "</sst>"});
+        QCOMPARE(readAll(file).at(0).at(0).number, 5.0);
+    }
+
     // A row number that is not a positive number (too large for one, negative, zero, empty)
     // is a damaged file, not the next row.
     void badRowNumber_data()

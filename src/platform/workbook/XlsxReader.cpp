@@ -136,6 +136,10 @@ bool readInPieces(const ZipArchive &zip, const QString &part, Scan &scan)
     return true;
 }
 
+// More distinct texts than any sheet the imports read can use (100000 rows of 19 cells),
+// with room for the workbook's other sheets.
+constexpr size_t kMostSharedStrings = size_t(1) << 21;
+
 // The texts of the shared strings part; a text longer than a cell may hold is kept as a
 // mark, for the cell that uses it to be refused.
 struct SharedStrings
@@ -177,6 +181,9 @@ public:
                 } else if (xml.name() == "si") {
                     if (m_tooLong)
                         strings.tooLong.push_back(strings.texts.size());
+                    // Empty items cost nothing to inflate: their count is bounded too.
+                    if (strings.texts.size() >= kMostSharedStrings)
+                        notReadable(m_fileName, QStringLiteral("previše deljenih tekstova"));
                     strings.texts.push_back(m_current);
                 }
                 break;
@@ -342,7 +349,7 @@ private:
     int rowNumber(QByteArrayView r) const
     {
         if (r.isNull())
-            return m_row + 1;
+            return std::min(m_row, m_maxRows) + 1;  // rows past the last read are all alike
         int n = 0;
         const auto [end, ec] = std::from_chars(r.data(), r.data() + r.size(), n);
         if (ec != std::errc() || end != r.data() + r.size() || n < 1)
