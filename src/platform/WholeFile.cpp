@@ -57,8 +57,9 @@ WholeFile::WholeFile(const QString &fileName)
             fail(error);
         }
     }
-    if (exists && ::fchmod(m_fd, old.st_mode & 07777) != 0)
-        fail(errno);
+    // Best effort, as a file system without modes (a FAT stick, a share) refuses it.
+    if (exists)
+        (void)::fchmod(m_fd, old.st_mode & 07777);
 }
 
 WholeFile::~WholeFile() { discard(); }
@@ -107,6 +108,14 @@ void WholeFile::commit()
     if (calls.rename(m_temp.constData(), m_target.constData()) != 0)
         fail(errno);
     m_temp.clear();
+    // The new name on the disk too, so that a power cut cannot bring the old file back.
+    // The file is in place already: a folder that cannot be synced changes nothing.
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        (void)::fsync(dir);
+        ::close(dir);
+    }
 }
 
 void writeWholeFile(const QString &fileName, QByteArrayView contents)
