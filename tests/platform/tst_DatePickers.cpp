@@ -225,6 +225,51 @@ private slots:
         QTEST(t->value(), "expected");
     }
 
+    // A date changed after the typing by the arrows or the wheel (stepBy) or from the
+    // calendar is what the user chose: the day typed before is not put back over it.
+    void changedAfterTyping_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("carry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("steps");  // 0: a date set as the calendar sets it
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("carries, month stepped") << "order" << true << "31.01." << 1 << QDate(2026, 2, 28);
+        QTest::newRow("no carry, day stepped") << "order" << false << "15" << 1 << QDate(2026, 1, 16);
+        QTest::newRow("filter, day stepped") << "filter" << false << "15" << 1 << QDate(2026, 1, 16);
+        QTest::newRow("filter, calendar") << "filter" << false << "31.01." << 0 << QDate(2026, 2, 10);
+    }
+    void changedAfterTyping()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, carry);
+        QFETCH(QString, typed);
+        QFETCH(int, steps);
+        QWidget w;
+        auto *raspored = new QVBoxLayout(&w);
+        Picker p = picker(kind);
+        if (auto *t = qobject_cast<TDateTimePicker *>(p.edit.get()))
+            t->setCarryOverflow(carry);
+        raspored->addWidget(p.edit.get());
+        auto *other = new QLineEdit;
+        raspored->addWidget(other);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        p.set(QDate(2026, 1, 10));
+        p.edit->setFocus();
+        p.edit->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(p.edit.get(), typed);
+        if (steps != 0) {
+            p.edit->setCurrentSection(typed.size() > 2 ? QDateTimeEdit::MonthSection : QDateTimeEdit::DaySection);
+            p.edit->stepBy(steps);
+        } else
+            p.edit->setDate(QDate(2026, 2, 10));
+        other->setFocus();  // the focus leaves the picker
+        QTRY_VERIFY(!p.edit->hasFocus());
+        QTEST(p.edit->date(), "expected");
+        p.edit.release();  // the window owns it
+    }
+
     void filterReportsTheUsersChanges()
     {
         setPickersToday(QDate(2023, 2, 14));

@@ -185,11 +185,14 @@ void DateTyping::endTyping(QDateTimeEdit &picker, QLineEdit &edit)
 {
     m_movedOn = m_zeroYear = false;
     m_dayDigits.clear();
+    // A date changed since the last key (the arrows, the wheel, the calendar) is the
+    // user's choice, not one to put the typed day back into.
+    const bool changedSince = picker.date() != m_typedDate;
     completeYear(picker, edit);
     const int typed = std::exchange(m_typedDay, 0);
     const QDate shown = picker.date();
     // The lowest date is the empty picker's mark.
-    if (typed == 0 || typed == shown.day() || shown <= picker.minimumDate())
+    if (typed == 0 || changedSince || typed == shown.day() || shown <= picker.minimumDate())
         return;
     QDate day;
     if (typed <= shown.daysInMonth())

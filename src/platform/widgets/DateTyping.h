@@ -37,6 +37,8 @@ public:
     bool keyPress(QDateTimeEdit &picker, QLineEdit &edit, QKeyEvent *event);
     // After the picker has handled a key press that keyPress() let through.
     void keyHandled(QDateTimeEdit &picker);
+    // After every key press, whoever handled it.
+    void keyDone(const QDateTimeEdit &picker) { m_typedDate = picker.date(); }
     // Before the picker handles the loss of the focus.
     void focusOut(QDateTimeEdit &picker, QLineEdit &edit);
 
@@ -58,6 +60,7 @@ private:
     bool m_zeroYear = false;  // the last digit was the "0" that began the year
     bool m_carry = false;
     int m_typedDay = 0;  // the day as typed since the typing began; 0 when none was
+    QDate m_typedDate;  // the date the last key left; another change drops the typed day
     QChar m_firstDayDigit;  // the digit being typed began a new day; null otherwise
     QString m_dayDigits;  // the first digit of a day that awaits its second one
 };

@@ -31,10 +31,11 @@ void FilterDatePicker::setDateTime(const QDateTime &dateTime)
 
 void FilterDatePicker::keyPressEvent(QKeyEvent *event)
 {
-    if (takeEmptyDateKey(*this, isEmpty(), event) || m_typing.keyPress(*this, *lineEdit(), event))
-        return;
-    QDateTimeEdit::keyPressEvent(event);
-    m_typing.keyHandled(*this);
+    if (!takeEmptyDateKey(*this, isEmpty(), event) && !m_typing.keyPress(*this, *lineEdit(), event)) {
+        QDateTimeEdit::keyPressEvent(event);
+        m_typing.keyHandled(*this);
+    }
+    m_typing.keyDone(*this);
 }
 
 void FilterDatePicker::focusOutEvent(QFocusEvent *event)

@@ -29,10 +29,11 @@ void TDateTimePicker::clear() { setDate(emptyMark()); }
 
 void TDateTimePicker::keyPressEvent(QKeyEvent *event)
 {
-    if (takeEmptyDateKey(*this, isEmpty(), event) || m_typing.keyPress(*this, *lineEdit(), event))
-        return;
-    QDateEdit::keyPressEvent(event);
-    m_typing.keyHandled(*this);
+    if (!takeEmptyDateKey(*this, isEmpty(), event) && !m_typing.keyPress(*this, *lineEdit(), event)) {
+        QDateEdit::keyPressEvent(event);
+        m_typing.keyHandled(*this);
+    }
+    m_typing.keyDone(*this);
 }
 
 void TDateTimePicker::focusOutEvent(QFocusEvent *event)
