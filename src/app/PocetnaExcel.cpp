@@ -2,9 +2,9 @@
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
+#include "app/KomandeIzvoza.h"
 #include "data/BazaExcel.h"
 #include "dialogs/Tucitavanje.h"
-#include "exchange/IzvozExcel.h"
 #include "exchange/UvozExcel.h"
 #include "platform/Prompts.h"
 

@@ -2,7 +2,7 @@
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
-#include "exchange/IzvozENaloga.h"
+#include "app/KomandeIzvoza.h"
 
 void TPocetna::MenuItem44Click(int tag)
 {

@@ -2,7 +2,6 @@
 
 #include "data/BazaNaloga.h"
 #include "exchange/FormatIzvoza.h"
-#include "exchange/IzvozGreska.h"
 #include "exchange/IzvozUFajl.h"
 #include "exchange/NalogZaIzvoz.h"
 
@@ -23,28 +22,8 @@ FileDialogRequest ZahtevZaIzvoz(int format, const QDateTime &sada)
     return r;
 }
 
-void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, BazaNaloga &baza, const QDate &danas,
-                  const QLocale &lokal)
+void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, BazaNaloga &baza, const QDate &danas)
 {
-    if (ids.isEmpty()) {
-        dlg::info(QStringLiteral("Niste selektovali nijedan nalog za export."));
-        return;
-    }
     const NaloziZaIzvoz nalozi = baza.NaloziZaIzvoz(ids);
-    try {
-        IzvozUFajl(nalozi, fileName, format, QByteArray(), danas);
-    } catch (const IzvozOdbijen &e) {
-        dlg::greska(e.message(lokal));
-        return;
-    }
-    dlg::info(QStringLiteral("Export naloga je završen."));
-}
-
-void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const QLocale &lokal, const Sat &sat)
-{
-    const auto sada = [&] { return sat ? sat() : QDateTime::currentDateTime(); };
-    const QString fileName = prompts().saveFileName(ZahtevZaIzvoz(tag, sada()));
-    if (fileName.isEmpty())
-        return;
-    ExportNalozi(fileName, tag, ids, baza, sada().date(), lokal);
+    IzvozUFajl(nalozi, fileName, format, QByteArray(), danas);
 }

@@ -105,12 +105,3 @@ void ExportExcel(const QList<Nalog> &nalozi, const QString &imeLista, const QStr
         lista.dodaj(n);
     lista.snimi(fileName);
 }
-
-void IzvozListeUExcel(BazaExcel &baza, const FilterNalogaVrednosti &filter)
-{
-    const ListaNalogaExcel lista = RadnaSveskaListe(baza, filter);
-    const QString fajl = prompts().saveFileName(ZahtevSaveDialog1());
-    if (fajl.isEmpty())
-        return;
-    lista.snimi(fajl);
-}

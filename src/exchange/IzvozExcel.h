@@ -5,7 +5,7 @@
 
 #include "data/FilterNaloga.h"
 #include "data/Nalog.h"
-#include "platform/Prompts.h"
+#include "platform/FileDialogRequest.h"
 #include "platform/workbook/XlsWorkbook.h"
 
 #include <QList>
@@ -48,7 +48,3 @@ ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &
 // More orders than a sheet holds below its caption row (65535) fail before anything is written.
 // (Each order's row as ListaNalogaExcel::dodaj writes it.)
 void ExportExcel(const QList<Nalog> &nalozi, const QString &imeLista, const QString &fileName);
-
-// The whole command: the workbook of the list's filter with the sheet "Upit", the save
-// dialog through prompts(), then the file. Cancelling writes nothing.
-void IzvozListeUExcel(BazaExcel &baza, const FilterNalogaVrednosti &filter);

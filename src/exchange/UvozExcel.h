@@ -7,7 +7,7 @@
 #pragma once
 
 #include "data/BazaExcel.h"
-#include "platform/Prompts.h"
+#include "platform/FileDialogRequest.h"
 #include "platform/workbook/SheetReader.h"
 
 #include <QLocale>

@@ -2,21 +2,12 @@
 // the real one shows Qt dialogs, tests install a scripted one.
 #pragma once
 
+#include "platform/FileDialogRequest.h"
+
 #include <QDate>
 #include <QMessageBox>
 #include <QString>
 #include <optional>
-
-struct FileDialogRequest
-{
-    QString title;
-    QString filter;  // Qt filter text, e.g. "Tekst fajl (*.txt)"
-    QString defaultSuffix;  // without the dot
-    QString proposedName;  // file name offered in the name box
-    QString directory;  // where the dialog starts
-    bool overwritePrompt = true;
-    bool existingFolderOnly = false;  // a path whose folder does not exist is refused
-};
 
 // Why a save dialog under the request refuses the chosen path; nothing when it may be used.
 std::optional<QString> refusedSavePath(const FileDialogRequest &request, const QString &path);

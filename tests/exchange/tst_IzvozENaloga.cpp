@@ -2,6 +2,7 @@
 // the messages and the file.
 #include "ScriptedPrompts.h"
 #include "TestDatabase.h"
+#include "app/KomandeIzvoza.h"
 #include "data/BazaNaloga.h"
 #include "exchange/FormatIzvoza.h"
 #include "exchange/IzvozENaloga.h"

@@ -1,6 +1,7 @@
 // The order list workbook: the orders of the list's filter read through the data layer,
 // written as the sheet "Upit" and read back by python3-xlrd (captions, cell kinds, values,
 // alignment) and FreeXL; the save dialog of the command.
+#include "app/KomandeIzvoza.h"
 #include "data/BazaExcel.h"
 #include "exchange/IzvozExcel.h"
 #include "exchange/IzvozGreska.h"
