@@ -17,8 +17,6 @@
 #include "data/BazaNaloga.h"
 #include "data/NaloziModel.h"
 #include "dialogs/TKorOpisa.h"
-#include "dialogs/Tucitavanje.h"
-#include "ui_StranicaOpcije.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -86,7 +84,6 @@ int main(int argc, char **argv)
     TPocetna w(env);
     if (!w.started())
         qFatal("the window did not start");
-    ucitavanje = new Tucitavanje(&w);
     w.show();
     ui(w).main.Stranice->setCurrentIndex(StrNalozi);
     ui(w).nalozi.DatumOd->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
@@ -150,7 +147,5 @@ int main(int argc, char **argv)
                 iznosShell, odnosIznosa, odnosIznosa <= 2 ? "" : "  MISSED");
     std::printf("purpose  program %9.1f ms   sqlite3 shell %9.1f ms   ratio %5.2f (target at most 2)%s\n", opisNas,
                 opisShell, odnosOpisa, odnosOpisa <= 2 ? "" : "  MISSED");
-    delete ucitavanje;
-    ucitavanje = nullptr;
     return odnosIznosa <= 2 && odnosOpisa <= 2 ? 0 : 1;
 }

@@ -33,7 +33,7 @@ void TPocetna::MenuItem7Click()
     if (fajl.isEmpty())
         return;
     {
-        const Cekanje cekanje;
+        const Cekanje cekanje(ucitavanje);
         BazaExcel baza(Upit, Transakcije);
         UveziNalogeIzFajla(fajl, nalozi.NalogVrste->currentIndex(), baza, env().locale);
     }
@@ -46,7 +46,7 @@ void TPocetna::BitBtn4Click()
     if (fajl.isEmpty())
         return;
     {
-        const Cekanje cekanje;
+        const Cekanje cekanje(ucitavanje);
         BazaExcel baza(Upit, Transakcije);
         UveziKomitenteIzFajla(fajl, baza, env().locale);
     }
