@@ -1,5 +1,6 @@
 #include "app/KomitentiStranica.h"
 
+#include "app/ListaRegistra.h"
 #include "data/BazaRegistara.h"
 #include "data/RegistarModel.h"
 #include "dialogs/TAddFirme.h"
@@ -7,8 +8,6 @@
 #include "platform/Prompts.h"
 
 #include "ui_StranicaKomitenti.h"
-
-#include <QHeaderView>
 
 namespace {
 QStringList tekstoviReda(const Komitent &k) { return {k.naziv, k.adresa, k.mesto, k.izabraniRacun()}; }
@@ -28,18 +27,7 @@ void KomitentiStranica::postavi(QWidget *stranica, QWidget *prozor, BazaRegistar
     m_model = new RegistarModel({QStringLiteral("Br."), QStringLiteral("NAZIV"), QStringLiteral("ADRESA"),
                                  QStringLiteral("MESTO"), QStringLiteral("BR.RAČUNA")},
                                 true, prozor);
-    QTreeView *lista = m_ui->ListaPlatioca;
-    lista->setModel(m_model);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista->setSortingEnabled(false);
-    QHeaderView *zaglavlje = lista->header();
-    zaglavlje->setSectionsClickable(false);
-    zaglavlje->setStretchLastSection(false);
-    const int sirine[] = {40, 250, 150, 120, 160};
-    for (int k = 0; k < 5; ++k)
-        zaglavlje->resizeSection(k, sirine[k]);
-    new DogadjajiListe(lista, std::move(dogadjaji));
+    postaviListuRegistra(m_ui->ListaPlatioca, m_model, {40, 250, 150, 120, 160}, std::move(dogadjaji));
 }
 
 void KomitentiStranica::puni(const QString &trazi, int limit)

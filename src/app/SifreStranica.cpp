@@ -1,5 +1,6 @@
 #include "app/SifreStranica.h"
 
+#include "app/ListaRegistra.h"
 #include "data/BazaRegistara.h"
 #include "data/RegistarModel.h"
 #include "dialogs/TAddSifPl.h"
@@ -8,7 +9,6 @@
 
 #include "ui_StranicaSifre.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 
 SifreStranica::SifreStranica() : m_ui(std::make_unique<Ui::StranicaSifre>()) {}
@@ -23,17 +23,7 @@ void SifreStranica::postavi(QWidget *stranica, QWidget *prozor, BazaRegistara &b
     m_ucitavanje = &ucitavanje;
     m_ui->setupUi(stranica);
     m_model = new RegistarModel({QStringLiteral("ŠIFRA"), QStringLiteral("OPIS")}, false, prozor);
-    QTreeView *lista = m_ui->ListaSifPl;
-    lista->setModel(m_model);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista->setSortingEnabled(false);
-    QHeaderView *zaglavlje = lista->header();
-    zaglavlje->setSectionsClickable(false);
-    zaglavlje->setStretchLastSection(false);
-    zaglavlje->resizeSection(0, 60);
-    zaglavlje->resizeSection(1, 650);
-    new DogadjajiListe(lista, std::move(dogadjaji));
+    postaviListuRegistra(m_ui->ListaSifPl, m_model, {60, 650}, std::move(dogadjaji));
 }
 
 void SifreStranica::puni(const QString &trazi, int limit)
