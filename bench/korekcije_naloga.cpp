@@ -119,10 +119,13 @@ QString bazaZaRad(const QTemporaryDir &dir, int n, const QString &cuvana)
 struct Vremena
 {
     double prvo = -1, najbolje = 1e300;
+    double vrhPosle = 0;  // the session's peak after the first run
     void dodaj(double ms)
     {
-        if (prvo < 0)
+        if (prvo < 0) {
             prvo = ms;
+            vrhPosle = statusMB("VmHWM:");
+        }
         najbolje = std::min(najbolje, ms);
     }
 };
@@ -165,7 +168,7 @@ int main(int argc, char **argv)
     w.FillNalozi();
     QApplication::processEvents();
     const double doListe = t.nsecsElapsed() / 1e6;
-    const double posleListe = statusMB("VmRSS:");
+    const double vrhListe = statusMB("VmHWM:");
     // A search, then the full list again.
     ui(w).nalozi.FindNalog->setText(QStringLiteral("Petrović"));
     w.FillNalozi();
@@ -178,7 +181,7 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     if (ui(w).ModelNaloga->rowCount() != n || w.SelektovaniIdNaloga().size() != n)
         qFatal("the list does not hold the %d orders selected", n);
-    const double posleSelekcije = statusMB("VmRSS:");
+    const double vrhSelekcije = statusMB("VmHWM:");
     const QByteArray ids = w.ListaIdNaloga().toLatin1();
 
     Vremena iznosNas, iznosShell, opisNas, opisShell;
@@ -226,8 +229,10 @@ int main(int argc, char **argv)
                  odnosOpisa = opisNas.najbolje / opisShell.najbolje, odnosVrha = vrh / velicinaBaze;
     const bool uspeh = odnosIznosa <= 1 && odnosOpisa <= 1 && odnosVrha <= 1.5;
     std::printf("orders %d, all selected, %d runs; baza.db %.1f MB\n", n, ponavljanja, velicinaBaze);
-    std::printf("start to the list %.0f ms (RSS %.1f MB); search found %d; all selected (RSS %.1f MB)\n", doListe,
-                posleListe, nadjeno, posleSelekcije);
+    std::printf("start to the list %.0f ms; search found %d\n", doListe, nadjeno);
+    std::printf("peak RSS after the list %.1f MB, the search and all selected %.1f MB, the first amount %.1f MB, "
+                "the first purpose %.1f MB\n",
+                vrhListe, vrhSelekcije, iznosNas.vrhPosle, opisNas.vrhPosle);
     const auto red = [](const char *ime, const Vremena &nas, const Vremena &shell, double odnos) {
         std::printf("%-8s program first %8.1f best %8.1f ms   sqlite3 shell first %8.1f best %8.1f ms   "
                     "ratio first %5.2f best %5.2f (target at most 1)%s\n",
