@@ -1,13 +1,15 @@
-// A session of bulk corrections on N orders (100000 unless given) in a real main window
+// A session of bulk corrections on N orders (1000000 unless given) in a real main window
 // (offscreen): the list filled, a search and its end (the full list again), every row
 // selected, then the corrections of the amount (menu "Korekcija iznosa") and of the
 // purpose ("Korekcija opisa plaćanja") on all of them, each the whole command from the
 // menu entry to the list drawn with its rewritten cells, the purpose dialog answered as
 // soon as it shows. Against the sqlite3 shell running the same statement (the same
 // "where id in (...)" text, the values written in) on the same file in the same run,
-// before each command. The first run (what the user meets) is printed beside the best.
-// Also the session's peak resident memory (VmHWM, from the window's start to the end)
-// against the size of baza.db.
+// before each command. The shell leaves its changes in the write-ahead log (the window
+// holds the file open), so the program's commit copies them into the file with its own.
+// The first run (what the user meets) is printed beside the best. Also the session's peak
+// resident memory (VmHWM, from the window's start to the end; it holds the benchmark's own
+// copy of the ids for the shell, 7 MB a million) against the size of baza.db.
 // Targets: each correction at most the shell's time (best runs), the peak at most 1.5
 // times the file. Prints the figures and the ratios; the exit code is 1 when one is missed.
 //
@@ -135,8 +137,8 @@ struct Vremena
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const int n = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
-    const int ponavljanja = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    const int n = argc > 1 ? std::max(1, atoi(argv[1])) : 1000000;
+    const int ponavljanja = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
 
     const QString cuvana = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
 
