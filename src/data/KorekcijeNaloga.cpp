@@ -24,9 +24,13 @@ void KorekcijeNaloga::izvrsi(const char *set, const QList<qint32> &ids, Vezi vez
     const ZatvoriPosle zatvori{m_upit};
     JedinicaRada posao(m_transakcije);
     m_upit.Close();
-    m_upit.SQL = QStringList{QString::fromLatin1(set),
-                             QStringLiteral("where id in (") + TekstListeId(ids) + QStringLiteral(")")};
+    // The same rows as "where id in (<ids>)": membership in the set of the values.
+    m_upit.SQL =
+        QStringList{QString::fromLatin1(set), QStringLiteral("where id in (select value from json_each(:idovi))")};
     vezi(m_upit);
+    // A JSON array, "[1,2,3]": bound as one text, a million ids cost the engine neither a
+    // statement a million terms long nor its parsing.
+    parametar(m_upit, "idovi").setAsString(u'[' + TekstListeId(ids) + u']');
     m_upit.ExecSQL();
     posao.potvrdi();
 }
