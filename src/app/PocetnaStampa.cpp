@@ -67,7 +67,7 @@ void TPocetna::PrintNalozi(qint32 kopije, const SnimakOpcija &o)
     }
 
     printDotMatrix(zaStampu, kopije, trecaVrsta,
-                   DotMatrixSettings::fromOpcije(o, o.stampac, env().programDir, env().locale));
+                   DotMatrixSettings::izOpcija(o, o.stampac, env().programDir, env().locale));
     StatusNakonStampe(ids, true, o);
 }
 

@@ -2,8 +2,8 @@
 
 #include "printing/NalogVirman.h"
 
-DotMatrixSettings DotMatrixSettings::fromOpcije(const Opcije &opcije, const QString &printerName,
-                                                const QString &programDir, const QLocale &locale)
+DotMatrixSettings DotMatrixSettings::izOpcija(const Opcije &opcije, const QString &printerName,
+                                              const QString &programDir, const QLocale &locale)
 {
     DotMatrixSettings s;
     s.printerName = printerName;

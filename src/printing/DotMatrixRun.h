@@ -20,8 +20,8 @@ struct DotMatrixSettings
 
     // The settings' printer and script; `printerName` is the chosen printer as the
     // options page shows it.
-    static DotMatrixSettings fromOpcije(const Opcije &opcije, const QString &printerName, const QString &programDir,
-                                        const QLocale &locale);
+    static DotMatrixSettings izOpcija(const Opcije &opcije, const QString &printerName, const QString &programDir,
+                                      const QLocale &locale);
 };
 
 // Prints the orders, from the first to the last: for each order and each copy from 1
