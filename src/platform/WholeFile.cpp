@@ -96,6 +96,22 @@ void WholeFile::write(QByteArrayView bytes)
     }
 }
 
+void WholeFile::writeAt(qint64 offset, QByteArrayView bytes)
+{
+    const char *p = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::pwrite(m_fd, p, size_t(left), off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            fail(n < 0 ? errno : EIO);
+        p += n;
+        left -= n;
+        offset += n;
+    }
+}
+
 void WholeFile::commit()
 {
     const FileSystemCalls &calls = fileSystemCalls();
