@@ -195,8 +195,17 @@ void BazaNaloga::NaloziZaIzvoz(const QList<qint32> &ids, const std::function<voi
 
 QList<Nalog> BazaNaloga::NaloziZaKoverte(const QList<qint32> &ids)
 {
-    return nalozi({QStringLiteral("select id, cast(platilac as blob) as platilac, cast(primalac as blob) as primalac"),
-                   QStringLiteral("from nalozi where id in (") + TekstListeId(ids) + QStringLiteral(")")});
+    QList<Nalog> out;
+    NaloziZaKoverte(ids, [&](const Nalog &n) { out.append(n); });
+    return out;
+}
+
+void BazaNaloga::NaloziZaKoverte(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog)
+{
+    const UslovIdova uslov(ids);
+    nalozi({QStringLiteral("select id, cast(platilac as blob) as platilac, cast(primalac as blob) as primalac"),
+            QStringLiteral("from nalozi where ") + uslov.sql()},
+           uslov, naNalog);
 }
 
 qint32 BazaNaloga::UnesiNalog(qint32 idVrste, const Nalog &nalog, bool odobrenjePrikazano)

@@ -50,6 +50,8 @@ public:
     // The orders with these ids as the envelope address file reads them: id, payer and
     // payee only (the texts as their stored bytes), deleted ones included, in table order.
     QList<Nalog> NaloziZaKoverte(const QList<qint32> &ids);
+    // The same orders handed to `naNalog` one by one as they are read, none of them kept.
+    void NaloziZaKoverte(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog);
 
     // Inserts the order of kind `idVrste` (status, deletion and template take their
     // column defaults) and returns its new id. Without the credit block shown, a new
