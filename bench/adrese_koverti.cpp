@@ -10,6 +10,7 @@
 //   QT_QPA_PLATFORM=offscreen adrese_koverti [N] [runs]
 #include "GenerisiBazu.h"
 #include "PocetnaProbe.h"
+#include "ProzorNaloga.h"
 #include "ScriptedPrompts.h"
 #include "VremeShella.h"
 
@@ -51,25 +52,11 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     const QString baza = bench::GenerisiBazuU(dir, n, QDate(2024, 1, 1), 366);
-    QFile ini(dir.filePath(QStringLiteral("Opcije.ini")));
-    if (!ini.open(QIODevice::WriteOnly) || ini.write("[Program]\nActivePage=3\nAutoFil=0\nBezDatuma=0\n") < 0)
-        qFatal("cannot write Opcije.ini");
-    ini.close();
-
     ScriptedPrompts prompts;
-    ProgramEnv env = ProgramEnv::system(dir.path());
-    env.printerNames = [] { return QStringList(); };
-    env.openUrl = [](const QUrl &) { return true; };
+    ProgramEnv env = bench::OkruzenjeProzora(dir);
     env.locale = QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
     TPocetna w(env);
-    if (!w.started())
-        qFatal("the window did not start");
-    ucitavanje = new Tucitavanje(&w);
-    w.show();
-    ui(w).main.Stranice->setCurrentIndex(StrNalozi);
-    ui(w).nalozi.DatumOd->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
-    ui(w).nalozi.DatumDo->setDateTime(QDateTime(QDate(2099, 12, 31), QTime(23, 59)));
-    ui(w).opcije.Limit->setValue(-1);
+    bench::PrikaziNaloge(w, QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime(QDate(2099, 12, 31), QTime(23, 59)));
     w.FillNalozi();
     QApplication::processEvents();
     if (ui(w).ModelNaloga->rowCount() != n)
