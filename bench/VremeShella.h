@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 namespace bench {
 
@@ -30,6 +32,29 @@ inline double VremeShella(const QString &baza, const QByteArray &sql, const QStr
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         qFatal("sqlite3 failed: %s", p.readAllStandardError().constData());
     return ms;
+}
+
+// The first and the best of a series of times.
+struct Merenje
+{
+    double prvo = -1, najbolje = 1e300;
+    void dodaj(double ms)
+    {
+        if (prvo < 0)
+            prvo = ms;
+        najbolje = std::min(najbolje, ms);
+    }
+};
+
+// The machine's load average over 1, 5 and 15 minutes, as /proc/loadavg gives it.
+inline QString Opterecenje()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    const QList<QByteArray> delovi = f.readAll().split(' ');
+    return delovi.size() >= 3 ? QString::fromLatin1(delovi[0] + ' ' + delovi[1] + ' ' + delovi[2])
+                              : QStringLiteral("?");
 }
 
 }  // namespace bench

@@ -10,6 +10,7 @@
 //   QT_QPA_PLATFORM=offscreen bench_sabloni [N] [runs]
 #include "GenerisiBazu.h"
 #include "PocetnaProbe.h"
+#include "ProzorNaloga.h"
 #include "ScriptedPrompts.h"
 #include "TestDatabase.h"
 #include "VremeShella.h"
@@ -105,23 +106,9 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     const QString baza = bench::GenerisiBazuU(dir, n);
-    QFile ini(dir.filePath(QStringLiteral("Opcije.ini")));
-    if (!ini.open(QIODevice::WriteOnly) || ini.write("[Program]\nActivePage=3\nAutoFil=0\nBezDatuma=0\n") < 0)
-        qFatal("cannot write Opcije.ini");
-    ini.close();
-
     ScriptedPrompts prompts;
-    ProgramEnv env = ProgramEnv::system(dir.path());
-    env.printerNames = [] { return QStringList(); };
-    env.openUrl = [](const QUrl &) { return true; };
-    TPocetna w(env);
-    if (!w.started())
-        qFatal("the window did not start");
-    w.show();
-    ui(w).main.Stranice->setCurrentIndex(StrNalozi);
-    ui(w).nalozi.DatumOd->setDateTime(kOd);
-    ui(w).nalozi.DatumDo->setDateTime(kDo);
-    ui(w).opcije.Limit->setValue(-1);
+    TPocetna w(bench::OkruzenjeProzora(dir));
+    bench::PrikaziNaloge(w, kOd, kDo);
     w.SpeedButton4Click();
     w.MenuItem9Click();  // all N orders selected
     QApplication::processEvents();

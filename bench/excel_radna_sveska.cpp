@@ -1,21 +1,25 @@
 // The order list workbook and the order import, in one run (best of `runs`):
 //
-//  - the workbook export of the order list's filter against the sqlite3 shell writing the
-//    same rows as CSV (target: at most 2 times). An Excel 97-2003 sheet holds 65536 rows,
-//    so the export is measured on the first 65535 orders of the filter (the most the
-//    command writes); with 100000 orders the command refuses before writing, which is
-//    measured too.
+//  - the workbook export of the order list's filter as the command runs it (the check
+//    before its save dialog, the dialog answered at once, then the orders read and the
+//    file written and synced), against the sqlite3 shell writing the same rows as CSV
+//    (target: at most 1.0 times, on the best run; the first run and the part before the
+//    dialog are printed too). An Excel 97-2003 sheet holds 65536 rows, so the export is
+//    measured on the first 65535 orders of the filter (the most the command writes); with
+//    100000 orders the command refuses before its dialog, which is measured too.
 //  - the order import of 99999 rows (rows 2 to 100000, the most it reads) from an .xlsx and
 //    of 65535 rows from the .xls the export wrote, against a bare sqlite3 insert loop of the
 //    same converted rows (one prepared statement, one transaction, the write-ahead log the
 //    program's connection uses; target: at most 3 times).
 //
-//   excel_radna_sveska [N] [runs]
+//   excel_radna_sveska [N] [runs] [export]   (export: the export half alone)
 #include "GenerisiBazu.h"
+#include "ScriptedPrompts.h"
 #include "VremeShella.h"
 
 #include "TestDatabase.h"
 
+#include "app/KomandeIzvoza.h"
 #include "data/BazaExcel.h"
 #include "exchange/IzvozExcel.h"
 #include "exchange/IzvozGreska.h"
@@ -76,6 +80,19 @@ double ms(F &&f)
     f();
     return t.nsecsElapsed() / 1e6;
 }
+
+// Answers the save dialog at once, noting when it was asked.
+class OdgovorDijaloga : public ScriptedPrompts
+{
+public:
+    QElapsedTimer sat;
+    double pitan = 0;
+    QString saveFileName(const FileDialogRequest &request) override
+    {
+        pitan = sat.nsecsElapsed() / 1e6;
+        return ScriptedPrompts::saveFileName(request);
+    }
+};
 
 QString xml(const QString &s) { return s.toHtmlEscaped(); }
 
@@ -248,33 +265,49 @@ int main(int argc, char **argv)
 
     // ---- export ----
     {
+        constexpr double kCilj = 1.0;
         const QString fajl = dir.filePath(QStringLiteral("lista.xls"));
         const QString csv = dir.filePath(QStringLiteral("lista.csv"));
         const QByteArray sql = upitZaShell(uListu);
-        double nas = 1e300, shell = 1e300;
+        bench::Merenje nas, predDijalog, shell;
+        OdgovorDijaloga dijalog;
         for (int i = 0; i < ponavljanja; ++i) {
-            shell = std::min(shell, bench::VremeShella(baza, sql, csv, {QStringLiteral("-csv")}));
-            nas = std::min(nas, ms([&] {
-                               Veza v(baza);
-                               RadnaSveskaListe(v.excel, filter(uListu)).snimi(fajl);
-                           }));
+            shell.dodaj(bench::VremeShella(baza, sql, csv, {QStringLiteral("-csv")}));
+            QFile::remove(fajl);
+            dijalog.files.enqueue(fajl);
+            nas.dodaj(ms([&] {
+                dijalog.sat.start();
+                Veza v(baza);
+                IzvozListeUExcel(v.excel, filter(uListu));
+            }));
+            predDijalog.dodaj(dijalog.pitan);
+            if (!QFile::exists(fajl))
+                qFatal("the workbook was not written");
         }
-        const double odnos = nas / shell;
-        uCilju = uCilju && odnos <= 2.0;
-        std::printf("export %d orders: ours %.1f ms (%.1f MB .xls), sqlite3 -csv %.1f ms (%.1f MB), ratio %.2f%s\n",
-                    uListu, nas, QFileInfo(fajl).size() / 1e6, shell, QFileInfo(csv).size() / 1e6, odnos,
-                    odnos <= 2.0 ? "" : "  OVER 2.0");
+        const double odnos = nas.najbolje / shell.najbolje;
+        uCilju = uCilju && odnos <= kCilj;
+        std::printf("export %d orders (load average %s): ours first %.1f ms, best %.1f ms (before the dialog: first "
+                    "%.1f, best %.1f) (%.1f MB .xls), sqlite3 -csv first %.1f, best %.1f ms (%.1f MB), ratio %.2f "
+                    "(first runs %.2f)%s\n",
+                    uListu, qPrintable(bench::Opterecenje()), nas.prvo, nas.najbolje, predDijalog.prvo,
+                    predDijalog.najbolje, QFileInfo(fajl).size() / 1e6, shell.prvo, shell.najbolje,
+                    QFileInfo(csv).size() / 1e6, odnos, nas.prvo / shell.prvo, odnos <= kCilj ? "" : "  OVER 1.0");
         if (n > 65535) {
+            dijalog.clear();
             const double odbijen = ms([&] {
                 try {
                     Veza v(baza);
-                    RadnaSveskaListe(v.excel, filter(-1)).snimi(fajl);
+                    IzvozListeUExcel(v.excel, filter(-1));
                 } catch (const IzvozGreska &) {
                 }
             });
-            std::printf("export of all %d orders: refused (more than a sheet holds) after %.1f ms\n", n, odbijen);
+            if (!dijalog.asked.isEmpty())
+                qFatal("the dialog came before the refusal");
+            std::printf("export of all %d orders: refused before the dialog after %.1f ms\n", n, odbijen);
         }
     }
+    if (argc > 3 && qstrcmp(argv[3], "export") == 0)
+        return uCilju ? 0 : 1;
 
     // ---- imports ----
     QList<Nalog> nalozi;

@@ -1,6 +1,9 @@
 // The e-banking export of N orders (100000 unless given) to ERSTE, HALCOM MULTI and
 // RAIFFEISEN (XML), against the sqlite3 shell writing the same rows as CSV in the same
-// run. Target: at most twice the shell's time. Prints the figures and the ratios; the
+// run. Ours is the whole export as the command runs it after its save dialog: the
+// statement, the lines and the file, synced and renamed into place. Target: at most the
+// shell's time (ratio 1.0) on the best run. The first run of each format is printed
+// beside the best (the user meets the first one). Prints the figures and the ratios; the
 // exit code is 1 when a format misses the target.
 //
 //   izvoz_e_naloga [N] [runs]
@@ -12,8 +15,7 @@
 
 #include "data/BazaNaloga.h"
 #include "exchange/FormatIzvoza.h"
-#include "exchange/IzvozUFajl.h"
-#include "exchange/NalogZaIzvoz.h"
+#include "exchange/IzvozENaloga.h"
 #include "platform/Database.h"
 
 #include <QCoreApplication>
@@ -43,7 +45,7 @@ double nasIzvoz(const QString &baza, const QList<int> &ids, int format, const QS
     konekcija.DatabaseName = baza;
     konekcija.open();
     BazaNaloga nalozi(upit, transakcije);
-    IzvozUFajl(nalozi.NaloziZaIzvoz(ids), fajl, format, QByteArray(), QDate::currentDate());
+    ExportNalozi(fajl, format, ids, nalozi, QDate::currentDate());
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -73,25 +75,27 @@ int main(int argc, char **argv)
         doGranice.append(id);
     const Slucaj slucajevi[] = {{FormatErste, svi}, {FormatHalcomMulti, doGranice}, {FormatRaiffeisenXML, svi}};
 
-    std::printf("best of %d runs\n", ponavljanja);
-    std::printf("%-18s %8s %10s %10s %10s %10s %7s\n", "format", "orders", "ours ms", "file MB", "shell ms", "csv MB",
-                "ratio");
+    constexpr double kCilj = 1.0;
+    std::printf("first run and best of %d runs; load average %s\n", ponavljanja, qPrintable(bench::Opterecenje()));
+    std::printf("%-18s %8s %10s %10s %10s %10s %8s %8s %10s\n", "format", "orders", "ours 1st", "ours best",
+                "shell 1st", "shell best", "ratio 1st", "ratio", "file MB");
     bool uCilju = true;
     for (const Slucaj &s : slucajevi) {
         const QString nas = dir.filePath(QStringLiteral("izvoz"));
         const QString csv = dir.filePath(QStringLiteral("izvoz.csv"));
         const QByteArray sql = upitIzvoza(s.ids).toUtf8();
-        double najNas = 1e300, najShell = 1e300;
+        bench::Merenje mNas, mShell;
         // Alternate the two so that both see the same cache and machine load.
         for (int i = 0; i < ponavljanja; ++i) {
-            najShell = std::min(najShell, bench::VremeShella(baza, sql, csv, {QStringLiteral("-csv")}));
-            najNas = std::min(najNas, nasIzvoz(baza, s.ids, s.format, nas));
+            mShell.dodaj(bench::VremeShella(baza, sql, csv, {QStringLiteral("-csv")}));
+            mNas.dodaj(nasIzvoz(baza, s.ids, s.format, nas));
         }
-        const double odnos = najNas / najShell;
-        uCilju = uCilju && odnos <= 2.0;
-        std::printf("%-18s %8lld %10.1f %10.1f %10.1f %10.1f %7.2f%s\n", qPrintable(NazivFormata(s.format)),
-                    static_cast<long long>(s.ids.size()), najNas, QFileInfo(nas).size() / 1e6, najShell,
-                    QFileInfo(csv).size() / 1e6, odnos, odnos <= 2.0 ? "" : "  over 2.0");
+        const double odnos = mNas.najbolje / mShell.najbolje;
+        uCilju = uCilju && odnos <= kCilj;
+        std::printf("%-18s %8lld %10.1f %10.1f %10.1f %10.1f %8.2f %8.2f %10.1f%s\n",
+                    qPrintable(NazivFormata(s.format)), static_cast<long long>(s.ids.size()), mNas.prvo, mNas.najbolje,
+                    mShell.prvo, mShell.najbolje, mNas.prvo / mShell.prvo, odnos, QFileInfo(nas).size() / 1e6,
+                    odnos <= kCilj ? "" : "  over 1.0");
     }
     return uCilju ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 //   QT_QPA_PLATFORM=offscreen korekcije_naloga [N] [runs] [kept baza.db]
 #include "GenerisiBazu.h"
 #include "PocetnaProbe.h"
+#include "ProzorNaloga.h"
 #include "ScriptedPrompts.h"
 #include "TestDatabase.h"
 #include "VremeShella.h"
@@ -143,27 +144,15 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString baza = bazaZaRad(dir, n, cuvana);
     const double velicinaBaze = QFileInfo(baza).size() / (1024.0 * 1024.0);
-    QFile ini(dir.filePath(QStringLiteral("Opcije.ini")));
-    if (!ini.open(QIODevice::WriteOnly) || ini.write("[Program]\nActivePage=3\nAutoFil=0\nBezDatuma=0\n") < 0)
-        qFatal("cannot write Opcije.ini");
-    ini.close();
     ponistiVrh();  // the session from here on, not the generator
 
     ScriptedPrompts prompts;
-    ProgramEnv env = ProgramEnv::system(dir.path());
-    env.printerNames = [] { return QStringList(); };
-    env.openUrl = [](const QUrl &) { return true; };
+    ProgramEnv env = bench::OkruzenjeProzora(dir);
     env.locale = QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
     QElapsedTimer t;
     t.start();
     TPocetna w(env);
-    if (!w.started())
-        qFatal("the window did not start");
-    w.show();
-    ui(w).main.Stranice->setCurrentIndex(StrNalozi);
-    ui(w).nalozi.DatumOd->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
-    ui(w).nalozi.DatumDo->setDateTime(QDateTime(QDate(2099, 12, 31), QTime(23, 59)));
-    ui(w).opcije.Limit->setValue(-1);
+    bench::PrikaziNaloge(w, QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime(QDate(2099, 12, 31), QTime(23, 59)));
     w.FillNalozi();
     QApplication::processEvents();
     const double doListe = t.nsecsElapsed() / 1e6;

@@ -5,6 +5,8 @@
 #include "exchange/IzvozGreska.h"
 #include "platform/Prompts.h"
 
+#include <optional>
+
 void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const QLocale &lokal, const Sat &sat)
 {
     const auto sada = [&] { return sat ? sat() : QDateTime::currentDateTime(); };
@@ -26,9 +28,15 @@ void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const QLocal
 
 void IzvozListeUExcel(BazaExcel &baza, const FilterNalogaVrednosti &filter)
 {
-    const ListaNalogaExcel lista = RadnaSveskaListe(baza, filter);
+    // The file is asked for first and the orders read after it. A list the sheet may
+    // refuse is read before the dialog, as its refusal comes before the dialog.
+    std::optional<ListaNalogaExcel> lista;
+    if (RadnaSveskaListeSporna(baza, filter))
+        lista.emplace(RadnaSveskaListe(baza, filter));
     const QString fajl = prompts().saveFileName(ZahtevSaveDialog1());
     if (fajl.isEmpty())
         return;
-    lista.snimi(fajl);
+    if (!lista)
+        lista.emplace(RadnaSveskaListe(baza, filter));
+    lista->snimi(fajl);
 }

@@ -22,6 +22,7 @@ using Sat = std::function<QDateTime()>;
 // Other failures are thrown.
 void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const QLocale &lokal, const Sat &sat = {});
 
-// "Izvoz podataka u Excel": the workbook of the list's filter with the sheet "Upit", the
-// save dialog, then the file. Cancelling writes nothing.
+// "Izvoz podataka u Excel": the save dialog, then the workbook of the list's filter with
+// the sheet "Upit". A list the sheet refuses is refused before the dialog. Cancelling
+// writes nothing.
 void IzvozListeUExcel(BazaExcel &baza, const FilterNalogaVrednosti &filter);

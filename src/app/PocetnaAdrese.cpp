@@ -58,7 +58,8 @@ void TPocetna::ExportDatFile()
         redovi.append(modelNaloga()->nalog(red).Id);
     const StranaKoverte strana =
         m_stranicaOpcija->uzmi().PlatilacPrimalac == 0 ? StranaKoverte::Platilac : StranaKoverte::Primalac;
-    SnimiAdrese(fileName, redovi, bazaNaloga.NaloziZaKoverte(ids), strana);
+    SnimiAdrese(
+        fileName, redovi, [&](const NaNalog &naNalog) { bazaNaloga.NaloziZaKoverte(ids, naNalog); }, strana);
 }
 
 void TPocetna::MenuItem33Click()

@@ -67,6 +67,31 @@ void BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter, const std::fu
         });
 }
 
+bool BazaExcel::NaloziFilteraSporni(const FilterNalogaVrednosti &filter, int najviseRedova, int najduziTekst)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    const QString uslovi = UsloviFilteraNaloga(filter.bezDatuma).join(QLatin1Char('\n'));
+    QStringList sporno;
+    for (const char *k : {"platilac", "opis", "primalac", "valuta", "rn_pl", "poz_1", "rn_pr", "poz_2", "mesto"})
+        sporno << QStringLiteral("length(cast(%1 as blob)) > %2").arg(QLatin1String(k)).arg(najduziTekst);
+    for (const char *k : {"sif_pl", "iznos", "mod_1", "mod_2"})
+        sporno << QStringLiteral("(typeof(%1) in ('text', 'blob') and trim(%1) <> '')").arg(QLatin1String(k));
+    QStringList sql{QStringLiteral("select exists(select 1 from nalozi"), uslovi,
+                    QStringLiteral("and (") + sporno.join(QStringLiteral(" or ")) + QStringLiteral(")) as sporni")};
+    const bool mozePreko = filter.limit < 0 || filter.limit > najviseRedova;
+    if (mozePreko)
+        sql << QStringLiteral(", (select count(*) from (select 1 from nalozi") << uslovi
+            << QStringLiteral("limit %1)) as redova").arg(najviseRedova + 1);
+    m_upit.Close();
+    m_upit.SQL = sql;
+    VeziFilterNaloga(m_upit, filter);
+    bool sporni = false;
+    m_upit.ForEachRow(nullptr, [&](const DbRow &red) {
+        sporni = red.asInt64(0) != 0 || (mozePreko && red.asInt64(1) > najviseRedova);
+    });
+    return sporni;
+}
+
 QList<Nalog> BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter)
 {
     QList<Nalog> nalozi;

@@ -2,6 +2,7 @@
 
 #include "data/JedinicaRada.h"
 #include "data/NaloziModel.h"
+#include "data/UslovIdova.h"
 #include "platform/Database.h"
 
 #include <charconv>
@@ -135,6 +136,26 @@ QList<Nalog> BazaNaloga::nalozi(const QStringList &sql)
     return out;
 }
 
+void BazaNaloga::nalozi(const QStringList &sql, const UslovIdova &uslov,
+                        const std::function<void(const Nalog &)> &naNalog)
+{
+    const ZatvoriPosle zatvori{m_upit};
+    m_upit.Close();
+    m_upit.SQL = sql;
+    uslov.vezi(m_upit);
+    std::optional<CitacRedaNaloga> citac;
+    int id = -1;
+    m_upit.ForEachRow(
+        [&](const DbRow &red) {
+            citac.emplace(red);
+            id = red.column(QStringLiteral("id"));
+        },
+        [&](const DbRow &red) {
+            if (uslov.sadrzi(qint32(red.asInt64(id))))
+                naNalog(citac->procitaj(red));
+        });
+}
+
 void BazaNaloga::izvrsi(const QStringList &sql)
 {
     const ZatvoriPosle zatvori{m_upit};
@@ -160,20 +181,37 @@ QList<Nalog> BazaNaloga::NaloziZaStampu(const QList<qint32> &ids)
 
 QList<Nalog> BazaNaloga::NaloziZaIzvoz(const QList<qint32> &ids)
 {
+    QList<Nalog> out;
+    NaloziZaIzvoz(ids, [&](const Nalog &n) { out.append(n); });
+    return out;
+}
+
+void BazaNaloga::NaloziZaIzvoz(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog)
+{
     // The texts as their stored UTF-8 bytes, which is what the files hold.
-    return nalozi({QStringLiteral("select cast(platilac as blob) as platilac, cast(primalac as blob) as primalac, "
-                                  "sif_pl, cast(opis as blob) as opis, cast(valuta as blob) as valuta, iznos, mod_1, "
-                                  "cast(poz_1 as blob) as poz_1, cast(rn_pl as blob) as rn_pl, mod_2, "
-                                  "cast(poz_2 as blob) as poz_2, cast(rn_pr as blob) as rn_pr, datum, d_valute, hitno"),
-                   QStringLiteral("from nalozi"),
-                   QStringLiteral("where id in (") + TekstListeId(ids) + QStringLiteral(")"),
-                   QStringLiteral("and obrisan = false"), QStringLiteral("order by id")});
+    const UslovIdova uslov(ids);
+    nalozi({QStringLiteral("select id, cast(platilac as blob) as platilac, cast(primalac as blob) as primalac, "
+                           "sif_pl, cast(opis as blob) as opis, cast(valuta as blob) as valuta, iznos, mod_1, "
+                           "cast(poz_1 as blob) as poz_1, cast(rn_pl as blob) as rn_pl, mod_2, "
+                           "cast(poz_2 as blob) as poz_2, cast(rn_pr as blob) as rn_pr, datum, d_valute, hitno"),
+            QStringLiteral("from nalozi"), QStringLiteral("where ") + uslov.sql(),
+            QStringLiteral("and obrisan = false"), QStringLiteral("order by id")},
+           uslov, naNalog);
 }
 
 QList<Nalog> BazaNaloga::NaloziZaKoverte(const QList<qint32> &ids)
 {
-    return nalozi({QStringLiteral("select id, cast(platilac as blob) as platilac, cast(primalac as blob) as primalac"),
-                   QStringLiteral("from nalozi where id in (") + TekstListeId(ids) + QStringLiteral(")")});
+    QList<Nalog> out;
+    NaloziZaKoverte(ids, [&](const Nalog &n) { out.append(n); });
+    return out;
+}
+
+void BazaNaloga::NaloziZaKoverte(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog)
+{
+    const UslovIdova uslov(ids);
+    nalozi({QStringLiteral("select id, cast(platilac as blob) as platilac, cast(primalac as blob) as primalac"),
+            QStringLiteral("from nalozi where ") + uslov.sql()},
+           uslov, naNalog);
 }
 
 qint32 BazaNaloga::UnesiNalog(qint32 idVrste, const Nalog &nalog, bool odobrenjePrikazano)

@@ -9,10 +9,12 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class DbQuery;
 class DbTransaction;
 class NaloziModel;
+class UslovIdova;
 
 // One row of a lookup table (kinds, statuses, templates): its id and name.
 struct StavkaSifarnika
@@ -42,9 +44,14 @@ public:
     // The orders with these ids as the e-banking export reads them: not deleted, in
     // ascending id.
     QList<Nalog> NaloziZaIzvoz(const QList<qint32> &ids);
+    // The same orders handed to `naNalog` one by one as they are read, none of them kept
+    // (the record is valid during the call).
+    void NaloziZaIzvoz(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog);
     // The orders with these ids as the envelope address file reads them: id, payer and
     // payee only (the texts as their stored bytes), deleted ones included, in table order.
     QList<Nalog> NaloziZaKoverte(const QList<qint32> &ids);
+    // The same orders handed to `naNalog` one by one as they are read, none of them kept.
+    void NaloziZaKoverte(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog);
 
     // Inserts the order of kind `idVrste` (status, deletion and template take their
     // column defaults) and returns its new id. Without the credit block shown, a new
@@ -68,6 +75,9 @@ public:
 private:
     QList<StavkaSifarnika> sifarnik(const QString &tabela);
     QList<Nalog> nalozi(const QStringList &sql);
+    // The rows of a statement whose where clause holds uslov.sql() (and which selects id),
+    // only those of the condition's ids.
+    void nalozi(const QStringList &sql, const UslovIdova &uslov, const std::function<void(const Nalog &)> &naNalog);
     void izvrsi(const QStringList &sql);
 
     DbQuery &m_upit;

@@ -3,6 +3,9 @@
 #include "platform/Database.h"
 #include "platform/TextLines.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 QByteArray tekst(const DbField &f)
@@ -91,6 +94,79 @@ Nalog CitacNaloga::procitaj() const
     polje(KolonaTabele::Obrisan, [&](const DbField &f) { n.obrisan = f.asBoolean(); });
     polje(KolonaTabele::IdSablona,
           [&](const DbField &f) { n.idSablona = f.isNull() ? std::nullopt : std::optional<qint32>(f.asInteger()); });
+    return n;
+}
+
+CitacRedaNaloga::CitacRedaNaloga(const DbRow &red)
+{
+    for (int k = 0; k < BrojKolonaTabele; ++k)
+        m_kolone[size_t(k)] = red.findColumn(ImenaKolonaTabele()[k]);
+}
+
+const Nalog &CitacRedaNaloga::procitaj(const DbRow &red)
+{
+    Nalog &n = m_nalog;
+    const auto kolona = [this](KolonaTabele k) { return m_kolone[size_t(k)]; };
+    const auto tekst = [&](KolonaTabele k, QByteArray &u) {
+        if (const int i = kolona(k); i >= 0) {
+            const QByteArrayView t = red.text(i);
+            u.resize(t.size());
+            if (!t.isEmpty())
+                std::memcpy(u.data(), t.data(), size_t(t.size()));
+        }
+    };
+    // As broj() above: none for NULL and for a text of blanks only.
+    const auto broj = [&](KolonaTabele k, std::optional<qint64> &b) {
+        const int i = kolona(k);
+        if (i < 0)
+            return;
+        if (red.isNull(i)) {
+            b.reset();
+            return;
+        }
+        const QByteArrayView t = red.text(i);
+        const bool prazan = t.trimmed().isEmpty();
+        const bool samoAscii = std::all_of(t.begin(), t.end(), [](char c) { return uchar(c) < 0x80; });
+        if (prazan || (!samoAscii && QString::fromUtf8(t).trimmed().isEmpty()))
+            b.reset();
+        else
+            b = red.asInt64(i);
+    };
+    const auto ceo = [&](KolonaTabele k, qint32 &v) {
+        if (const int i = kolona(k); i >= 0)
+            v = qint32(red.asInt64(i));
+    };
+    const auto datum = [&](KolonaTabele k, QDate &d) {
+        if (const int i = kolona(k); i >= 0)
+            d = red.asDate(i);
+    };
+    const auto logicka = [&](KolonaTabele k, bool &v) {
+        if (const int i = kolona(k); i >= 0)
+            v = red.asBoolean(i);
+    };
+    ceo(KolonaTabele::Id, n.id);
+    ceo(KolonaTabele::IdVrste, n.idVrste);
+    tekst(KolonaTabele::Platilac, n.platilac);
+    tekst(KolonaTabele::Primalac, n.primalac);
+    broj(KolonaTabele::SifPl, n.sifPl);
+    tekst(KolonaTabele::Opis, n.opis);
+    tekst(KolonaTabele::Valuta, n.valuta);
+    if (const int i = kolona(KolonaTabele::Iznos); i >= 0)
+        n.iznos = red.asDouble(i);
+    broj(KolonaTabele::Mod1, n.mod1);
+    tekst(KolonaTabele::Poz1, n.poz1);
+    tekst(KolonaTabele::RnPl, n.rnPl);
+    broj(KolonaTabele::Mod2, n.mod2);
+    tekst(KolonaTabele::Poz2, n.poz2);
+    tekst(KolonaTabele::RnPr, n.rnPr);
+    tekst(KolonaTabele::Mesto, n.mesto);
+    datum(KolonaTabele::Datum, n.datum);
+    datum(KolonaTabele::DValute, n.dValute);
+    logicka(KolonaTabele::Hitno, n.hitno);
+    ceo(KolonaTabele::IdStatusa, n.idStatusa);
+    logicka(KolonaTabele::Obrisan, n.obrisan);
+    if (const int i = kolona(KolonaTabele::IdSablona); i >= 0)
+        n.idSablona = red.isNull(i) ? std::nullopt : std::optional<qint32>(qint32(red.asInt64(i)));
     return n;
 }
 

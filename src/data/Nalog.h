@@ -12,6 +12,7 @@
 #include <optional>
 
 class DbQuery;
+class DbRow;
 
 struct Nalog
 {
@@ -88,6 +89,22 @@ public:
 private:
     const DbQuery &m_upit;
     std::array<int, BrojKolonaTabele> m_kolone;
+};
+
+// The same for the rows of DbQuery::ForEachRow, without a copy of the row: the columns
+// are looked up in the first row, and every row is read into one record, whose texts
+// keep their room from row to row. Texts come as the row's bytes: select them "as blob"
+// to get what CitacNaloga gives.
+class CitacRedaNaloga
+{
+public:
+    explicit CitacRedaNaloga(const DbRow &red);
+    // The order in this row; valid until the next call.
+    const Nalog &procitaj(const DbRow &red);
+
+private:
+    std::array<int, BrojKolonaTabele> m_kolone;
+    Nalog m_nalog;
 };
 
 // A model or payment code as digits for the files: empty for none and for 0.

@@ -63,23 +63,45 @@ bool dodajAdresu(ListaLinija &lista, QByteArrayView strana)
 
 void PopuniAdrese(ListaLinija &lista, const QList<qint32> &redovi, const QList<Nalog> &nalozi, StranaKoverte strana)
 {
-    QHash<qint32, const Nalog *> poId;
-    poId.reserve(nalozi.size());
-    for (const Nalog &n : nalozi)
-        poId.insert(n.id, &n);
+    PopuniAdrese(lista, redovi, Redom(nalozi), strana);
+}
+
+void PopuniAdrese(ListaLinija &lista, const QList<qint32> &redovi, const NaloziRedom &nalozi, StranaKoverte strana)
+{
+    // The orders come in the statement's order and the lines go in the list's: each
+    // order's line waits in one block of bytes, found by the order's id.
+    struct Mesto
+    {
+        qsizetype od = 0, duzina = -1;  // -1: a party text of fewer than three lines
+    };
+    ListaLinija linije;
+    QHash<qint32, Mesto> poId;
+    poId.reserve(redovi.size());
+    nalozi([&](const Nalog &n) {
+        const qsizetype od = linije.bajtovi().size();
+        const bool adresa = dodajAdresu(linije, strana == StranaKoverte::Platilac ? n.platilac : n.primalac);
+        poId.insert(n.id, adresa ? Mesto{od, linije.bajtovi().size() - od - 2} : Mesto{});
+    });
+    const QByteArrayView bajtovi(linije.bajtovi());
     for (const qint32 id : redovi) {
-        const Nalog *n = poId.value(id);
-        if (!n)
+        const auto mesto = poId.constFind(id);
+        if (mesto == poId.cend())
             continue;
-        if (!dodajAdresu(lista, strana == StranaKoverte::Platilac ? n->platilac : n->primalac))
+        if (mesto->duzina < 0)
             throw IzvozGreska(
                 QStringLiteral("Nalog %1: %2 nema tri reda (naziv, adresa, mesto).")
                     .arg(id)
                     .arg(strana == StranaKoverte::Platilac ? QStringLiteral("platilac") : QStringLiteral("primalac")));
+        lista.dodaj(bajtovi.sliced(mesto->od, mesto->duzina));
     }
 }
 
 void SnimiAdrese(const QString &fileName, const QList<qint32> &redovi, const QList<Nalog> &nalozi, StranaKoverte strana)
+{
+    SnimiAdrese(fileName, redovi, Redom(nalozi), strana);
+}
+
+void SnimiAdrese(const QString &fileName, const QList<qint32> &redovi, const NaloziRedom &nalozi, StranaKoverte strana)
 {
     SnimiListu(fileName, [&](ListaLinija &lista) { PopuniAdrese(lista, redovi, nalozi, strana); });
 }

@@ -5,6 +5,7 @@
 
 #include "data/Nalog.h"
 #include "exchange/ListaLinija.h"
+#include "exchange/NalogZaIzvoz.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -30,6 +31,9 @@ bool dodajAdresu(ListaLinija &lista, QByteArrayView strana);
 // each row whose order is among `nalozi` (the selected orders as read), in row order; the
 // other rows give none. A party text of fewer than three lines fails (IzvozGreska).
 void PopuniAdrese(ListaLinija &lista, const QList<qint32> &redovi, const QList<Nalog> &nalozi, StranaKoverte strana);
+// The same for the selected orders as they are read, in any order.
+void PopuniAdrese(ListaLinija &lista, const QList<qint32> &redovi, const NaloziRedom &nalozi, StranaKoverte strana);
 // Those lines written to fileName, which is replaced whole, or left as it was on failure.
 void SnimiAdrese(const QString &fileName, const QList<qint32> &redovi, const QList<Nalog> &nalozi,
                  StranaKoverte strana);
+void SnimiAdrese(const QString &fileName, const QList<qint32> &redovi, const NaloziRedom &nalozi, StranaKoverte strana);

@@ -24,6 +24,7 @@ FileDialogRequest ZahtevZaIzvoz(int format, const QDateTime &sada)
 
 void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, BazaNaloga &baza, const QDate &danas)
 {
-    const NaloziZaIzvoz nalozi = baza.NaloziZaIzvoz(ids);
-    IzvozUFajl(nalozi, fileName, format, QByteArray(), danas);
+    // Each order is written as it is read: the file never waits for all of them.
+    const NaloziRedom nalozi = [&](const NaNalog &naNalog) { baza.NaloziZaIzvoz(ids, naNalog); };
+    IzvozUFajlRedom(nalozi, fileName, format, QByteArray(), danas);
 }

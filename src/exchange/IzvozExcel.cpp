@@ -98,6 +98,11 @@ ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &
     return lista;
 }
 
+bool RadnaSveskaListeSporna(BazaExcel &baza, const FilterNalogaVrednosti &filter)
+{
+    return baza.NaloziFilteraSporni(filter, kNajviseNaloga, XlsWorkbook::kMaxText);
+}
+
 void ExportExcel(const QList<Nalog> &nalozi, const QString &imeLista, const QString &fileName)
 {
     ListaNalogaExcel lista(imeLista);

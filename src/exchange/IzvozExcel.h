@@ -38,8 +38,11 @@ private:
     int m_red = 1;
 };
 
-// The workbook of the orders the list's filter selects (read before the file is chosen).
+// The workbook of the orders the list's filter selects.
 ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &filter);
+// Whether RadnaSveskaListe may refuse those orders (too many of them, a text too long for
+// a cell, a number that is none), found without reading them.
+bool RadnaSveskaListeSporna(BazaExcel &baza, const FilterNalogaVrednosti &filter);
 
 // Writes the orders into fileName (replaced whole or not at all): payer, purpose and payee
 // lines in columns 0-8; the payment code (0 when none) as a number aligned right; the

@@ -149,8 +149,8 @@ QByteArray RedSocieteGenerale(const Nalog &n, const QByteArray &maticniBroj, con
     return Izgradi([&](QByteArray &r) { societeGenerale(r, n, maticniBroj, danas); }, 818);
 }
 
-void IzvozPoRedovima(ListaLinija &lista, const NaloziZaIzvoz &nalozi, FormatIzvoza format,
-                     const QByteArray &maticniBroj, const QDate &danas)
+void IzvozPoRedovima(ListaLinija &lista, const NaloziRedom &nalozi, FormatIzvoza format, const QByteArray &maticniBroj,
+                     const QDate &danas)
 {
     void (*zapis)(QByteArray &, const Nalog &, const QDate &) = nullptr;
     switch (format) {
@@ -162,11 +162,11 @@ void IzvozPoRedovima(ListaLinija &lista, const NaloziZaIzvoz &nalozi, FormatIzvo
     case FormatSocieteGenerale: break;
     default: throw IzvozGreska(QStringLiteral("Nepodrzan format izvoza naloga."));
     }
-    for (const Nalog &n : nalozi) {
+    nalozi([&](const Nalog &n) {
         if (zapis)
             zapis(lista.linija(), n, danas);
         else
             societeGenerale(lista.linija(), n, maticniBroj, danas);
         lista.krajLinije();
-    }
+    });
 }

@@ -15,5 +15,5 @@ QByteArray RedSocieteGenerale(const Nalog &n, const QByteArray &maticniBroj,
                               const QDate &danas);  // 818 bytes
 
 // Appends the lines of a file of format 0, 2, 4, 5, 7 or 9: one per order, in the given order.
-void IzvozPoRedovima(ListaLinija &lista, const NaloziZaIzvoz &nalozi, FormatIzvoza format,
-                     const QByteArray &maticniBroj, const QDate &danas);
+void IzvozPoRedovima(ListaLinija &lista, const NaloziRedom &nalozi, FormatIzvoza format, const QByteArray &maticniBroj,
+                     const QDate &danas);

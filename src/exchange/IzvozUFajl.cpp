@@ -11,7 +11,7 @@ namespace {
 
 }  // namespace
 
-void PopuniIzvoz(ListaLinija &lista, const NaloziZaIzvoz &nalozi, int format, const QByteArray &maticniBroj,
+void PopuniIzvoz(ListaLinija &lista, const NaloziRedom &nalozi, int format, const QByteArray &maticniBroj,
                  const QDate &danas)
 {
     switch (format) {
@@ -32,14 +32,20 @@ void PopuniIzvoz(ListaLinija &lista, const NaloziZaIzvoz &nalozi, int format, co
 ListaLinija LinijeIzvoza(const NaloziZaIzvoz &nalozi, int format, const QByteArray &maticniBroj, const QDate &danas)
 {
     ListaLinija lista;
-    PopuniIzvoz(lista, nalozi, format, maticniBroj, danas);
+    PopuniIzvoz(lista, Redom(nalozi), format, maticniBroj, danas);
     return lista;
+}
+
+void IzvozUFajlRedom(const NaloziRedom &nalozi, const QString &fileName, int format, const QByteArray &maticniBroj,
+                     const QDate &danas)
+{
+    if (NazivFormata(format).isEmpty())
+        nepodrzan();  // before anything is created
+    SnimiListu(fileName, [&](ListaLinija &lista) { PopuniIzvoz(lista, nalozi, format, maticniBroj, danas); });
 }
 
 void IzvozUFajl(const NaloziZaIzvoz &nalozi, const QString &fileName, int format, const QByteArray &maticniBroj,
                 const QDate &danas)
 {
-    if (NazivFormata(format).isEmpty())
-        nepodrzan();  // before anything is created
-    SnimiListu(fileName, [&](ListaLinija &lista) { PopuniIzvoz(lista, nalozi, format, maticniBroj, danas); });
+    IzvozUFajlRedom(Redom(nalozi), fileName, format, maticniBroj, danas);
 }

@@ -108,21 +108,19 @@ void raiffeisen(ListaLinija &l, const Nalog &n, int redniBroj, const QByteArray 
 
 }  // namespace
 
-void IzvozOfficeBankingXML(ListaLinija &lista, const NaloziZaIzvoz &nalozi, const QDate &danas)
+void IzvozOfficeBankingXML(ListaLinija &lista, const NaloziRedom &nalozi, const QDate &danas)
 {
     lista.dodaj("<pmtorderrq>");
-    for (const Nalog &n : nalozi)
-        officeBanking(lista, n, danas);
+    nalozi([&](const Nalog &n) { officeBanking(lista, n, danas); });
     lista.dodaj("</pmtorderrq>");
 }
 
-void IzvozRaiffeisenXML(ListaLinija &lista, const NaloziZaIzvoz &nalozi, const QByteArray &maticniBroj,
+void IzvozRaiffeisenXML(ListaLinija &lista, const NaloziRedom &nalozi, const QByteArray &maticniBroj,
                         const QDate &danas)
 {
     const QByteArray cifre = SamoCifre(maticniBroj);
     lista.dodaj("<Nalog>");
     int redniBroj = 0;
-    for (const Nalog &n : nalozi)
-        raiffeisen(lista, n, ++redniBroj, cifre, danas);
+    nalozi([&](const Nalog &n) { raiffeisen(lista, n, ++redniBroj, cifre, danas); });
     lista.dodaj("</Nalog>");
 }

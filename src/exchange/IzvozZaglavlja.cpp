@@ -3,7 +3,13 @@
 #include "exchange/IzvozGreska.h"
 #include "exchange/IzvozKonverzije.h"
 
+#include <exception>
+#include <optional>
+
 namespace {
+
+constexpr qint64 kNajviseHalcomMulti = 99999;  // its count field has five digits
+constexpr qsizetype kDuzinaHalcomMulti = 180;  // every line, the headers too
 
 QDate valutaHalcomMulti(const Nalog &n, const QDate &danas)
 {
@@ -67,15 +73,17 @@ QByteArray RedFX(const Nalog &n, const QDate &danas)
     return Izgradi([&](QByteArray &r) { redFX(r, n, danas); }, 172);
 }
 
-void IzvozFX(ListaLinija &lista, const NaloziZaIzvoz &nalozi, const QDate &danas)
+void IzvozFX(ListaLinija &lista, const NaloziRedom &nalozi, const QDate &danas)
 {
-    if (nalozi.isEmpty())
-        return;
-    lista.dodaj(ZaglavljeFX(nalozi.first()));
-    for (const Nalog &n : nalozi) {
+    bool prvi = true;
+    nalozi([&](const Nalog &n) {
+        if (prvi) {
+            lista.dodaj(ZaglavljeFX(n));
+            prvi = false;
+        }
         redFX(lista.linija(), n, danas);
         lista.krajLinije();
-    }
+    });
 }
 
 QByteArray ZaglavljeHalcomMulti1(const Nalog &prvi, const QDate &danas)
@@ -92,17 +100,13 @@ QByteArray ZaglavljeHalcomMulti1(const Nalog &prvi, const QDate &danas)
     return r;
 }
 
-QByteArray ZaglavljeHalcomMulti2(const Nalog &prvi, const NaloziZaIzvoz &nalozi)
+QByteArray ZaglavljeHalcomMulti2(const Nalog &prvi, double ukupno, qint64 brojNaloga)
 {
-    const QByteArray ukupno = UkupnoUParama(nalozi);
-    if (ukupno.size() > 15) {
-        double suma = 0;
-        for (const Nalog &n : nalozi)
-            suma += n.iznos;
-        throw IzvozOdbijen(QStringLiteral("Ukupan iznos naloga "), suma,
+    const QByteArray para = IznosUParama(ukupno);
+    if (para.size() > 15)
+        throw IzvozOdbijen(QStringLiteral("Ukupan iznos naloga "), ukupno,
                            QStringLiteral(" ne staje u polje od 15 cifara formata HALCOM MULTI. Fajl nije snimljen."));
-    }
-    const QByteArray broj = QByteArray::number(BrojNalogaZaIzvoz(nalozi));
+    const QByteArray broj = QByteArray::number(brojNaloga);
     if (broj.size() > 5)
         throw IzvozOdbijen(QStringLiteral("Format HALCOM MULTI prima najviše 99999 naloga u jednom fajlu, "
                                           "a izabrano je %1. Fajl nije snimljen.")
@@ -112,7 +116,7 @@ QByteArray ZaglavljeHalcomMulti2(const Nalog &prvi, const NaloziZaIzvoz &nalozi)
     dodajRacun18(r, prvi.rnPl);
     dodajTekst(r, PlatilacRed(prvi, 0), 35);
     dodajTekst(r, PlatilacRed(prvi, 2), 10);
-    dodajNule(r, ukupno, 15);
+    dodajNule(r, para, 15);
     dodajNule(r, broj, 5);
     r.append(96, ' ');
     r.append('9');
@@ -124,16 +128,37 @@ QByteArray RedHalcomMulti(const Nalog &n, const QDate &danas)
     return Izgradi([&](QByteArray &r) { redHalcomMulti(r, n, danas); }, 180);
 }
 
-void IzvozHalcomMulti(ListaLinija &lista, const NaloziZaIzvoz &nalozi, const QDate &danas)
+void IzvozHalcomMulti(ListaLinija &lista, const NaloziRedom &nalozi, const QDate &danas)
 {
-    if (nalozi.isEmpty())
+    // The lines go out as the orders come, after room for the headers, which are written
+    // over it once the total and the count are known.
+    std::optional<Nalog> prvi;
+    qint64 zaglavlja = 0;
+    double ukupno = 0;
+    qint64 broj = 0;
+    std::exception_ptr odbijen;  // the first order whose amount does not fit
+    nalozi([&](const Nalog &n) {
+        if (!prvi) {
+            prvi = n;
+            zaglavlja = lista.ostaviLinije(2, kDuzinaHalcomMulti);
+        }
+        ukupno += n.iznos;
+        ++broj;
+        if (odbijen || broj > kNajviseHalcomMulti)
+            return;  // the file is refused: no more lines are needed
+        try {
+            redHalcomMulti(lista.linija(), n, danas);
+            lista.krajLinije();
+        } catch (const IzvozOdbijen &) {
+            odbijen = std::current_exception();
+        }
+    });
+    if (!prvi)
         return;
-    const Nalog &prvi = nalozi.first();
-    const QByteArray zaglavlje2 = ZaglavljeHalcomMulti2(prvi, nalozi);  // may refuse the file
-    lista.dodaj(ZaglavljeHalcomMulti1(prvi, danas));
-    lista.dodaj(zaglavlje2);
-    for (const Nalog &n : nalozi) {
-        redHalcomMulti(lista.linija(), n, danas);
-        lista.krajLinije();
-    }
+    const QByteArray zaglavlje2 = ZaglavljeHalcomMulti2(*prvi, ukupno, broj);  // may refuse the file
+    if (odbijen)
+        std::rethrow_exception(odbijen);
+    QByteArray oba = ZaglavljeHalcomMulti1(*prvi, danas);
+    oba.append("\r\n").append(zaglavlje2).append("\r\n");
+    lista.popuniLinije(zaglavlja, oba);
 }

@@ -3,6 +3,7 @@
 #include "exchange/IzvozGreska.h"
 #include "platform/WholeFile.h"
 
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -19,6 +20,10 @@ public:
     void pisi(const QByteArray &b)
     {
         izvrsi([&] { m_fajl->write(b); });
+    }
+    void pisiNa(qint64 pozicija, QByteArrayView b)
+    {
+        izvrsi([&] { m_fajl->writeAt(pozicija, b); });
     }
     void zavrsi()
     {
@@ -41,7 +46,11 @@ private:
 
 }  // namespace
 
-ListaLinija::ListaLinija(Izlaz izlaz) : m_izlaz(std::move(izlaz)) { m_bajtovi.reserve(kBlok + 64 * 1024); }
+ListaLinija::ListaLinija(Izlaz izlaz, UpisNaMesto upisNaMesto)
+    : m_izlaz(std::move(izlaz)), m_upisNaMesto(std::move(upisNaMesto))
+{
+    m_bajtovi.reserve(kBlok + 64 * 1024);
+}
 
 void ListaLinija::krajLinije()
 {
@@ -64,11 +73,34 @@ void ListaLinija::dodaj(std::initializer_list<QByteArrayView> delovi)
     krajLinije();
 }
 
+qint64 ListaLinija::ostaviLinije(int broj, qsizetype duzina)
+{
+    const qint64 pozicija = m_predato + m_bajtovi.size();
+    for (int i = 0; i < broj; ++i) {
+        m_bajtovi.append(duzina, ' ');
+        krajLinije();
+    }
+    return pozicija;
+}
+
+void ListaLinija::popuniLinije(qint64 pozicija, QByteArrayView bajtovi)
+{
+    if (pozicija >= m_predato) {
+        const qsizetype od = qsizetype(pozicija - m_predato);
+        Q_ASSERT(od + bajtovi.size() <= m_bajtovi.size());
+        std::memcpy(m_bajtovi.data() + od, bajtovi.data(), size_t(bajtovi.size()));
+        return;
+    }
+    isprazni();  // the room lies wholly in what has been handed on
+    m_upisNaMesto(pozicija, bajtovi);
+}
+
 void ListaLinija::isprazni()
 {
     if (!m_izlaz || m_bajtovi.isEmpty())
         return;
     m_izlaz(m_bajtovi);
+    m_predato += m_bajtovi.size();
     m_bajtovi.resize(0);  // keeps the capacity
 }
 
@@ -100,7 +132,8 @@ void SnimiListu(const ListaLinija &lista, const QString &fileName)
 void SnimiListu(const QString &fileName, const std::function<void(ListaLinija &)> &pisi)
 {
     Fajl f(fileName);
-    ListaLinija lista([&f](const QByteArray &b) { f.pisi(b); });
+    ListaLinija lista([&f](const QByteArray &b) { f.pisi(b); },
+                      [&f](qint64 pozicija, QByteArrayView b) { f.pisiNa(pozicija, b); });
     pisi(lista);
     lista.isprazni();
     f.zavrsi();

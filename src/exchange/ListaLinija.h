@@ -14,9 +14,11 @@ class ListaLinija
 {
 public:
     using Izlaz = std::function<void(const QByteArray &)>;
+    // Writes bytes over bytes handed on before, from a position counted from the start.
+    using UpisNaMesto = std::function<void(qint64 pozicija, QByteArrayView bajtovi)>;
 
     ListaLinija() = default;
-    explicit ListaLinija(Izlaz izlaz);
+    explicit ListaLinija(Izlaz izlaz, UpisNaMesto upisNaMesto = {});
 
     void reserve(qsizetype bajtova) { m_bajtovi.reserve(bajtova); }
     void dodaj(QByteArrayView linija);
@@ -25,6 +27,11 @@ public:
     // A line built in place: append its bytes to linija(), then call krajLinije().
     QByteArray &linija() { return m_bajtovi; }
     void krajLinije();
+    // Room for `broj` lines of `duzina` bytes each that are known only later (headers
+    // that count what follows): blanks for now; returns the room's position.
+    qint64 ostaviLinije(int broj, qsizetype duzina);
+    // Fills that room with its lines (as many bytes as it holds, CR LF included).
+    void popuniLinije(qint64 pozicija, QByteArrayView bajtovi);
     // Hands the bytes held so far to the output.
     void isprazni();
 
@@ -37,7 +44,9 @@ public:
 private:
     QByteArray m_bajtovi;
     qsizetype m_broj = 0;
+    qint64 m_predato = 0;  // bytes handed to the output
     Izlaz m_izlaz;
+    UpisNaMesto m_upisNaMesto;
 };
 
 // Writes the lines to the file, replacing it: UTF-8 as held, CR LF after every line, no

@@ -13,15 +13,13 @@ QByteArrayView PrimalacRed(const Nalog &n, int red) { return RedTekstaView(n.pri
 
 QByteArray OpisNaloga(const Nalog &n) { return OcistiTekst(n.opis); }
 
-QByteArray UkupnoUParama(const NaloziZaIzvoz &nalozi)
+NaloziRedom Redom(const NaloziZaIzvoz &nalozi)
 {
-    double ukupno = 0;
-    for (const Nalog &n : nalozi)
-        ukupno += n.iznos;
-    return IznosUParama(ukupno);
+    return [&nalozi](const NaNalog &naNalog) {
+        for (const Nalog &n : nalozi)
+            naNalog(n);
+    };
 }
-
-qint32 BrojNalogaZaIzvoz(const NaloziZaIzvoz &nalozi) { return qint32(nalozi.size()); }
 
 QString IznosZaPrikaz(double iznos, const QLocale &lokal) { return amountText(iznos, lokal); }
 

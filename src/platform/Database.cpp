@@ -419,6 +419,14 @@ int DbRow::columnCount() const { return sqlite3_column_count(m_stmt); }
 
 int DbRow::column(const QString &name) const
 {
+    const int c = findColumn(name);
+    if (c < 0)
+        throw DbError(QStringLiteral("Polje \"%1\" ne postoji.").arg(name));
+    return c;
+}
+
+int DbRow::findColumn(const QString &name) const
+{
     const QByteArray utf8 = name.toUtf8();
     const int count = columnCount();
     for (int c = 0; c < count; ++c)
@@ -427,7 +435,7 @@ int DbRow::column(const QString &name) const
     for (int c = 0; c < count; ++c)
         if (QString::fromUtf8(sqlite3_column_name(m_stmt, c)).compare(name, Qt::CaseInsensitive) == 0)
             return c;
-    throw DbError(QStringLiteral("Polje \"%1\" ne postoji.").arg(name));
+    return -1;
 }
 
 bool DbRow::isNull(int c) const { return sqlite3_value_type(rowValue(m_stmt, c)) == SQLITE_NULL; }
@@ -464,6 +472,21 @@ QDate DbRow::asDate(int c) const
     case SQLITE_INTEGER:
     case SQLITE_FLOAT: return dbdate::dateFromStored(sqlite3_value_double(v));
     default: return dateTimeFromText(valueText(v)).date();
+    }
+}
+
+bool DbRow::asBoolean(int c) const
+{
+    sqlite3_value *v = rowValue(m_stmt, c);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return false;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return sqlite3_value_double(v) != 0;
+    case SQLITE_BLOB: return valueText(v).toByteArray().toDouble() != 0;  // as a fetched field of bytes reads
+    default: {
+        const QString s = QString::fromUtf8(valueText(v)).trimmed();
+        return !(s.isEmpty() || s == QLatin1String("0") || s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+    }
     }
 }
 

@@ -191,6 +191,8 @@ public:
     int columnCount() const;
     // The index of a column by name (exact first, then without regard to case); DbError when none.
     int column(const QString &name) const;
+    // The same, -1 when the statement has no such column.
+    int findColumn(const QString &name) const;
     bool isNull(int c) const;
     // The value as UTF-8 text (numbers as SQLite writes them); empty for NULL.
     QByteArrayView text(int c) const;
@@ -198,6 +200,7 @@ public:
     double asDouble(int c) const;
     // A stored Julian day number (REAL) as DbField::asDate reads it.
     QDate asDate(int c) const;
+    bool asBoolean(int c) const;
 
 private:
     friend class DbQuery;

@@ -30,6 +30,23 @@ QString resolvedTarget(const QString &fileName)
     return canonical.isEmpty() ? info.symLinkTarget() : canonical;
 }
 
+// Writes every byte through `call` (given the bytes left and how many are done), again
+// after an interrupted call; 0, or the error that stopped it.
+template <typename Call>
+int writeAll(QByteArrayView bytes, Call call)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = call(bytes.data() + done, size_t(bytes.size() - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        done += n;
+    }
+    return 0;
+}
+
 }  // namespace
 
 FileWriteError::FileWriteError(const QString &fileName, const QString &reason)
@@ -83,17 +100,15 @@ void WholeFile::fail(int error)
 void WholeFile::write(QByteArrayView bytes)
 {
     const FileSystemCalls &calls = fileSystemCalls();
-    const char *p = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = calls.write(m_fd, p, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            fail(n < 0 ? errno : EIO);
-        p += n;
-        left -= n;
-    }
+    if (const int error = writeAll(bytes, [&](const char *p, size_t n, qint64) { return calls.write(m_fd, p, n); }))
+        fail(error);
+}
+
+void WholeFile::writeAt(qint64 offset, QByteArrayView bytes)
+{
+    if (const int error = writeAll(
+            bytes, [&](const char *p, size_t n, qint64 done) { return ::pwrite(m_fd, p, n, off_t(offset + done)); }))
+        fail(error);
 }
 
 void WholeFile::commit()

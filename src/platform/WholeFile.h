@@ -37,6 +37,8 @@ public:
     WholeFile &operator=(const WholeFile &) = delete;
 
     void write(QByteArrayView bytes);
+    // Writes over bytes written before, from `offset` (counted from the file's start).
+    void writeAt(qint64 offset, QByteArrayView bytes);
     // Syncs and closes the temporary file, then renames it over the target.
     void commit();
 

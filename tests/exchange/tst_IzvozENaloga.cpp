@@ -8,6 +8,7 @@
 #include "exchange/IzvozENaloga.h"
 #include "exchange/IzvozGreska.h"
 #include "exchange/IzvozKonverzije.h"
+#include "exchange/IzvozUFajl.h"
 #include "exchange/NalogZaIzvoz.h"
 #include "platform/Database.h"
 
@@ -93,6 +94,8 @@ private slots:
     void iznosUPoruci();
     void nepodrzanFormat();
     void fajlNeMozeDaSeNapravi();
+    void pisanoKakoSeCita_data();
+    void pisanoKakoSeCita();
 };
 
 void TestIzvozENaloga::citanjeRedova()
@@ -328,6 +331,67 @@ void TestIzvozENaloga::fajlNeMozeDaSeNapravi()
     }
     QVERIFY(p.messages().isEmpty());
     QVERIFY(!b.upit.active());
+}
+
+// Orders written as they are read give the bytes of the same orders read one at a time
+// by the whole-row reader: texts cut inside a Cyrillic letter, XML's special characters,
+// a model stored as blank text, urgency stored as text; the list's ids read as the range
+// they span, a few ids listed (one of them missing), and a file longer than one block of
+// writing (HALCOM MULTI's headers are written last, over room left at the start).
+void TestIzvozENaloga::pisanoKakoSeCita_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<int>("dodatih");  // copies of order 5 added before the export
+    for (int format = FormatErste; format <= FormatSocieteGenerale; ++format) {
+        const QByteArray naziv = NazivFormata(format).toUtf8();
+        QTest::newRow(naziv + ", the whole list") << format << QList<int>{6, 5, 4, 3, 2, 1} << 0;
+        QTest::newRow(naziv + ", a few listed") << format << QList<int>{5, 900, 1} << 0;
+    }
+    for (const int format : {FormatHalcomMulti, FormatRaiffeisenXML, FormatFX})
+        QTest::newRow(NazivFormata(format).toUtf8() + ", many orders") << format << QList<int>() << 7000;
+}
+
+void TestIzvozENaloga::pisanoKakoSeCita()
+{
+    QFETCH(int, format);
+    QFETCH(QList<int>, ids);
+    QFETCH(int, dodatih);
+    Baza b;
+    Nalog dugi = osnovni(5, "Ђорђе Јовановић, Предузеће за производњу и промет \"Ж&Ш\" <д.о.о.>", 1234.5);
+    dugi.platilac = "Милош Обреновић Трговинска Радња Београд\r\nКнеза Михаила 12\r\n11000 Београд\r\n";
+    dugi.opis = "Плаћање по рачуну бр. 2024/117 & остало <хитно> 'аванс'\r\nдруги ред\r\n\r\n";
+    dugi.dValute = QDate(2024, 3, 9);
+    testdb::dodajNalog(b.dir.database(), dugi);
+    testdb::dodajNalog(b.dir.database(), osnovni(6, "Šesti", 0.01));
+    testdb::exec(b.dir.database(), QStringLiteral("update nalozi set mod_1 = ' ', hitno = 'true' where id = 5"));
+    testdb::exec(b.dir.database(), QStringLiteral("update nalozi set hitno = 'false' where id = 6"));
+    if (dodatih > 0) {
+        testdb::exec(b.dir.database(),
+                     QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+                                    "insert into nalozi (id_vrste, platilac, primalac, sif_pl, opis, valuta, iznos, "
+                                    "mod_1, poz_1, rn_pl, mod_2, poz_2, rn_pr, mesto, datum, d_valute, hitno, "
+                                    "id_statusa, obrisan) select id_vrste, platilac, primalac, sif_pl, opis, valuta, "
+                                    "iznos + i, mod_1, poz_1, rn_pl, mod_2, poz_2, rn_pr, mesto, datum, d_valute, "
+                                    "hitno, id_statusa, obrisan from nalozi, n where id = 5")
+                         .arg(dodatih));
+        for (int id = 6 + dodatih; id >= 1; --id)
+            ids.append(id);
+    }
+
+    QList<int> poRedu = ids;
+    std::sort(poRedu.begin(), poRedu.end());
+    NaloziZaIzvoz ocekivani;
+    for (const int id : poRedu) {
+        const Nalog n = b.nalozi.ProcitajNalog(id);
+        if (n.id != 0 && !n.obrisan)
+            ocekivani.append(n);
+    }
+    const QString fajl = b.fajl(QStringLiteral("izvoz"));
+    ExportNalozi(fajl, format, ids, b.nalozi, kSada.date());
+    const QByteArray bajtovi = procitaj(fajl);
+    QVERIFY(bajtovi.size() > (dodatih > 0 ? 1 << 20 : 0));
+    QCOMPARE(bajtovi, LinijeIzvoza(ocekivani, format, {}, kSada.date()).bajtovi());
 }
 
 QTEST_MAIN(TestIzvozENaloga)

@@ -42,6 +42,21 @@ FilterNalogaVrednosti filter(int idVrste = 1)
     return f;
 }
 
+// Adds an order to the database while the save dialog is open.
+class PromptsDodajuNalog : public ScriptedPrompts
+{
+public:
+    explicit PromptsDodajuNalog(const QString &baza) : m_baza(baza) {}
+    QString saveFileName(const FileDialogRequest &request) override
+    {
+        testdb::dodajNalog(m_baza, testdb::primerNaloga());
+        return ScriptedPrompts::saveFileName(request);
+    }
+
+private:
+    QString m_baza;
+};
+
 }  // namespace
 
 class TestIzvozExcel : public QObject
@@ -279,6 +294,53 @@ private slots:
         IzvozListeUExcel(baza, filter());
         QVERIFY(dir.readFile(QStringLiteral("stari.xls")).startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
         QVERIFY(!c.upit.active());
+    }
+
+    // The orders are read once the file is chosen (an order added meanwhile is in it); a
+    // list the sheet refuses is refused before the dialog, and one it may refuse is read
+    // before the dialog, as the command always did.
+    void dialogBeforeReading_data()
+    {
+        QTest::addColumn<QString>("izmena");  // of the one order before the command
+        QTest::addColumn<QString>("greska");  // part of the error shown before the dialog
+        QTest::addColumn<int>("naloga");  // orders in the file
+        const QString dugo = QStringLiteral("replace(hex(zeroblob(%1)), '00', 'x')");
+        QTest::newRow("ordinary list") << QString() << QString() << 2;
+        QTest::newRow("long text of lines that fit")
+            << QStringLiteral("update nalozi set platilac = %1 || char(13, 10) || %1 || char(13, 10)")
+                   .arg(dugo.arg(20000))
+            << QString() << 1;
+        QTest::newRow("line longer than a cell")
+            << QStringLiteral("update nalozi set opis = %1").arg(dugo.arg(32768)) << QStringLiteral("32767") << 0;
+        QTest::newRow("model that is no number")
+            << QStringLiteral("update nalozi set mod_1 = 'x9'") << QStringLiteral("\"x9\"") << 0;
+    }
+    void dialogBeforeReading()
+    {
+        QFETCH(QString, izmena);
+        QFETCH(QString, greska);
+        QFETCH(int, naloga);
+        TestProgramDir dir;
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
+        if (!izmena.isEmpty())
+            testdb::exec(dir.database(), izmena);
+        PromptsDodajuNalog prompts(dir.database());
+        const QString fajl = dir.file(QStringLiteral("lista.xls"));
+        prompts.files.enqueue(fajl);
+        TestConnection c(dir.database());
+        BazaExcel baza(c.upit, c.transakcije);
+        try {
+            IzvozListeUExcel(baza, filter());
+            QVERIFY2(greska.isEmpty(), "no error");
+        } catch (const std::exception &e) {
+            QVERIFY2(!greska.isEmpty() && QString::fromUtf8(e.what()).contains(greska), e.what());
+            QVERIFY(prompts.asked.isEmpty());
+            QVERIFY(!QFile::exists(fajl));
+            return;
+        }
+        QCOMPARE(prompts.asked.size(), 1);
+        const QJsonArray redovi = python::json(QString::fromLatin1(kXlrd), {fajl}).object()["cells"].toArray();
+        QCOMPARE(redovi.size(), naloga + 1);
     }
 
     // More orders than the sheet holds: refused before the save dialog.

@@ -506,6 +506,9 @@ void TestIzvozFormati::odbijenIznos_data()
         << int(FormatHalcomMulti) << QList<double>{1} << 100000 << QStringLiteral("99999");
     QTest::newRow("HALCOM MULTI total refused")
         << int(FormatHalcomMulti) << QList<double>{99999999999.99} << 1001 << QStringLiteral("15 cifara");
+    // The headers come first: their refusal before that of an order.
+    QTest::newRow("HALCOM MULTI total refused before its orders")
+        << int(FormatHalcomMulti) << QList<double>{1e11} << 101 << QStringLiteral("15 cifara");
 }
 
 void TestIzvozFormati::odbijenIznos()

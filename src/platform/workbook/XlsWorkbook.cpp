@@ -13,7 +13,6 @@ namespace {
 
 constexpr quint16 kXfDefault = 15, kXfRight = 16, kXfWrap = 17;
 constexpr qsizetype kMaxRecordData = 8224;  // BIFF8: longer data goes on in CONTINUE records
-constexpr int kMaxText = 32767;
 const QString kStreamName = QStringLiteral("Workbook");  // the compound file's one stream
 
 // Appends little-endian values and records to the stream.
@@ -59,6 +58,14 @@ struct Stream
     }
     qsizetype size() const { return bytes.size(); }
 };
+
+bool isAscii(QByteArrayView utf8)
+{
+    for (char c : utf8)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
+}
 
 bool needsWideChars(const QString &s)
 {
@@ -156,11 +163,11 @@ void XlsWorkbook::writeText(int row, int column, QByteArrayView utf8)
     if (utf8.isEmpty())
         return;
     // Characters are never more than bytes: only a long text is counted.
-    if (utf8.size() > kMaxText && QString::fromUtf8(utf8).size() > kMaxText)
+    if (utf8.size() > XlsWorkbook::kMaxText && QString::fromUtf8(utf8).size() > XlsWorkbook::kMaxText)
         throw WorkbookError(QStringLiteral("Tekst u redu %1, koloni %2 je duži od %3 znakova.")
                                 .arg(row + 1)
                                 .arg(column + 1)
-                                .arg(kMaxText));
+                                .arg(XlsWorkbook::kMaxText));
     const quint32 i = m_strings.add(utf8);
     Cell c{quint16(row), quint16(column), m_strings.wraps(i) ? kXfWrap : kXfDefault, false, {}};
     c.sst = i;
@@ -261,8 +268,29 @@ QByteArray XlsWorkbook::workbookStream() const
             s.end(record);
             record = s.begin(0x003C);
         };
+        QString str;
         for (quint32 i = 0; i < m_strings.size(); ++i) {
-            const QString str = m_strings.text(i);
+            const QByteArrayView utf8 = m_strings.utf8(i);
+            if (isAscii(utf8)) {
+                // One byte a character, as the text's bytes already are: no conversion.
+                if (room() < 3 + 1)
+                    next();
+                if (i % bucket == 0)
+                    buckets.push_back({quint32(s.size()), quint16(s.size() - record + 4)});
+                s.u16(quint16(utf8.size()));
+                s.u8(0);
+                for (qsizetype done = 0;;) {
+                    const qsizetype fit = std::min(utf8.size() - done, room());
+                    s.bytes.append(utf8.data() + done, fit);
+                    done += fit;
+                    if (done == utf8.size())
+                        break;
+                    next();
+                    s.u8(0);
+                }
+                continue;
+            }
+            str = QString::fromUtf8(utf8);
             const bool wide = needsWideChars(str);
             const qsizetype unit = wide ? 2 : 1;
             if (room() < 3 + unit)

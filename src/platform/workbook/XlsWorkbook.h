@@ -28,6 +28,7 @@ class XlsWorkbook
 public:
     static constexpr int kMaxRows = 65536;  // rows 0 to 65535
     static constexpr int kMaxColumns = 256;
+    static constexpr int kMaxText = 32767;  // characters of a text cell
 
     enum class Align { General, Right };
 
