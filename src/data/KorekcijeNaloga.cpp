@@ -21,11 +21,9 @@ QByteArray KorekcijeNaloga::TekstOpisa(const QString &linija1, const QString &li
 template <typename Vezi>
 void KorekcijeNaloga::izvrsi(const char *set, const QList<qint32> &ids, Vezi vezi)
 {
-    const ZatvoriPosle zatvori{m_upit};
+    const Operacija operacija(
+        m_upit, {QString::fromLatin1(set), QStringLiteral("where id in (") + TekstListeId(ids) + QStringLiteral(")")});
     JedinicaRada posao(m_transakcije);
-    m_upit.Close();
-    m_upit.SQL = QStringList{QString::fromLatin1(set),
-                             QStringLiteral("where id in (") + TekstListeId(ids) + QStringLiteral(")")};
     vezi(m_upit);
     m_upit.ExecSQL();
     posao.potvrdi();
