@@ -134,14 +134,14 @@ int main(int argc, char **argv)
     }
 
     // The last corrections are stored in every order.
-    TestConnection provera(baza);
-    provera.upit.SQL =
+    SesijaBaze provera(baza);
+    provera.Upit.SQL =
         QStringList{QStringLiteral("select count(*) as br from nalozi where iznos=:iznos and opis=:opis")};
-    provera.upit.paramByName(QStringLiteral("iznos")).setAsFloat(1000 + ponavljanja - 1 + 0.25);
-    provera.upit.paramByName(QStringLiteral("opis"))
+    provera.Upit.paramByName(QStringLiteral("iznos")).setAsFloat(1000 + ponavljanja - 1 + 0.25);
+    provera.Upit.paramByName(QStringLiteral("opis"))
         .setAsString(QStringLiteral("Uplata po računu %1\r\nRačun br. 2024/117\r\n\r\n").arg(ponavljanja - 1));
-    provera.upit.Open();
-    if (provera.upit.fieldByName(QStringLiteral("br")).asInteger() != n)
+    provera.Upit.Open();
+    if (provera.Upit.fieldByName(QStringLiteral("br")).asInteger() != n)
         qFatal("not every order holds the last corrections");
 
     const double odnosIznosa = iznosNas / iznosShell, odnosOpisa = opisNas / opisShell;

@@ -97,7 +97,7 @@ private slots:
         QVERIFY(!ucitavanje->isVisible());
         QCOMPARE(ui(*w).StatusNaloziPanel->text(), zbir);  // the summary waits for the list's next event
         QVERIFY(prompts.asked.isEmpty());
-        QVERIFY(!w->Upit.active());
+        QVERIFY(!ui(*w).sesija.Upit.active());
     }
 
     void setStatusNaloga()

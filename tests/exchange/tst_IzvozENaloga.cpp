@@ -50,10 +50,8 @@ QByteArray procitaj(const QString &fajl)
 struct Baza
 {
     TestProgramDir dir;
-    DbConnection konekcija;
-    DbTransaction transakcije{konekcija};
-    DbQuery upit{konekcija, transakcije};
-    BazaNaloga nalozi{upit, transakcije};
+    SesijaBaze sesija;
+    BazaNaloga &nalozi = sesija.bazaNaloga;
 
     Baza()
     {
@@ -71,8 +69,7 @@ struct Baza
         cetvrti.datum = QDate(2024, 2, 29);
         cetvrti.mod2.reset();
         testdb::dodajNalog(baza, cetvrti);
-        konekcija.DatabaseName = baza;
-        konekcija.open();
+        sesija.Otvori(baza);
     }
     QString fajl(const QString &ime) const { return dir.file(ime); }
 };
@@ -108,7 +105,7 @@ void TestIzvozENaloga::citanjeRedova()
     QCOMPARE(RedTeksta(n[0].primalac, 0), QByteArray("Prvi"));
     QCOMPARE(RedTeksta(n[1].primalac, 0), QByteArray("Drugi"));
     QCOMPARE(RedTeksta(n[2].primalac, 0), QByteArray("Četvrti"));
-    QVERIFY(!b.upit.active());
+    QVERIFY(!b.sesija.Upit.active());
 
     QCOMPARE(n[0].platilac, QByteArray("Platilac\r\nUlica\r\nČačak\r\n"));
     QCOMPARE(BrojIliPrazno(n[0].sifPl), QByteArray("221"));
@@ -227,7 +224,7 @@ void TestIzvozENaloga::komanda()
     QCOMPARE(linije[1].mid(173, 6), QByteArray("050324"));  // no issue date: the clock's day
     QCOMPARE(linije[1].mid(129, 5), QByteArray("     "));  // no payment code
     QCOMPARE(linije[2].mid(173, 6), QByteArray("290224"));
-    QVERIFY(!b.upit.active());
+    QVERIFY(!b.sesija.Upit.active());
 }
 
 void TestIzvozENaloga::otkazano()
@@ -286,7 +283,7 @@ void TestIzvozENaloga::odbijenIzvoz()
     QVERIFY2(p.asked[1].text.contains(QStringLiteral("na iznos 12.345,67 ")), qPrintable(p.asked[1].text));
     QVERIFY(!p.messages().contains(QStringLiteral("Export naloga je završen.")));
     QCOMPARE(procitaj(fajl), QByteArray("staro"));
-    QVERIFY(!b.upit.active());
+    QVERIFY(!b.sesija.Upit.active());
 }
 
 void TestIzvozENaloga::iznosUPoruci()
@@ -315,7 +312,7 @@ void TestIzvozENaloga::nepodrzanFormat()
     }
     QVERIFY(!QFile::exists(fajl));
     QVERIFY(p.messages().isEmpty());
-    QVERIFY(!b.upit.active());
+    QVERIFY(!b.sesija.Upit.active());
 }
 
 void TestIzvozENaloga::fajlNeMozeDaSeNapravi()
@@ -331,7 +328,7 @@ void TestIzvozENaloga::fajlNeMozeDaSeNapravi()
         QVERIFY2(QString::fromUtf8(e.what()).contains(fajl), e.what());
     }
     QVERIFY(p.messages().isEmpty());
-    QVERIFY(!b.upit.active());
+    QVERIFY(!b.sesija.Upit.active());
 }
 
 QTEST_MAIN(TestIzvozENaloga)

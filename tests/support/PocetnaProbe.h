@@ -1,5 +1,5 @@
-// The tests' one way into the main window: its pages' controls and the order list's
-// state, which the window keeps private.
+// The tests' one way into the main window: its pages' controls, the order list's state
+// and the database session, which the window keeps private.
 #pragma once
 
 #include "app/KomitentiStranica.h"
@@ -14,7 +14,7 @@ struct PocetnaProbe
         : w(const_cast<TPocetna &>(prozor)), main(w.main), komitenti(w.komitenti), sifre(w.sifre), nalozi(w.nalozi),
           opcije(w.opcije), ModelNaloga(w.modelNaloga()), meniji(w.meniji),
           PopupMenuNaloga(w.m_stranicaNaloga->popup()), StatusNaloziPanel(w.m_stranicaNaloga->statusPanel()),
-          StranicaKomitenata(w.StranicaKomitenata), StranicaSifara(w.StranicaSifara)
+          StranicaKomitenata(w.StranicaKomitenata), StranicaSifara(w.StranicaSifara), sesija(w.m_sesija)
     {}
 
     TPocetna &w;
@@ -29,6 +29,7 @@ struct PocetnaProbe
     QLabel *StatusNaloziPanel;
     KomitentiStranica *StranicaKomitenata;
     SifreStranica *StranicaSifara;
+    SesijaBaze &sesija;  // the window's database session
 };
 
 inline PocetnaProbe ui(const TPocetna &w) { return PocetnaProbe(w); }
