@@ -1,12 +1,22 @@
-// The bulk corrections of the amount and of the purpose on N selected orders (100000
-// unless given), in a real main window (offscreen): the whole command from the menu
-// entry to the list drawn with its rewritten cells, the purpose dialog answered as soon
-// as it shows. Against the sqlite3 shell running the same statement (the same
-// "where id in (...)" text, the values written in) on the same file in the same run.
-// Target: at most twice the shell's time. Prints the figures and the ratios; the exit
-// code is 1 when a correction misses the target.
+// A session of bulk corrections on N orders (1000000 unless given) in a real main window
+// (offscreen): the list filled, a search and its end (the full list again), every row
+// selected, then the corrections of the amount (menu "Korekcija iznosa") and of the
+// purpose ("Korekcija opisa plaćanja") on all of them, each the whole command from the
+// menu entry to the list drawn with its rewritten cells, the purpose dialog answered as
+// soon as it shows. Against the sqlite3 shell running the same statement (the same
+// "where id in (...)" text, the values written in) on the same file in the same run,
+// before each command. The shell leaves its changes in the write-ahead log (the window
+// holds the file open), so the program's commit copies them into the file with its own.
+// The first run (what the user meets) is printed beside the best. Also the session's peak
+// resident memory (VmHWM, from the window's start to the end; it holds the benchmark's own
+// copy of the ids for the shell, 7 MB a million) against the size of baza.db.
+// Targets: each correction at most the shell's time (best runs), the peak at most 1.5
+// times the file. Prints the figures and the ratios; the exit code is 1 when one is missed.
 //
-//   QT_QPA_PLATFORM=offscreen korekcije_naloga [N] [runs]
+// A million orders take long to generate: given a file path, the database is generated
+// there once and copied for every run of the benchmark.
+//
+//   QT_QPA_PLATFORM=offscreen korekcije_naloga [N] [runs] [kept baza.db]
 #include "GenerisiBazu.h"
 #include "PocetnaProbe.h"
 #include "ScriptedPrompts.h"
@@ -23,6 +33,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -30,6 +41,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -56,33 +68,96 @@ private:
     QTimer m_tajmer;
 };
 
-QByteArray naredbaZaShell(const QString &set, const QString &ids)
+QByteArray naredbaZaShell(const QString &set, const QByteArray &ids)
 {
-    return (set + QStringLiteral("\nwhere id in (") + ids + QStringLiteral(");\n")).toUtf8();
+    return set.toUtf8() + "\nwhere id in (" + ids + ");\n";
 }
 
 QString sqlTekst(const QString &t) { return u'\'' + QString(t).replace(u'\'', QStringLiteral("''")) + u'\''; }
+
+// A line of /proc/self/status in MiB ("VmHWM:", "VmRSS:").
+double statusMB(const char *polje)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &linija : f.readAll().split('\n'))
+        if (linija.startsWith(polje))
+            return linija.mid(qsizetype(std::strlen(polje))).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+// The peak from here on: VmHWM back to the present VmRSS.
+void ponistiVrh()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (!f.open(QIODevice::WriteOnly) || f.write("5") != 1)
+        qFatal("cannot reset the peak resident memory");
+}
+
+// The database for the run in `dir`: a copy of `cuvana` (generated there first when it
+// does not exist yet), or a fresh one.
+QString bazaZaRad(const QTemporaryDir &dir, int n, const QString &cuvana)
+{
+    if (cuvana.isEmpty())
+        return bench::GenerisiBazuU(dir, n, QDate(2024, 1, 1), 366);
+    if (!QFileInfo::exists(cuvana)) {
+        QElapsedTimer t;
+        t.start();
+        bench::GenerisiBazu(cuvana, n, 20240305, QDate(2024, 1, 1), 366);
+        std::printf("%s with %d orders made in %.0f ms\n", qPrintable(cuvana), n, t.nsecsElapsed() / 1e6);
+    }
+    const QString baza = dir.filePath(QStringLiteral("baza.db"));
+    if (!QFile::copy(cuvana, baza))
+        qFatal("cannot copy %s", qPrintable(cuvana));
+    SesijaBaze provera(baza);
+    provera.Upit.SQL = QStringList{QStringLiteral("select count(*) as br from nalozi")};
+    provera.Upit.Open();
+    if (provera.Upit.fieldByName(QStringLiteral("br")).asInteger() != n)
+        qFatal("%s does not hold %d orders", qPrintable(cuvana), n);
+    return baza;
+}
+
+struct Vremena
+{
+    double prvo = -1, najbolje = 1e300;
+    double vrhPosle = 0;  // the session's peak after the first run
+    void dodaj(double ms)
+    {
+        if (prvo < 0) {
+            prvo = ms;
+            vrhPosle = statusMB("VmHWM:");
+        }
+        najbolje = std::min(najbolje, ms);
+    }
+};
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const int n = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
-    const int ponavljanja = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    const int n = argc > 1 ? std::max(1, atoi(argv[1])) : 1000000;
+    const int ponavljanja = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+
+    const QString cuvana = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
 
     QTemporaryDir dir;
-    const QString baza = bench::GenerisiBazuU(dir, n, QDate(2024, 1, 1), 366);
+    const QString baza = bazaZaRad(dir, n, cuvana);
+    const double velicinaBaze = QFileInfo(baza).size() / (1024.0 * 1024.0);
     QFile ini(dir.filePath(QStringLiteral("Opcije.ini")));
     if (!ini.open(QIODevice::WriteOnly) || ini.write("[Program]\nActivePage=3\nAutoFil=0\nBezDatuma=0\n") < 0)
         qFatal("cannot write Opcije.ini");
     ini.close();
+    ponistiVrh();  // the session from here on, not the generator
 
     ScriptedPrompts prompts;
     ProgramEnv env = ProgramEnv::system(dir.path());
     env.printerNames = [] { return QStringList(); };
     env.openUrl = [](const QUrl &) { return true; };
     env.locale = QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
+    QElapsedTimer t;
+    t.start();
     TPocetna w(env);
     if (!w.started())
         qFatal("the window did not start");
@@ -93,45 +168,53 @@ int main(int argc, char **argv)
     ui(w).nalozi.DatumDo->setDateTime(QDateTime(QDate(2099, 12, 31), QTime(23, 59)));
     ui(w).opcije.Limit->setValue(-1);
     w.FillNalozi();
+    QApplication::processEvents();
+    const double doListe = t.nsecsElapsed() / 1e6;
+    const double vrhListe = statusMB("VmHWM:");
+    // A search, then the full list again.
+    ui(w).nalozi.FindNalog->setText(QStringLiteral("Petrović"));
+    w.FillNalozi();
+    QApplication::processEvents();
+    const int nadjeno = ui(w).ModelNaloga->rowCount();
+    ui(w).nalozi.FindNalog->clear();
+    w.FillNalozi();
+    QApplication::processEvents();
     w.MenuItem9Click();  // every row selected
     QApplication::processEvents();
     if (ui(w).ModelNaloga->rowCount() != n || w.SelektovaniIdNaloga().size() != n)
         qFatal("the list does not hold the %d orders selected", n);
-    const QString ids = w.ListaIdNaloga();
+    const double vrhSelekcije = statusMB("VmHWM:");
+    const QByteArray ids = w.ListaIdNaloga().toLatin1();
 
-    QElapsedTimer t;
-    double iznosNas = 1e300, iznosShell = 1e300, opisNas = 1e300, opisShell = 1e300;
+    Vremena iznosNas, iznosShell, opisNas, opisShell;
     // Alternate the two so that both see the same cache and machine load; every run
     // writes other values, so that each one changes every row.
     for (int i = 0; i < ponavljanja; ++i) {
         const QString iznos = QStringLiteral("%1,25").arg(1000 + i);
-        iznosShell = std::min(
-            iznosShell,
-            bench::VremeShella(
-                baza,
-                naredbaZaShell(QStringLiteral("update nalozi set iznos=") + QStringLiteral("%1.75").arg(2000 + i), ids),
-                QProcess::nullDevice()));
+        iznosShell.dodaj(bench::VremeShella(
+            baza,
+            naredbaZaShell(QStringLiteral("update nalozi set iznos=") + QStringLiteral("%1.75").arg(2000 + i), ids),
+            QProcess::nullDevice()));
         prompts.inputs.enqueue(iznos);
         t.restart();
         ui(w).meniji.MenuItem22->trigger();
         QApplication::processEvents();  // the list drawn with its new amounts
-        iznosNas = std::min(iznosNas, t.nsecsElapsed() / 1e6);
+        iznosNas.dodaj(t.nsecsElapsed() / 1e6);
         if (ui(w).ModelNaloga->nalog(n - 1).Iznos != 1000 + i + 0.25)
             qFatal("the amount was not set");
 
         const QString prva = QStringLiteral("Uplata po računu %1").arg(i);
         const QString opisShella = QStringLiteral("Shell %1\r\nRačun br. 2024/117\r\n\r\n").arg(i);
-        opisShell =
-            std::min(opisShell,
-                     bench::VremeShella(
-                         baza, naredbaZaShell(QStringLiteral("update nalozi set opis=") + sqlTekst(opisShella), ids),
-                         QProcess::nullDevice()));
+        opisShell.dodaj(bench::VremeShella(
+            baza, naredbaZaShell(QStringLiteral("update nalozi set opis=") + sqlTekst(opisShella), ids),
+            QProcess::nullDevice()));
         const OdgovorOpisa odgovor(prva);
         t.restart();
         ui(w).meniji.MenuItem2->trigger();
         QApplication::processEvents();
-        opisNas = std::min(opisNas, t.nsecsElapsed() / 1e6);
+        opisNas.dodaj(t.nsecsElapsed() / 1e6);
     }
+    const double vrh = statusMB("VmHWM:");
 
     // The last corrections are stored in every order.
     SesijaBaze provera(baza);
@@ -144,13 +227,25 @@ int main(int argc, char **argv)
     if (provera.Upit.fieldByName(QStringLiteral("br")).asInteger() != n)
         qFatal("not every order holds the last corrections");
 
-    const double odnosIznosa = iznosNas / iznosShell, odnosOpisa = opisNas / opisShell;
-    std::printf("orders %d, all selected, best of %d runs\n", n, ponavljanja);
-    std::printf("amount   program %9.1f ms   sqlite3 shell %9.1f ms   ratio %5.2f (target at most 2)%s\n", iznosNas,
-                iznosShell, odnosIznosa, odnosIznosa <= 2 ? "" : "  MISSED");
-    std::printf("purpose  program %9.1f ms   sqlite3 shell %9.1f ms   ratio %5.2f (target at most 2)%s\n", opisNas,
-                opisShell, odnosOpisa, odnosOpisa <= 2 ? "" : "  MISSED");
+    const double odnosIznosa = iznosNas.najbolje / iznosShell.najbolje,
+                 odnosOpisa = opisNas.najbolje / opisShell.najbolje, odnosVrha = vrh / velicinaBaze;
+    const bool uspeh = odnosIznosa <= 1 && odnosOpisa <= 1 && odnosVrha <= 1.5;
+    std::printf("orders %d, all selected, %d runs; baza.db %.1f MB\n", n, ponavljanja, velicinaBaze);
+    std::printf("start to the list %.0f ms; search found %d\n", doListe, nadjeno);
+    std::printf("peak RSS after the list %.1f MB, the search and all selected %.1f MB, the first amount %.1f MB, "
+                "the first purpose %.1f MB\n",
+                vrhListe, vrhSelekcije, iznosNas.vrhPosle, opisNas.vrhPosle);
+    const auto red = [](const char *ime, const Vremena &nas, const Vremena &shell, double odnos) {
+        std::printf("%-8s program first %8.1f best %8.1f ms   sqlite3 shell first %8.1f best %8.1f ms   "
+                    "ratio first %5.2f best %5.2f (target at most 1)%s\n",
+                    ime, nas.prvo, nas.najbolje, shell.prvo, shell.najbolje, nas.prvo / shell.prvo, odnos,
+                    odnos <= 1 ? "" : "  MISSED");
+    };
+    red("amount", iznosNas, iznosShell, odnosIznosa);
+    red("purpose", opisNas, opisShell, odnosOpisa);
+    std::printf("peak RSS of the session %.1f MB   baza.db %.1f MB   ratio %5.2f (target at most 1.5)%s\n", vrh,
+                velicinaBaze, odnosVrha, odnosVrha <= 1.5 ? "" : "  MISSED");
     delete ucitavanje;
     ucitavanje = nullptr;
-    return odnosIznosa <= 2 && odnosOpisa <= 2 ? 0 : 1;
+    return uspeh ? 0 : 1;
 }

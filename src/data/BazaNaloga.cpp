@@ -4,6 +4,8 @@
 #include "data/NaloziModel.h"
 #include "platform/Database.h"
 
+#include <charconv>
+
 namespace {
 
 // Which statement an order dialog's values go into: they differ in the payment code
@@ -60,14 +62,18 @@ void veziKoloneNaloga(DbQuery &q, const Nalog &n, Upis upis, bool odobrenjePrika
 
 QString TekstListeId(const QList<qint32> &ids)
 {
-    QString lista;
-    lista.reserve(ids.size() * 7);
+    // Digits straight into one buffer: a whole list selected is a million numbers.
+    QByteArray lista;
+    lista.reserve(ids.size() * 8);
     for (qsizetype i = 0; i < ids.size(); ++i) {
+        char broj[16];
+        char *kraj = broj;
         if (i > 0)
-            lista += QLatin1Char(',');
-        lista += QString::number(ids[i]);
+            *kraj++ = ',';
+        kraj = std::to_chars(kraj, broj + sizeof broj, ids[i]).ptr;
+        lista.append(broj, kraj - broj);
     }
-    return lista;
+    return QString::fromLatin1(lista);
 }
 
 void BazaNaloga::CitajListuNaloga(const FilterNalogaVrednosti &filter, NaloziModel &model)

@@ -481,6 +481,7 @@ DbQuery::~DbQuery()
 
 // The statement last run stays prepared: the next run of the same text on the same
 // connection only resets it and binds anew (a statement rebuilt row by row is parsed once).
+// Its values go: a long text bound (a list of a million ids) is not kept until the next run.
 struct DbQuery::StatementGuard
 {
     DbQuery &query;
@@ -489,6 +490,7 @@ struct DbQuery::StatementGuard
     ~StatementGuard()
     {
         sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
         if (query.m_cachedGeneration == query.m_connection.generation())
             sqlite3_finalize(query.m_cached);
         query.m_cached = stmt;

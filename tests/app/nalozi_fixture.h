@@ -1,6 +1,7 @@
-// Orders written straight into a test's baza.db, and a main window on the orders page of
-// that program directory (today 14.12.2026. 10:30, so the date filter runs from
-// 01.01.2026. 00:00 to 14.12.2026. 10:30; amounts with Serbian separators "1.234,50").
+// Orders written straight into a test's baza.db (testdb::primerNaloga, testdb::dodajNalog), and
+// a main window on the orders page of that program directory (today 14.12.2026. 10:30, so the
+// date filter runs from 01.01.2026. 00:00 to 14.12.2026. 10:30; amounts with Serbian separators
+// "1.234,50").
 #pragma once
 
 #include "PocetnaProbe.h"
@@ -15,70 +16,24 @@
 #include <QDate>
 #include <QEvent>
 #include <QObject>
-#include <QVariant>
-#include <functional>
 #include <memory>
 
 namespace nalozi_test {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-inline QString strana(const QString &naziv, const QString &adresa = QStringLiteral("Ulica 1"),
-                      const QString &mesto = QStringLiteral("11000 Beograd"))
+// Three lines of a party (name, address, place), each ended by CR LF, as orders store them.
+inline QByteArray strana(const QString &naziv, const QString &adresa = QStringLiteral("Ulica 1"),
+                         const QString &mesto = QStringLiteral("11000 Beograd"))
 {
-    return naziv + CRLF + adresa + CRLF + mesto + CRLF;
+    return (naziv + CRLF + adresa + CRLF + mesto + CRLF).toUtf8();
 }
 
-// One row of nalozi; the defaults are a live transfer order in preparation dated in range.
-struct TestNalog
+// Inserts the order with a NULL amount, which the record has no form for; returns its id.
+inline int dodajBezIznosa(const QString &baza, const Nalog &n)
 {
-    int vrsta = 1;
-    QVariant platilac = strana(QStringLiteral("Platilac"));
-    QVariant primalac = strana(QStringLiteral("Primalac"));
-    QVariant sifPl = 221;
-    QVariant opis = QStringLiteral("Svrha") + CRLF + CRLF + CRLF;
-    QVariant valuta = QStringLiteral("RSD");
-    QVariant iznos = 100.0;
-    QVariant poz2 = QStringLiteral("97-1");
-    QVariant rnPr = QStringLiteral("160-0000000000001-01");
-    QVariant datum = QDate(2026, 3, 1);  // a QDate, or a null QVariant for none
-    int status = 1;
-    int obrisan = 0;
-
-    TestNalog &sa(std::function<void(TestNalog &)> f)
-    {
-        f(*this);
-        return *this;
-    }
-};
-
-// The order as the shared fixture inserts it: testdb::primerNaloga() with these values.
-inline Nalog kaoNalog(const TestNalog &t)
-{
-    const auto tekst = [](const QVariant &v) { return v.isNull() ? QByteArray() : v.toString().toUtf8(); };
-    Nalog n = testdb::primerNaloga();
-    n.idVrste = t.vrsta;
-    n.platilac = tekst(t.platilac);
-    n.primalac = tekst(t.primalac);
-    n.sifPl = t.sifPl.isNull() ? std::nullopt : std::optional<qint64>(t.sifPl.toLongLong());
-    n.opis = tekst(t.opis);
-    n.valuta = tekst(t.valuta);
-    n.iznos = t.iznos.toDouble();
-    n.poz1 = "";
-    n.poz2 = tekst(t.poz2);
-    n.rnPr = tekst(t.rnPr);
-    n.datum = n.dValute = t.datum.toDate();
-    n.idStatusa = t.status;
-    n.obrisan = t.obrisan != 0;
-    return n;
-}
-
-// Inserts the order and returns its id.
-inline int dodaj(const QString &baza, const TestNalog &n)
-{
-    const int id = testdb::dodajNalog(baza, kaoNalog(n));
-    if (n.iznos.isNull())  // a NULL amount, which the record has no form for
-        testdb::exec(baza, QStringLiteral("update nalozi set iznos=NULL where id=?"), {id});
+    const int id = testdb::dodajNalog(baza, n);
+    testdb::exec(baza, QStringLiteral("update nalozi set iznos=NULL where id=?"), {id});
     return id;
 }
 

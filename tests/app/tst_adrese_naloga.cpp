@@ -15,9 +15,9 @@ using namespace nalozi_test;
 
 namespace {
 
-TestNalog saStranama(const QString &platilac, const QString &primalac)
+Nalog saStranama(const QByteArray &platilac, const QByteArray &primalac)
 {
-    return TestNalog().sa([&](TestNalog &n) {
+    return testdb::primerNaloga([&](Nalog &n) {
         n.platilac = platilac;
         n.primalac = primalac;
     });
@@ -47,9 +47,9 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), saStranama(strana("A firma"), strana("X")));
-        dodaj(dir.database(), saStranama(strana("B firma  ", " Bulevar 2", "Beograd"), strana("Y")));
-        dodaj(dir.database(), saStranama(strana("C firma", "Trg 3", "1100 Bor"), strana("Z")));
+        testdb::dodajNalog(dir.database(), saStranama(strana("A firma"), strana("X")));
+        testdb::dodajNalog(dir.database(), saStranama(strana("B firma  ", " Bulevar 2", "Beograd"), strana("Y")));
+        testdb::dodajNalog(dir.database(), saStranama(strana("C firma", "Trg 3", "1100 Bor"), strana("Z")));
         auto w = prozor(dir);
         w->ListaNalogPrenosColumnClick(1);
         w->ListaNalogPrenosColumnClick(1);  // payers descending: C, B, A
@@ -78,7 +78,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), saStranama(strana("  B firma  ", " Bulevar 2 ", " Beograd "), strana("Y")));
+        testdb::dodajNalog(dir.database(), saStranama(strana("  B firma  ", " Bulevar 2 ", " Beograd "), strana("Y")));
         auto w = prozor(dir);
         selektuj(*w, {0});
         prompts.files.enqueue(dir.file("k.dat"));
@@ -90,7 +90,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir);
         selektuj(*w, {});
         ui(*w).meniji.MenuItem36->trigger();
@@ -106,9 +106,10 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(),
-              saStranama(strana("Platilac"),
-                         strana(QString::fromUtf8("Primalac Đurić"), "Njegoševa 5", QString::fromUtf8("32000 Čačak"))));
+        testdb::dodajNalog(
+            dir.database(),
+            saStranama(strana("Platilac"),
+                       strana(QString::fromUtf8("Primalac Đurić"), "Njegoševa 5", QString::fromUtf8("32000 Čačak"))));
         auto w = prozor(dir, true, "[Opcije]\nPlatilacPrimalac=1\n");
         selektuj(*w, {0});
         prompts.files.enqueue(dir.file("k.dat"));
@@ -131,8 +132,9 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         for (int i = 1; i <= 200; ++i)
-            dodaj(dir.database(),
-                  saStranama(strana(QStringLiteral("Firma %1").arg(i, 3, 10, QLatin1Char('0'))), strana("X")));
+            testdb::dodajNalog(
+                dir.database(),
+                saStranama(strana(QStringLiteral("Firma %1").arg(i, 3, 10, QLatin1Char('0'))), strana("X")));
         auto w = prozor(dir);
         w->ListaNalogPrenosColumnClick(1);
         w->ListaNalogPrenosColumnClick(1);  // "Firma 200" first
@@ -156,12 +158,12 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
-            n.primalac = strana(QString::fromUtf8("Vodovod Šabac"), "Ulica 1", "Šabac");
-            n.rnPr = "160-0000000000001-01";
-        }));
-        dodaj(dir.database(), TestNalog());
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.primalac = strana("Treci"); }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) {
+                               n.primalac = strana(QString::fromUtf8("Vodovod Šabac"), "Ulica 1", "Šabac");
+                               n.rnPr = "160-0000000000001-01";
+                           }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.primalac = strana("Treci"); }));
         auto w = prozor(dir);
         QVERIFY(!ui(*w).meniji.MenuItem32->isVisible());
         QCOMPARE(ui(*w).meniji.MenuItem32->menu()->actions(), QList<QAction *>{ui(*w).meniji.MenuItem33});
@@ -191,7 +193,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir);
         selektuj(*w, {});
         Praceno cekanje(*w);
@@ -205,7 +207,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         dir.writeFile("e-banking", "a file, not a folder");
         auto w = prozor(dir);
         selektuj(*w, {0});

@@ -55,15 +55,15 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         for (int s = 1; s <= 3; ++s)
-            dodaj(dir.database(), TestNalog().sa([s](TestNalog &n) {
-                n.status = s;
-                n.platilac = strana(QStringLiteral("Status %1").arg(s));
-            }));
-        dodaj(dir.database(), TestNalog().sa([status](TestNalog &n) {
-            n.status = status;
-            n.datum = QVariant();  // outside the date filter
-            n.platilac = strana(QStringLiteral("Bez datuma"));
-        }));
+            testdb::dodajNalog(dir.database(), testdb::primerNaloga([s](Nalog &n) {
+                                   n.idStatusa = s;
+                                   n.platilac = strana(QStringLiteral("Status %1").arg(s));
+                               }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([status](Nalog &n) {
+                               n.idStatusa = status;
+                               n.datum = n.dValute = QDate();  // outside the date filter
+                               n.platilac = strana(QStringLiteral("Bez datuma"));
+                           }));
         auto w = prozor(dir);
         ui(*w).nalozi.NalogStatus->setCurrentIndex(status - 1);
         w->NalogVrsteChange();

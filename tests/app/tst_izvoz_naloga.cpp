@@ -19,12 +19,12 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        const int a = dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
-            n.primalac = strana(QString::fromUtf8("Čačak & sin"));
-            n.iznos = 1500.25;
-        }));
-        const int b = dodaj(dir.database(), TestNalog());
-        dodaj(dir.database(), TestNalog());
+        const int a = testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) {
+                                             n.primalac = strana(QString::fromUtf8("Čačak & sin"));
+                                             n.iznos = 1500.25;
+                                         }));
+        const int b = testdb::dodajNalog(dir.database(), testdb::primerNaloga());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir);
         QCOMPARE(idovi(*w), (QList<int>{a, b, 3}));
         selektuj(*w, {1, 0});
@@ -52,7 +52,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir);
         selektuj(*w, {});
         prompts.files.enqueue(dir.file("prazno.xml"));

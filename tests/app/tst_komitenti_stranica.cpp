@@ -415,12 +415,12 @@ private slots:
         QFETCH(QString, primalac);
         TestProgramDir dir;
         const QString b = dir.database();
-        nalozi_test::TestNalog n;
-        n.vrsta = vrsta + 1;
+        Nalog n = testdb::primerNaloga();
+        n.idVrste = vrsta + 1;
         n.platilac = nalozi_test::strana("Platilac d.o.o.", "Ulica 1", "11000 Beograd");
         n.primalac = nalozi_test::strana("Primalac a.d.", "Trg 2", "21000 Novi Sad");
-        n.rnPr = rnPr;
-        const int id = nalozi_test::dodaj(b, n);
+        n.rnPr = rnPr.isNull() ? QByteArray() : rnPr.toString().toUtf8();
+        const int id = testdb::dodajNalog(b, n);
         testdb::exec(b, "update nalozi set rn_pl='160-1' where id=?", {id});
         auto w = prozor(dir, StrNalozi);
         ui(*w).nalozi.NalogVrste->setCurrentIndex(vrsta);
@@ -447,15 +447,15 @@ private slots:
         TestProgramDir dir;
         const QString b = dir.database();
         dodajKomitenta(b, "Postojeći", "Stara adresa", "Staro mesto");
-        nalozi_test::TestNalog n;
+        Nalog n = testdb::primerNaloga();
         n.platilac = nalozi_test::strana("Isti platilac");
         n.primalac = nalozi_test::strana("Prvi primalac");
-        nalozi_test::dodaj(b, n);
+        testdb::dodajNalog(b, n);
         n.primalac = nalozi_test::strana("Isti platilac", "Druga adresa");  // payee named as the payer
-        nalozi_test::dodaj(b, n);
+        testdb::dodajNalog(b, n);
         n.primalac = nalozi_test::strana("Postojeći", "Nova adresa");
-        nalozi_test::dodaj(b, n);
-        nalozi_test::dodaj(b, n);  // not selected
+        testdb::dodajNalog(b, n);
+        testdb::dodajNalog(b, n);  // not selected
         auto w = prozor(dir, StrNalozi);
         QCOMPARE(ui(*w).ModelNaloga->rowCount(), 4);
         nalozi_test::selektuj(*w, {0, 1, 2});
@@ -468,7 +468,7 @@ private slots:
     void clientsFromOrdersWithoutASelectionDoNothing()
     {
         TestProgramDir dir;
-        nalozi_test::dodaj(dir.database(), nalozi_test::TestNalog());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir, StrNalozi);
         nalozi_test::selektuj(*w, {});
         w->MenuItem13Click();

@@ -21,7 +21,7 @@ constexpr int kNaloga = 1000;
 // Order 1 and its copies up to id kNaloga.
 void hiljaduNaloga(const QString &baza)
 {
-    dodaj(baza, TestNalog());
+    testdb::dodajNalog(baza, testdb::primerNaloga());
     testdb::exec(baza,
                  QStringLiteral("with recursive n(i) as (select 2 union all select i+1 from n where i<%1)"
                                 " insert into nalozi select n.i, id_vrste, platilac, primalac, sif_pl, opis,"

@@ -100,10 +100,10 @@ struct Prozor
     explicit Prozor(int vrsta = 1)
     {
         for (int i = 0; i < 3; ++i)
-            id[i] = dodaj(b, TestNalog().sa([&](TestNalog &n) {
-                n.vrsta = vrsta;
-                n.iznos = 100.0 * (i + 1);
-            }));
+            id[i] = testdb::dodajNalog(b, testdb::primerNaloga([&](Nalog &n) {
+                                           n.idVrste = vrsta;
+                                           n.iznos = 100.0 * (i + 1);
+                                       }));
         testdb::exec(b, "update nalozi set d_valute=datum+1");
         w = prozor(dir, true, "id_vrste=" + QByteArray::number(vrsta - 1) + "\n");
         selektuj(*w, {0, 2});

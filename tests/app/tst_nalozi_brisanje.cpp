@@ -14,7 +14,7 @@
 
 using namespace nalozi_test;
 
-Q_DECLARE_METATYPE(nalozi_test::TestNalog)
+Q_DECLARE_METATYPE(Nalog)
 
 namespace {
 // Every id left in nalozi, soft-deleted rows included, as "1,2,3".
@@ -54,7 +54,7 @@ private slots:
         prompts.buttons.enqueue(QMessageBox::StandardButton(odgovor));
         TestProgramDir dir;
         for (int i = 0; i < 4; ++i)
-            dodaj(dir.database(), TestNalog());
+            testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir);
         selektuj(*w, redovi);
         if (tasterom)
@@ -90,7 +90,7 @@ private slots:
         // At the bank the button is disabled; the Delete key still deletes.
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.status = 2; }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.idStatusa = 2; }));
         auto w = prozor(dir, true, "id_statusa=1\n");
         QVERIFY(!ui(*w).nalozi.BitBtn11->isEnabled());
         selektuj(*w, {0});
@@ -106,7 +106,7 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         for (int i = 0; i < 4; ++i)
-            dodaj(dir.database(), TestNalog());
+            testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir);
         selektuj(*w, {0, 2});
         sqlite3_commit_hook(
@@ -126,60 +126,59 @@ private slots:
 
     void duplicates_data()
     {
-        QTest::addColumn<QList<TestNalog>>("nalozi");
+        QTest::addColumn<QList<Nalog>>("nalozi");
         QTest::addColumn<int>("limit");
         QTest::addColumn<bool>("bezDatuma");
         QTest::addColumn<QString>("trazi");
         QTest::addColumn<QString>("preostali");
-        const TestNalog a;
+        const Nalog a = testdb::primerNaloga();
         QTest::newRow("differ only in date, accounts, code, currency")
-            << QList<TestNalog>{a, TestNalog(a).sa([](TestNalog &n) {
-                                    n.datum = QDate(2026, 4, 1);
-                                    n.rnPr = "205-0000000000009-99";
-                                    n.sifPl = 289;
-                                    n.valuta = "EUR";
-                                })}
+            << QList<Nalog>{a, testdb::primerNaloga([](Nalog &n) {
+                                n.datum = n.dValute = QDate(2026, 4, 1);
+                                n.rnPr = "205-0000000000009-99";
+                                n.sifPl = 289;
+                                n.valuta = "EUR";
+                            })}
             << -1 << false << ""
             << "2";
-        QTest::newRow("three identical leave the greatest id") << QList<TestNalog>{a, a, a} << -1 << false << ""
+        QTest::newRow("three identical leave the greatest id") << QList<Nalog>{a, a, a} << -1 << false << ""
                                                                << "3";
         QTest::newRow("payer, payee, purpose, reference or amount differ")
-            << QList<TestNalog>{a,
-                                TestNalog(a).sa([](TestNalog &n) { n.platilac = strana("Drugi"); }),
-                                TestNalog(a).sa([](TestNalog &n) { n.primalac = strana("Drugi"); }),
-                                TestNalog(a).sa([](TestNalog &n) { n.opis = "Druga svrha\r\n\r\n\r\n"; }),
-                                TestNalog(a).sa([](TestNalog &n) { n.poz2 = "97-2"; }),
-                                TestNalog(a).sa([](TestNalog &n) { n.iznos = 100.01; })}
+            << QList<Nalog>{a,
+                            testdb::primerNaloga([](Nalog &n) { n.platilac = strana("Drugi"); }),
+                            testdb::primerNaloga([](Nalog &n) { n.primalac = strana("Drugi"); }),
+                            testdb::primerNaloga([](Nalog &n) { n.opis = "Druga svrha\r\n\r\n\r\n"; }),
+                            testdb::primerNaloga([](Nalog &n) { n.poz2 = "97-2"; }),
+                            testdb::primerNaloga([](Nalog &n) { n.iznos = 100.01; })}
             << -1 << false << ""
             << "1,2,3,4,5,6";
-        const TestNalog bezPoziva = TestNalog(a).sa([](TestNalog &n) { n.poz2 = QVariant(); });
-        QTest::newRow("NULL references group together") << QList<TestNalog>{bezPoziva, bezPoziva} << -1 << false << ""
+        const Nalog bezPoziva = testdb::primerNaloga([](Nalog &n) { n.poz2 = QByteArray(); });
+        QTest::newRow("NULL references group together") << QList<Nalog>{bezPoziva, bezPoziva} << -1 << false << ""
                                                         << "2";
         QTest::newRow("an empty reference does not group with NULL")
-            << QList<TestNalog>{bezPoziva, TestNalog(a).sa([](TestNalog &n) { n.poz2 = ""; })} << -1 << false << ""
+            << QList<Nalog>{bezPoziva, testdb::primerNaloga([](Nalog &n) { n.poz2 = ""; })} << -1 << false << ""
             << "1,2";
         QTest::newRow("orders outside the list are neither deleted nor members")
-            << QList<TestNalog>{a, TestNalog(a).sa([](TestNalog &n) { n.status = 2; }),
-                                TestNalog(a).sa([](TestNalog &n) { n.vrsta = 2; }),
-                                TestNalog(a).sa([](TestNalog &n) { n.datum = QDate(2025, 6, 1); }),
-                                TestNalog(a).sa([](TestNalog &n) { n.obrisan = 1; })}
+            << QList<Nalog>{a, testdb::primerNaloga([](Nalog &n) { n.idStatusa = 2; }),
+                            testdb::primerNaloga([](Nalog &n) { n.idVrste = 2; }),
+                            testdb::primerNaloga([](Nalog &n) { n.datum = n.dValute = QDate(2025, 6, 1); }),
+                            testdb::primerNaloga([](Nalog &n) { n.obrisan = true; })}
             << -1 << false << ""
             << "1,2,3,4,5";
-        const TestNalog obrien = TestNalog(a).sa([](TestNalog &n) { n.platilac = strana("O'Brien doo"); });
+        const Nalog obrien = testdb::primerNaloga([](Nalog &n) { n.platilac = strana("O'Brien doo"); });
         QTest::newRow("only the orders the search text matches")
-            << QList<TestNalog>{obrien, a, obrien, a} << -1 << false << "o'brien"
+            << QList<Nalog>{obrien, a, obrien, a} << -1 << false << "o'brien"
             << "2,3,4";
-        QTest::newRow("a search text with quote marks is text")
-            << QList<TestNalog>{a, a} << -1 << false << "') or 1=1 --"
-            << "1,2";
-        const TestNalog bezDatuma = TestNalog(a).sa([](TestNalog &n) { n.datum = QVariant(); });
+        QTest::newRow("a search text with quote marks is text") << QList<Nalog>{a, a} << -1 << false << "') or 1=1 --"
+                                                                << "1,2";
+        const Nalog bezDatuma = testdb::primerNaloga([](Nalog &n) { n.datum = n.dValute = QDate(); });
         QTest::newRow("without date: only the orders without a date")
-            << QList<TestNalog>{bezDatuma, bezDatuma, a, a} << -1 << true << ""
+            << QList<Nalog>{bezDatuma, bezDatuma, a, a} << -1 << true << ""
             << "2,3,4";
-        QList<TestNalog> trideset;
+        QList<Nalog> trideset;
         for (int i = 1; i <= 30; ++i)
-            trideset << TestNalog(a).sa(
-                [i](TestNalog &n) { n.iznos = double((i - 1) % 15 + 1); });  // i and i + 15 repeat
+            trideset << testdb::primerNaloga(
+                [i](Nalog &n) { n.iznos = double((i - 1) % 15 + 1); });  // i and i + 15 repeat
         QStringList drugih15;
         for (int id = 16; id <= 30; ++id)
             drugih15 << QString::number(id);
@@ -188,14 +187,14 @@ private slots:
     }
     void duplicates()
     {
-        QFETCH(QList<TestNalog>, nalozi);
+        QFETCH(QList<Nalog>, nalozi);
         QFETCH(int, limit);
         QFETCH(bool, bezDatuma);
         QFETCH(QString, trazi);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        for (const TestNalog &n : nalozi)
-            dodaj(dir.database(), n);
+        for (const Nalog &n : nalozi)
+            testdb::dodajNalog(dir.database(), n);
         auto w = prozor(dir, false);
         ui(*w).opcije.Limit->setValue(limit);
         ui(*w).nalozi.BezDatuma->setChecked(bezDatuma);
@@ -217,8 +216,8 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
-        dodaj(dir.database(), TestNalog());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir, false);
         QCOMPARE(idovi(*w), (QList<int>{1, 2}));
         selektuj(*w, {0});
@@ -230,7 +229,7 @@ private slots:
         QCOMPARE(w->ListaIdNaloga(), QString("1"));
 
         // OK refills the list and its summary although AutoFil is not ticked.
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = 7.0; }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.iznos = 7.0; }));
         ui(*w).meniji.MenuItem40->trigger();
         QCOMPARE(uTabeli(dir.database()), QString("2,3"));
         QCOMPARE(idovi(*w), (QList<int>{2, 3}));

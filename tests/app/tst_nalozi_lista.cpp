@@ -147,27 +147,27 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        dodaj(b, TestNalog().sa([](TestNalog &n) {
-            n.platilac = strana("Petar Petrović", "Kneza Miloša 5", "11000 Beograd");
-            n.primalac = strana("Žitopromet d.o.o.", "Cara Dušana 1", "21000 Novi Sad");
-        }));  // 1
-        dodaj(b, TestNalog().sa([](TestNalog &n) {
-            n.platilac = strana("O'Brien doo");
-            n.datum = QDate(2026, 12, 14);  // the day of "Do:", which holds 10:30
-        }));  // 2
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QVariant(); }));  // 3
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.vrsta = 2; }));  // 4
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 2; }));  // 5
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.obrisan = 1; }));  // 6
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QDate(2025, 12, 31); }));  // 7
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.platilac = n.primalac = QVariant(); }));  // 8
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.platilac = strana("Popust 50% doo"); }));  // 9
-        dodaj(b, TestNalog().sa([](TestNalog &n) {
-            n.platilac = QVariant();
-            n.primalac = strana("Čačak promet", "Gradsko šetalište 2", "32000 Čačak");
-        }));  // 10
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QDate(2027, 1, 5); }));  // 11
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.datum = QDate(2026, 1, 1); }));  // 12
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) {
+                               n.platilac = strana("Petar Petrović", "Kneza Miloša 5", "11000 Beograd");
+                               n.primalac = strana("Žitopromet d.o.o.", "Cara Dušana 1", "21000 Novi Sad");
+                           }));  // 1
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) {
+                               n.platilac = strana("O'Brien doo");
+                               n.datum = n.dValute = QDate(2026, 12, 14);  // the day of "Do:", which holds 10:30
+                           }));  // 2
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.datum = n.dValute = QDate(); }));  // 3
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.idVrste = 2; }));  // 4
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.idStatusa = 2; }));  // 5
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.obrisan = true; }));  // 6
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.datum = n.dValute = QDate(2025, 12, 31); }));  // 7
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.platilac = n.primalac = QByteArray(); }));  // 8
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.platilac = strana("Popust 50% doo"); }));  // 9
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) {
+                               n.platilac = QByteArray();
+                               n.primalac = strana("Čačak promet", "Gradsko šetalište 2", "32000 Čačak");
+                           }));  // 10
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.datum = n.dValute = QDate(2027, 1, 5); }));  // 11
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.datum = n.dValute = QDate(2026, 1, 1); }));  // 12
 
         auto w = prozor(dir, false);
         izaberi(ui(*w).nalozi.NalogVrste, vrsta);
@@ -191,7 +191,7 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         for (int i = 0; i < 30; ++i)
-            dodaj(dir.database(), TestNalog());
+            testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir, true, "");
         QCOMPARE(ui(*w).ModelNaloga->rowCount(), 30);
         ui(*w).opcije.Limit->setValue(25);
@@ -207,24 +207,23 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
-            n.vrsta = 1;
-            n.platilac = strana("Petar Petrović", "Kneza Miloša 5", "11000 Beograd");
-            n.primalac = "Samo naziv\r\n";
-            n.iznos = 1234567.8;
-        }));
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
-            n.sifPl = QVariant();
-            n.valuta = QVariant();
-            n.iznos = QVariant();
-            n.datum = QVariant();
-            n.platilac = "\r\n\r\n\r\n";
-        }));
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
-            n.sifPl = 0;
-            n.valuta = "EUR";
-            n.datum = QVariant();
-        }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) {
+                               n.idVrste = 1;
+                               n.platilac = strana("Petar Petrović", "Kneza Miloša 5", "11000 Beograd");
+                               n.primalac = "Samo naziv\r\n";
+                               n.iznos = 1234567.8;
+                           }));
+        dodajBezIznosa(dir.database(), testdb::primerNaloga([](Nalog &n) {
+                           n.sifPl = std::nullopt;
+                           n.valuta = QByteArray();
+                           n.datum = n.dValute = QDate();
+                           n.platilac = "\r\n\r\n\r\n";
+                       }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) {
+                               n.sifPl = 0;
+                               n.valuta = "EUR";
+                               n.datum = n.dValute = QDate();
+                           }));
         auto w = prozor(dir, true, "BezDatuma=1\n");
         QVERIFY(ui(*w).nalozi.BezDatuma->isChecked());
         QCOMPARE(idovi(*w), (QList<int>{2, 3}));
@@ -259,7 +258,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir);
         BrojanoCekanje cekanje(*w);
         QCOMPARE(idovi(*w), QList<int>{1});
@@ -283,7 +282,7 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         for (int i = 0; i < 3; ++i)
-            dodaj(dir.database(), TestNalog());
+            testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir, false);
         BrojanoCekanje cekanje(*w);
         QCOMPARE(idovi(*w), (QList<int>{1, 2, 3}));
@@ -308,8 +307,8 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.datum = QVariant(); }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.datum = n.dValute = QDate(); }));
         auto w = prozor(dir);
         QVERIFY(ui(*w).nalozi.DatumOd->isEnabled());
         QCOMPARE(idovi(*w), QList<int>{1});
@@ -329,9 +328,9 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.platilac = strana("Prvi"); }));
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.platilac = strana("Drugi"); }));
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.vrsta = 2; }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.platilac = strana("Prvi"); }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.platilac = strana("Drugi"); }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.idVrste = 2; }));
         {
             // Ticked: every change of the filter refills and sums.
             auto w = prozor(dir, true);
@@ -370,8 +369,8 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = 1500.25; }));
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = 250.0; }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.iznos = 1500.25; }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.iznos = 250.0; }));
         dir.writeFile("Opcije.ini", "[Program]\nActivePage=2\nAutoFil=1\nBezDatuma=0\n[Opcije]\nvaluta=EUR\n");
         TPocetna w(env(dir));
         BrojanoCekanje cekanje(w);
@@ -409,8 +408,8 @@ private slots:
         QFETCH(bool, bezDatuma);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.datum = QVariant(); }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.datum = n.dValute = QDate(); }));
         dir.writeFile("Opcije.ini",
                       QStringLiteral("[Program]\nActivePage=%1\nAutoFil=%2\nBezDatuma=%3\n")
                           .arg(stranica)
@@ -460,12 +459,14 @@ private slots:
         const char *const platioci[] = {"beta", "Alfa", "Šabac", "Zeta",  "alfa2",   "Ćuk",
                                         "Beta", "gama", "Delta", "Čačak", "epsilon", "Ana"};
         for (int i = 1; i <= 12; ++i) {
-            dodaj(dir.database(), TestNalog().sa([&](TestNalog &n) {
-                n.platilac = strana(QString::fromUtf8(platioci[i - 1]));
-                // 01.02.2024. sorts before 02.01.2023.; the others run backwards by day.
-                n.datum = i == 1 ? QDate(2024, 2, 1) : i == 2 ? QDate(2023, 1, 2) : QDate(2025, 3, 15 - i);
-                n.iznos = double(i);  // "1,00" ... "9,00", "10,00", "11,00", "12,00"
-            }));
+            testdb::dodajNalog(dir.database(), testdb::primerNaloga([&](Nalog &n) {
+                                   n.platilac = strana(QString::fromUtf8(platioci[i - 1]));
+                                   // 01.02.2024. sorts before 02.01.2023.; the others run backwards by day.
+                                   n.datum = n.dValute = i == 1 ? QDate(2024, 2, 1)
+                                       : i == 2                 ? QDate(2023, 1, 2)
+                                                                : QDate(2025, 3, 15 - i);
+                                   n.iznos = double(i);  // "1,00" ... "9,00", "10,00", "11,00", "12,00"
+                               }));
         }
         auto w = prozor(dir, false);
         ui(*w).nalozi.DatumOd->setDateTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
@@ -481,7 +482,7 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         for (const char *p : {"Vuk", "Ana", "Mira"})
-            dodaj(dir.database(), TestNalog().sa([p](TestNalog &n) { n.platilac = strana(p); }));
+            testdb::dodajNalog(dir.database(), testdb::primerNaloga([p](Nalog &n) { n.platilac = strana(p); }));
         auto w = prozor(dir);
         selektuj(*w, {0, 1});
         QCOMPARE(w->ListaIdNaloga(), QString("1,2"));
@@ -492,7 +493,7 @@ private slots:
 
         // A refill keeps the chosen order and clears the selection.
         ui(*w).sesija.Transakcije.CommitRetaining();  // the window's open read would lock out the insert
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.platilac = strana("Bora"); }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.platilac = strana("Bora"); }));
         ui(*w).nalozi.SpeedButton4->click();
         QCOMPARE(idovi(*w), (QList<int>{2, 4, 3, 1}));
         QCOMPARE(w->ListaIdNaloga(), QString());
@@ -503,12 +504,12 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = 1000.5; }));
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
-            n.iznos = 2000.0;
-            n.valuta = "EUR";  // summed all the same
-        }));
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = QVariant(); }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.iznos = 1000.5; }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) {
+                               n.iznos = 2000.0;
+                               n.valuta = "EUR";  // summed all the same
+                           }));
+        dodajBezIznosa(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir);
         ui(*w).opcije.Valuta->setText("DIN");
         ui(*w).nalozi.SpeedButton4->click();
@@ -537,7 +538,7 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         for (int i = 0; i < 3; ++i)
-            dodaj(dir.database(), TestNalog());
+            testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir);
         BrojanoCekanje cekanje(*w);
         QTest::keyClick(ui(*w).nalozi.ListaNalogPrenos, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
@@ -579,7 +580,7 @@ private slots:
         ScriptedPrompts prompts;
         prompts.buttons.enqueue(QMessageBox::No);
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog().sa([&](TestNalog &n) { n.status = status + 1; }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([&](Nalog &n) { n.idStatusa = status + 1; }));
         auto w = prozor(dir);
         izaberi(ui(*w).nalozi.NalogStatus, status);
         QCOMPARE(ui(*w).ModelNaloga->rowCount(), 1);
@@ -601,7 +602,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir);
         odvojiKomandeUnosa(*w);
         QSignalSpy korekcija(ui(*w).nalozi.BitBtn12, &QPushButton::clicked);
@@ -634,10 +635,10 @@ private slots:
         QFETCH(bool, brisanje);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog().sa([&](TestNalog &n) {
-            n.vrsta = vrsta + 1;
-            n.status = status + 1;
-        }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([&](Nalog &n) {
+                               n.idVrste = vrsta + 1;
+                               n.idStatusa = status + 1;
+                           }));
         auto w = prozor(dir, false);
         izaberi(ui(*w).nalozi.NalogVrste, vrsta);
         izaberi(ui(*w).nalozi.NalogStatus, status);

@@ -80,12 +80,12 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = 100.0; }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.iznos = 100.0; }));
         for (double iznos : {100.0, 123456789.0, -98765432.1})
-            dodaj(dir.database(), TestNalog().sa([&](TestNalog &n) {
-                n.vrsta = 2;
-                n.iznos = iznos;
-            }));
+            testdb::dodajNalog(dir.database(), testdb::primerNaloga([&](Nalog &n) {
+                                   n.idVrste = 2;
+                                   n.iznos = iznos;
+                               }));
         auto w = prozor(dir);
         QTreeView *lista = ui(*w).nalozi.ListaNalogPrenos;
         QCOMPARE(kolona(*w, KolonaIznos), QStringList{"100,00"});
@@ -118,8 +118,8 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         for (int i = 0; i < 3; ++i)
-            dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = 999999999.99; }));
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.iznos = 123456789.0; }));
+            testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.iznos = 999999999.99; }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.iznos = 123456789.0; }));
         auto w = prozor(dir);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->MenuItem9Click();  // "Selektuj sve"
@@ -141,7 +141,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir, false);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         ucitavanje = new Tucitavanje(w.get());  // deleted with the window

@@ -21,10 +21,8 @@
 #include <QtTest>
 
 using namespace registri_test;
-using nalozi_test::dodaj;
 using nalozi_test::idovi;
 using nalozi_test::tekstoviReda;
-using nalozi_test::TestNalog;
 
 namespace {
 
@@ -84,7 +82,7 @@ private slots:
         TestProgramDir dir;
         const QString b = dir.database();
         for (int i = 0; i < 2; ++i)
-            dodaj(b, TestNalog().sa([](TestNalog &n) { n.iznos = 250.0; }));
+            testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.iznos = 250.0; }));
         testdb::exec(b, "update nalozi set " + kolona + "=NULL where id=1");
         testdb::exec(b, "update nalozi set " + kolona + "=? where id=2", {tekst});
         QCOMPARE(testdb::scalar(b, "select typeof(" + kolona + ") from nalozi where id=2"), QString("text"));

@@ -54,17 +54,17 @@ QString broj(const QString &baza, const QString &sql) { return testdb::scalar(ba
 // and Serbian letters, the third without a code or currency.
 void cetiriNaloga(const QString &b)
 {
-    dodaj(b, TestNalog().sa([](TestNalog &n) { n.iznos = 10.5; }));
-    dodaj(b, TestNalog().sa([](TestNalog &n) {
-        n.platilac = strana("Đorđe Čolić", "Žička 3", "32000 Čačak");
-        n.iznos = 1234567.89;
-    }));
-    dodaj(b, TestNalog().sa([](TestNalog &n) {
-        n.sifPl = QVariant();
-        n.valuta = QVariant();
-        n.iznos = 30.0;
-    }));
-    dodaj(b, TestNalog().sa([](TestNalog &n) { n.iznos = 40.0; }));
+    testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.iznos = 10.5; }));
+    testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) {
+                           n.platilac = strana("Đorđe Čolić", "Žička 3", "32000 Čačak");
+                           n.iznos = 1234567.89;
+                       }));
+    testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) {
+                           n.sifPl = std::nullopt;
+                           n.valuta = QByteArray();
+                           n.iznos = 30.0;
+                       }));
+    testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.iznos = 40.0; }));
     testdb::exec(b, "update nalozi set hitno=1, d_valute=d_valute+3 where id=2");
 }
 

@@ -216,7 +216,7 @@ private slots:
         prompts.buttons << QMessageBox::No << QMessageBox::Yes;
         TestProgramDir dir;
         dodajSifru(dir.database(), 221, "Promet robe");
-        nalozi_test::dodaj(dir.database(), nalozi_test::TestNalog());  // code 221
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());  // code 221
         auto w = prozor(dir, StrSifre);
         selektuj(ui(*w).sifre.ListaSifPl, {0});
         ui(*w).sifre.BitBtn8->click();  // No

@@ -41,15 +41,16 @@ class TestStampaNaloga : public QObject
         Postavka(const QByteArray &program, const QByteArray &opcije,
                  const std::function<void(const QString &baza)> &dodatni = {})
         {
-            prvi = dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
-                n.platilac = strana(QString::fromUtf8("Šumadija DOO"), "Kralja Petra 12", "34000 Kragujevac");
-                n.iznos = 1234.5;
-            }));
-            drugi = dodaj(dir.database(), TestNalog().sa([](TestNalog &n) {
-                n.primalac = strana(QString::fromUtf8("Добављач АД"));
-                n.obrisan = 0;
-            }));
-            dodaj(dir.database(), TestNalog());  // not selected
+            prvi = testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) {
+                                          n.platilac = strana(QString::fromUtf8("Šumadija DOO"), "Kralja Petra 12",
+                                                              "34000 Kragujevac");
+                                          n.iznos = 1234.5;
+                                      }));
+            drugi = testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) {
+                                           n.primalac = strana(QString::fromUtf8("Добављач АД"));
+                                           n.obrisan = 0;
+                                       }));
+            testdb::dodajNalog(dir.database(), testdb::primerNaloga());  // not selected
             if (dodatni)
                 dodatni(dir.database());
             dir.writeFile("Opcije.ini",
@@ -257,14 +258,15 @@ private slots:
         ScriptedPrompts prompts;
         int a = 0;
         Postavka p("id_onprintstatus=2\nBrKopija=2\n", "BrKopijaNaloga=0\n", [&a](const QString &baza) {
-            a = dodaj(baza, TestNalog().sa([](TestNalog &n) { n.vrsta = 3; }));
-            dodaj(baza, TestNalog().sa([](TestNalog &n) {
-                n.vrsta = 3;
-                n.platilac = strana(QString::fromUtf8("Treći platilac"));
-                // Lines 2 and 3 together pass 39 bytes inside a two-byte letter.
-                n.primalac = strana(QString::fromUtf8("Примаоц"), QString::fromUtf8("Булевар краља Александра 73"),
-                                    QString::fromUtf8("11000 Београд"));
-            }));
+            a = testdb::dodajNalog(baza, testdb::primerNaloga([](Nalog &n) { n.idVrste = 3; }));
+            testdb::dodajNalog(baza, testdb::primerNaloga([](Nalog &n) {
+                                   n.idVrste = 3;
+                                   n.platilac = strana(QString::fromUtf8("Treći platilac"));
+                                   // Lines 2 and 3 together pass 39 bytes inside a two-byte letter.
+                                   n.primalac = strana(QString::fromUtf8("Примаоц"),
+                                                       QString::fromUtf8("Булевар краља Александра 73"),
+                                                       QString::fromUtf8("11000 Београд"));
+                               }));
         });
         laserski(p, false);
         ui(*p.w).nalozi.NalogVrste->setCurrentIndex(2);

@@ -79,7 +79,7 @@ private slots:
         TestProgramDir dir;
         const QString b = dir.database();
         for (int i = 0; i < 4; ++i)
-            dodaj(b, TestNalog().sa([&](TestNalog &n) { n.status = status + 1; }));
+            testdb::dodajNalog(b, testdb::primerNaloga([&](Nalog &n) { n.idStatusa = status + 1; }));
         auto w = prozor(dir, true, "id_statusa=" + QByteArray::number(status) + "\n");
         QCOMPARE(idovi(*w), (QList<int>{1, 2, 3, 4}));
         Praceno cekanje(*w);
@@ -106,7 +106,7 @@ private slots:
         TestProgramDir dir;
         const QString b = dir.database();
         for (int i = 0; i < 10; ++i)
-            dodaj(b, TestNalog());
+            testdb::dodajNalog(b, testdb::primerNaloga());
         auto w = prozor(dir);
         const QList<int> lista = idovi(*w);
 
@@ -125,20 +125,20 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 3; }));  // 1, not selected
-        dodaj(b, TestNalog().sa([](TestNalog &n) {
-            n.status = 3;
-            n.platilac = strana(QString::fromUtf8("Šećer d.o.o."));
-            n.iznos = 1500.25;
-            n.sifPl = QVariant();
-        }));  // 2
-        Nalog treci = kaoNalog(TestNalog().sa([](TestNalog &n) { n.status = 3; }));
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.idStatusa = 3; }));  // 1, not selected
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) {
+                               n.idStatusa = 3;
+                               n.platilac = strana(QString::fromUtf8("Šećer d.o.o."));
+                               n.iznos = 1500.25;
+                               n.sifPl = std::nullopt;
+                           }));  // 2
+        Nalog treci = testdb::primerNaloga([](Nalog &n) { n.idStatusa = 3; });
         treci.hitno = true;
         treci.idSablona = 4;
         treci.dValute = QDate();
         treci.poz1 = QByteArray();
         testdb::dodajNalog(b, treci);  // 3
-        dodaj(b, TestNalog());  // 4, in preparation
+        testdb::dodajNalog(b, testdb::primerNaloga());  // 4, in preparation
         const QString izvor2 = ostaleKolone(b, 2), izvor3 = ostaleKolone(b, 3);
 
         auto w = prozor(dir, true, "id_statusa=2\n");
@@ -173,7 +173,7 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 3; }));
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.idStatusa = 3; }));
         auto w = prozor(dir, true, "id_statusa=2\n");
         selektuj(*w, {0});
         ui(*w).meniji.MenuItem28->trigger();
@@ -189,7 +189,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog().sa([](TestNalog &n) { n.status = 3; }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.idStatusa = 3; }));
         auto w = prozor(dir, true, "id_statusa=2\n");
         ui(*w).meniji.MenuItem28->trigger();
         QCOMPARE(statusi(dir.database()), QString("1:3"));
@@ -203,11 +203,11 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        dodaj(b, TestNalog().sa([](TestNalog &n) {
-            n.status = 3;
-            n.platilac = strana("Odbijeni");
-        }));
-        dodaj(b, TestNalog().sa([](TestNalog &n) { n.status = 3; }));
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) {
+                               n.idStatusa = 3;
+                               n.platilac = strana("Odbijeni");
+                           }));
+        testdb::dodajNalog(b, testdb::primerNaloga([](Nalog &n) { n.idStatusa = 3; }));
         testdb::exec(b,
                      "create trigger odbij before insert on nalozi when new.platilac like 'Odbijeni%' "
                      "begin select raise(abort, 'kopija odbijena'); end");

@@ -202,8 +202,8 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        dodaj(b, TestNalog());
-        dodaj(b, TestNalog());
+        testdb::dodajNalog(b, testdb::primerNaloga());
+        testdb::dodajNalog(b, testdb::primerNaloga());
         auto w = prozor(dir);
         QCOMPARE(ui(*w).ModelNaloga->rowCount(), 2);
         ui(*w).nalozi.NalogVrste->setCurrentIndex(vrsta);
@@ -275,7 +275,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir);  // dated orders of 2026 only
         OdgovorDijaloga odgovor([](TAddNalogPrenos &d) {
             d.sv1->setText("Svrha");
@@ -325,17 +325,17 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        TestNalog nalog = TestNalog().sa([&](TestNalog &n) {
-            n.vrsta = vrsta + 1;
+        Nalog nalog = testdb::primerNaloga([&](Nalog &n) {
+            n.idVrste = vrsta + 1;
             n.platilac = "Platilac\r\nAdresa\r\nMesto\r\n";
-            n.sifPl = sifra;
+            n.sifPl = sifra.isNull() ? std::nullopt : std::optional<qint64>(sifra.toLongLong());
             n.rnPr = "R2";
-            n.datum = QDate(2026, 3, 1);
+            n.datum = n.dValute = QDate(2026, 3, 1);
         });
         nalog.iznos = 7.0;
-        dodaj(b, nalog);  // 1, stays as it is
+        testdb::dodajNalog(b, nalog);  // 1, stays as it is
         nalog.iznos = 100.0;
-        Nalog ispravljeni = kaoNalog(nalog);
+        Nalog ispravljeni = nalog;
         ispravljeni.dValute = QDate();
         if (nullOdobrenje) {
             ispravljeni.mod1.reset();
@@ -392,7 +392,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir);
         OdgovorDijaloga odgovor(nullptr, false);
         ui(*w).nalozi.BitBtn12->click();
@@ -412,8 +412,8 @@ private slots:
         QFETCH(bool, korekcija);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog());
-        dodaj(dir.database(), TestNalog());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir);
         selektuj(*w, {0});
         const QString pre = sviNalozi(dir.database());
@@ -461,7 +461,7 @@ private slots:
         QFETCH(QString, akcija);
         ScriptedPrompts prompts;
         TestProgramDir dir;
-        dodaj(dir.database(), TestNalog().sa([&](TestNalog &n) { n.status = status + 1; }));
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga([&](Nalog &n) { n.idStatusa = status + 1; }));
         auto w = prozor(dir, true, "id_statusa=" + QByteArray::number(status) + "\n");
         QCOMPARE(ui(*w).nalozi.NalogStatus->currentIndex(), status);
         QCOMPARE(ui(*w).ModelNaloga->rowCount(), 1);
@@ -504,8 +504,8 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         const QString b = dir.database();
-        dodaj(b, TestNalog());
-        dodaj(b, TestNalog());
+        testdb::dodajNalog(b, testdb::primerNaloga());
+        testdb::dodajNalog(b, testdb::primerNaloga());
         if (!zauzeta)
             for (const char *dogadjaj : {"insert", "update"})
                 testdb::exec(b,

@@ -10,24 +10,20 @@ namespace {
 
 Nalog primer()
 {
-    Nalog n;
-    n.platilac = "Đorđe d.o.o.\r\nKneza Miloša 12\r\n11000 Beograd\r\n";
-    n.primalac = "Primalac\r\n\r\nČačak\r\n";
-    n.opis = "Svrha\r\n\r\n\r\n";
-    n.sifPl = 221;
-    n.valuta = "RSD";
-    n.iznos = 1234.5;
-    n.mod1 = 97;
-    n.poz1 = "12-345";
-    n.rnPl = "160-0000000012345-67";
-    n.mod2 = 11;
-    n.poz2 = "2024/03";
-    n.rnPr = "205-0000000054321-89";
-    n.mesto = "Beograd";
-    n.datum = QDate(2026, 3, 5);
-    n.dValute = QDate(2026, 3, 7);
-    n.hitno = true;
-    return n;
+    return testdb::primerNaloga([](Nalog &n) {
+        n.platilac = "Đorđe d.o.o.\r\nKneza Miloša 12\r\n11000 Beograd\r\n";
+        n.primalac = "Primalac\r\n\r\nČačak\r\n";
+        n.iznos = 1234.5;
+        n.mod1 = 97;
+        n.poz1 = "12-345";
+        n.rnPl = "160-0000000012345-67";
+        n.mod2 = 11;
+        n.poz2 = "2024/03";
+        n.rnPr = "205-0000000054321-89";
+        n.datum = QDate(2026, 3, 5);
+        n.dValute = QDate(2026, 3, 7);
+        n.hitno = true;
+    });
 }
 
 struct Baza

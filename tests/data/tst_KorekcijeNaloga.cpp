@@ -9,6 +9,7 @@
 
 #include <QtTest>
 #include <functional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -158,6 +159,22 @@ private slots:
         const qint32 ispravljen = testdb::dodajNalog(b.dir.database(), testdb::primerNaloga());
         b.korekcije.PostaviDatume({ispravljen}, QDate(2019, 1, 1));
         QCOMPARE(b.kolone(ispravljen, "datum,d_valute"), b.kolone(uneti, "datum,d_valute"));
+    }
+
+    // A correction of a whole long list leaves nothing of the list's size behind: what the
+    // connection's statements hold afterwards is small (ids beyond the table touch nothing).
+    void dugaListaNeOstajeUMemoriji()
+    {
+        Baza b;
+        const qint32 a = testdb::dodajNalog(b.dir.database(), testdb::primerNaloga());
+        QList<qint32> ids;
+        for (qint32 id = 1; id <= 200000; ++id)
+            ids.append(id);
+        b.korekcije.PostaviIznos(ids, 5);
+        QCOMPARE(b.kolone(a, "iznos"), QString("5.0"));
+        int drzi = 0, vrh = 0;
+        QCOMPARE(sqlite3_db_status(b.veza.Konekcija.handle(), SQLITE_DBSTATUS_STMT_USED, &drzi, &vrh, 0), SQLITE_OK);
+        QVERIFY2(drzi < 256 * 1024, qPrintable(QString("statements hold %1 bytes").arg(drzi)));
     }
 
     // Another program holds the write lock: the correction fails with the database's

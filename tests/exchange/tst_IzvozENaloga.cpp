@@ -21,24 +21,20 @@ const QLocale kSrpski(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
 // The orders the cases read: live, issued 01.03.2024., without a debit model or value date.
 Nalog osnovni(int id, const QByteArray &primalac, double iznos)
 {
-    Nalog n = testdb::primerNaloga();
-    n.id = id;
-    n.platilac = "Platilac\r\nUlica\r\nČačak\r\n";
-    n.primalac = primalac + "\r\n\r\n\r\n";
-    n.sifPl = 221;
-    n.opis = "Svrha\r\n\r\n\r\n";
-    n.iznos = iznos;
-    n.mod1.reset();
-    n.poz1 = "11";
-    n.rnPl = "160-0000000012345-67";
-    n.mod2 = 97;
-    n.poz2 = "22";
-    n.rnPr = "205-0000000054321-89";
-    n.mesto = "Beograd";
-    n.datum = QDate(2024, 3, 1);
-    n.dValute = QDate();
-    n.hitno = true;
-    return n;
+    return testdb::primerNaloga([&](Nalog &n) {
+        n.id = id;
+        n.platilac = "Platilac\r\nUlica\r\nČačak\r\n";
+        n.primalac = primalac + "\r\n\r\n\r\n";
+        n.iznos = iznos;
+        n.mod1.reset();
+        n.poz1 = "11";
+        n.rnPl = "160-0000000012345-67";
+        n.poz2 = "22";
+        n.rnPr = "205-0000000054321-89";
+        n.datum = QDate(2024, 3, 1);
+        n.dValute = QDate();
+        n.hitno = true;
+    });
 }
 
 QByteArray procitaj(const QString &fajl)

@@ -5,6 +5,8 @@
 #include "exchange/IzvozXml.h"
 #include "exchange/IzvozZaglavlja.h"
 
+#include "TestDatabase.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,23 +23,20 @@ std::optional<qint64> broj(const QByteArray &cifre)
 // An order with Serbian letters, "&", "<", quotes and an apostrophe in its texts.
 Nalog primer()
 {
-    Nalog n;
-    n.platilac = "Đorđe & Sin d.o.o.\r\nKneza Miloša 12\r\nČačak\r\n";
-    n.primalac = "Žitopromet <AD>\r\nBulevar Oslobođenja 5\r\nNovi Sad\r\n";
-    n.opis = "Plaćanje \"računa\" br. 15\r\nza mart 'hitno'\r\n\r\n";
-    n.sifPl = 221;
-    n.valuta = "RSD";
-    n.iznos = 1234.5;
-    n.mod1 = 97;
-    n.poz1 = "12-345";
-    n.rnPl = "160-0000000012345-67";
-    n.mod2 = 97;
-    n.poz2 = "2024/03-15";
-    n.rnPr = "205-0000000054321-89";
-    n.datum = QDate(2024, 3, 5);
-    n.dValute = QDate(2024, 3, 7);
-    n.hitno = true;
-    return n;
+    return testdb::primerNaloga([](Nalog &n) {
+        n.platilac = "Đorđe & Sin d.o.o.\r\nKneza Miloša 12\r\nČačak\r\n";
+        n.primalac = "Žitopromet <AD>\r\nBulevar Oslobođenja 5\r\nNovi Sad\r\n";
+        n.opis = "Plaćanje \"računa\" br. 15\r\nza mart 'hitno'\r\n\r\n";
+        n.iznos = 1234.5;
+        n.mod1 = 97;
+        n.poz1 = "12-345";
+        n.rnPl = "160-0000000012345-67";
+        n.poz2 = "2024/03-15";
+        n.rnPr = "205-0000000054321-89";
+        n.datum = QDate(2024, 3, 5);
+        n.dValute = QDate(2024, 3, 7);
+        n.hitno = true;
+    });
 }
 
 Nalog saIznosom(double iznos, const QByteArray &primalac = "Primalac\r\n\r\n\r\n")

@@ -35,23 +35,22 @@ struct Orders
     Orders()
     {
         const QString db = dir.database();
-        Nalog prvi = testdb::primerNaloga();
-        prvi.id = 1;
-        prvi.platilac = "Šumadija DOO\r\nKralja Petra 12\r\n34000 Kragujevac\r\n";
-        prvi.primalac = "Добављач АД\r\nЊегошева 3\r\n18000 Ниш\r\n";
-        prvi.sifPl = 221;
-        prvi.opis = "Uplata\r\nračun 15\r\nza mart\r\n";
-        prvi.iznos = 1234.5;
-        prvi.mod1 = 97;
-        prvi.poz1 = "12-345";
-        prvi.rnPl = "160-0000000012345-67";
-        prvi.mod2 = 0;
-        prvi.poz2 = "";
-        prvi.rnPr = "205-0000000098765-43";
-        prvi.mesto = "Beograd";
-        prvi.datum = QDate(2024, 3, 15);
-        prvi.dValute = QDate();
-        prvi.hitno = true;
+        const Nalog prvi = testdb::primerNaloga([](Nalog &n) {
+            n.id = 1;
+            n.platilac = "Šumadija DOO\r\nKralja Petra 12\r\n34000 Kragujevac\r\n";
+            n.primalac = "Добављач АД\r\nЊегошева 3\r\n18000 Ниш\r\n";
+            n.opis = "Uplata\r\nračun 15\r\nza mart\r\n";
+            n.iznos = 1234.5;
+            n.mod1 = 97;
+            n.poz1 = "12-345";
+            n.rnPl = "160-0000000012345-67";
+            n.mod2 = 0;
+            n.poz2 = "";
+            n.rnPr = "205-0000000098765-43";
+            n.datum = QDate(2024, 3, 15);
+            n.dValute = QDate();
+            n.hitno = true;
+        });
         testdb::dodajNalog(db, prvi);
         // Deleted orders are printed as well: the print query does not look at obrisan.
         Nalog drugi = prvi;

@@ -15,24 +15,23 @@ const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 // The stored order the cases start from: every column filled.
 Nalog osnovni()
 {
-    Nalog n = testdb::primerNaloga();
-    n.id = 1;
-    n.platilac = "ACME DOO\r\nGlavna 1\r\n11000 Beograd\r\n";
-    n.primalac = "Добављач АД\r\nИндустријска 7\r\n21000 Нови Сад\r\n";
-    n.sifPl = 221;
-    n.opis = "Uplata po računu\r\nbroj 15/2024\r\nza mart\r\n";
-    n.iznos = 1234.5;
-    n.mod1 = 97;
-    n.poz1 = "12-345";
-    n.rnPl = "160-0000000012345-67";
-    n.mod2 = 11;
-    n.poz2 = "2024-03";
-    n.rnPr = "205-0000000098765-43";
-    n.mesto = "Čačak";
-    n.datum = QDate(2024, 3, 15);
-    n.dValute = QDate(2024, 3, 18);
-    n.hitno = true;
-    return n;
+    return testdb::primerNaloga([](Nalog &n) {
+        n.id = 1;
+        n.platilac = "ACME DOO\r\nGlavna 1\r\n11000 Beograd\r\n";
+        n.primalac = "Добављач АД\r\nИндустријска 7\r\n21000 Нови Сад\r\n";
+        n.opis = "Uplata po računu\r\nbroj 15/2024\r\nza mart\r\n";
+        n.iznos = 1234.5;
+        n.mod1 = 97;
+        n.poz1 = "12-345";
+        n.rnPl = "160-0000000012345-67";
+        n.mod2 = 11;
+        n.poz2 = "2024-03";
+        n.rnPr = "205-0000000098765-43";
+        n.mesto = "Čačak";
+        n.datum = QDate(2024, 3, 15);
+        n.dValute = QDate(2024, 3, 18);
+        n.hitno = true;
+    });
 }
 
 // Stores the order and fills the print form from it; where kolona is given, that column is

@@ -26,23 +26,21 @@ QByteArray l(qsizetype width, const QByteArray &x)
 
 Nalog nalog()
 {
-    Nalog n = testdb::primerNaloga();
-    n.platilac = "Šumadija DOO\r\nKralja Petra 12\r\n34000 Kragujevac\r\n";
-    n.opis = "Uplata\r\nračun 15\r\nza mart\r\n";
-    n.primalac = "Dobavljač AD\r\nNjegoševa 3\r\n18000 Niš\r\n";
-    n.iznos = 1234567.5;
-    n.sifPl = 221;
-    n.mod1 = 97;
-    n.poz1 = "12-345";
-    n.rnPl = "160-0000000012345-67";
-    n.mod2 = 0;
-    n.poz2 = "";
-    n.rnPr = "205-0000000098765-43";
-    n.mesto = "Beograd";
-    n.datum = QDate(2024, 3, 15);
-    n.dValute = QDate(2024, 3, 18);
-    n.hitno = true;
-    return n;
+    return testdb::primerNaloga([](Nalog &n) {
+        n.platilac = "Šumadija DOO\r\nKralja Petra 12\r\n34000 Kragujevac\r\n";
+        n.opis = "Uplata\r\nračun 15\r\nza mart\r\n";
+        n.primalac = "Dobavljač AD\r\nNjegoševa 3\r\n18000 Niš\r\n";
+        n.iznos = 1234567.5;
+        n.mod1 = 97;
+        n.poz1 = "12-345";
+        n.rnPl = "160-0000000012345-67";
+        n.mod2 = 0;
+        n.poz2 = "";
+        n.rnPr = "205-0000000098765-43";
+        n.datum = QDate(2024, 3, 15);
+        n.dValute = QDate(2024, 3, 18);
+        n.hitno = true;
+    });
 }
 
 }  // namespace

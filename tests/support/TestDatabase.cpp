@@ -71,7 +71,7 @@ QString scalar(const QString &path, const QString &sql)
     return out;
 }
 
-Nalog primerNaloga()
+Nalog primerNaloga(const std::function<void(Nalog &)> &izmena)
 {
     Nalog n;
     n.idVrste = 1;
@@ -90,6 +90,8 @@ Nalog primerNaloga()
     n.mesto = "Beograd";
     n.datum = QDate(2026, 3, 1);
     n.dValute = QDate(2026, 3, 1);
+    if (izmena)
+        izmena(n);
     return n;
 }
 

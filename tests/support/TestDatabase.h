@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <functional>
 #include <thread>
 
 struct sqlite3;
@@ -22,8 +23,9 @@ void exec(const QString &path, const QString &sql, const QVariantList &params = 
 // The first column of the first row of a query, as text (empty for NULL or no row).
 QString scalar(const QString &path, const QString &sql);
 
-// A live transfer order in preparation with every column filled, issued 01.03.2026.
-Nalog primerNaloga();
+// A live transfer order in preparation with every column filled, issued 01.03.2026;
+// izmena, when given, then changes what the test is about.
+Nalog primerNaloga(const std::function<void(Nalog &)> &izmena = {});
 // Inserts the order into nalozi and returns its id (its own when set, else a new one).
 // Dates are stored as Julian day numbers; an invalid date, a null text and a missing
 // number are stored as NULL.
