@@ -16,9 +16,7 @@
 #include "app/TPocetna.h"
 #include "data/FilterNaloga.h"
 #include "data/NaloziModel.h"
-#include "dialogs/Tucitavanje.h"
 #include "platform/Database.h"
-#include "ui_StranicaOpcije.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -93,7 +91,6 @@ int main(int argc, char **argv)
     TPocetna w(env);
     if (!w.started())
         qFatal("the window did not start");
-    ucitavanje = new Tucitavanje(&w);
     w.show();
     ui(w).main.Stranice->setCurrentIndex(StrNalozi);  // runs one fill
     ui(w).nalozi.DatumOd->setDateTime(kOd);
@@ -160,7 +157,5 @@ int main(int argc, char **argv)
     std::printf("peak RSS, sorts   %9.1f MB\n", memorija);
     std::printf("RSS / baza.db     %9.2f   (target at most 1.5 from 1000000 orders on)%s\n", odnosMemorije,
                 memorijaUCilju ? "" : "  MISSED");
-    delete ucitavanje;
-    ucitavanje = nullptr;
     return uCilju ? 0 : 1;
 }

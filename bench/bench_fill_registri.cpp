@@ -15,7 +15,6 @@
 #include "app/TPocetna.h"
 #include "data/BazaRegistara.h"
 #include "data/RegistarModel.h"
-#include "dialogs/Tucitavanje.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,7 +87,6 @@ int main(int argc, char **argv)
     TPocetna w(env);
     if (!w.started())
         qFatal("the window did not start");
-    ucitavanje = new Tucitavanje(&w);
     w.show();
     ui(w).opcije.Limit->setValue(-1);
 
@@ -109,7 +107,5 @@ int main(int argc, char **argv)
                 k.shell, k.odnos(), kCilj, k.odnos() <= kCilj ? "" : "  MISSED");
     std::printf("FillSifrePlacanja  %8.1f ms   sqlite3 shell %8.1f ms   ratio %5.2f (target at most %.1f)%s\n", s.nas,
                 s.shell, s.odnos(), kCilj, s.odnos() <= kCilj ? "" : "  MISSED");
-    delete ucitavanje;
-    ucitavanje = nullptr;
     return k.odnos() <= kCilj && s.odnos() <= kCilj ? 0 : 1;
 }

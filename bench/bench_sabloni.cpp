@@ -19,9 +19,7 @@
 #include "data/FilterNaloga.h"
 #include "data/NaloziModel.h"
 #include "dialogs/TFindObj.h"
-#include "dialogs/Tucitavanje.h"
 #include "platform/Database.h"
-#include "ui_StranicaOpcije.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -119,7 +117,6 @@ int main(int argc, char **argv)
     TPocetna w(env);
     if (!w.started())
         qFatal("the window did not start");
-    ucitavanje = new Tucitavanje(&w);
     w.show();
     ui(w).main.Stranice->setCurrentIndex(StrNalozi);
     ui(w).nalozi.DatumOd->setDateTime(kOd);
@@ -191,7 +188,5 @@ int main(int argc, char **argv)
     std::printf("load, sqlite3 shell        %9.1f ms\n", ucitavanjeSh);
     std::printf("load ratio                 %9.2f   (target at most 2)%s\n", odnosUcitavanja,
                 odnosUcitavanja <= 2.0 ? "" : "  MISSED");
-    delete ucitavanje;
-    ucitavanje = nullptr;
     return odnosSnimanja <= 2.0 && odnosUcitavanja <= 2.0 ? 0 : 1;
 }

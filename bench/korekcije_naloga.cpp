@@ -27,8 +27,6 @@
 #include "data/BazaNaloga.h"
 #include "data/NaloziModel.h"
 #include "dialogs/TKorOpisa.h"
-#include "dialogs/Tucitavanje.h"
-#include "ui_StranicaOpcije.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -161,7 +159,6 @@ int main(int argc, char **argv)
     TPocetna w(env);
     if (!w.started())
         qFatal("the window did not start");
-    ucitavanje = new Tucitavanje(&w);
     w.show();
     ui(w).main.Stranice->setCurrentIndex(StrNalozi);
     ui(w).nalozi.DatumOd->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
@@ -245,7 +242,5 @@ int main(int argc, char **argv)
     red("purpose", opisNas, opisShell, odnosOpisa);
     std::printf("peak RSS of the session %.1f MB   baza.db %.1f MB   ratio %5.2f (target at most 1.5)%s\n", vrh,
                 velicinaBaze, odnosVrha, odnosVrha <= 1.5 ? "" : "  MISSED");
-    delete ucitavanje;
-    ucitavanje = nullptr;
     return uspeh ? 0 : 1;
 }

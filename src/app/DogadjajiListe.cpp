@@ -3,9 +3,8 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 
-DogadjajiListe::DogadjajiListe(QAbstractItemView *lista, std::function<bool(int, Qt::KeyboardModifiers)> taster,
-                               std::function<void()> dvoklik)
-    : QObject(lista), m_lista(lista), m_taster(std::move(taster)), m_dvoklik(std::move(dvoklik))
+DogadjajiListe::DogadjajiListe(QAbstractItemView *lista, Rukovaoci rukovaoci)
+    : QObject(lista), m_lista(lista), m_rukovaoci(std::move(rukovaoci))
 {
     lista->installEventFilter(this);
     lista->viewport()->installEventFilter(this);
@@ -13,13 +12,30 @@ DogadjajiListe::DogadjajiListe(QAbstractItemView *lista, std::function<bool(int,
 
 bool DogadjajiListe::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched == m_lista) {
-        const auto *k = static_cast<QKeyEvent *>(event);
-        return m_taster(k->key(), k->modifiers());
-    }
-    if (event->type() == QEvent::MouseButtonDblClick && watched == m_lista->viewport()) {
-        m_dvoklik();
-        return true;
+    const Rukovaoci &r = m_rukovaoci;
+    const bool naListi = watched == m_lista, naPovrsini = watched == m_lista->viewport();
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (naListi && r.taster) {
+            const auto *k = static_cast<QKeyEvent *>(event);
+            return r.taster(k->key(), k->modifiers());
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (naListi && r.pustenTaster)
+            r.pustenTaster();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (naPovrsini && r.pustenMis)
+            r.pustenMis();
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (naPovrsini && r.dvoklik) {
+            r.dvoklik();
+            return r.dvoklikUzet;
+        }
+        break;
+    default: break;
     }
     return false;
 }

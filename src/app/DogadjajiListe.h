@@ -1,5 +1,5 @@
-// The events of a register list that its page handles: keys on the list and double
-// clicks anywhere on its viewport.
+// The events of a page's list that the window handles: keys on the list, and mouse
+// releases and double clicks on its viewport. One filter serves every page's list.
 #pragma once
 
 #include <QObject>
@@ -10,15 +10,24 @@ class QAbstractItemView;
 class DogadjajiListe : public QObject
 {
 public:
-    // `taster` gets every key press and says whether it took the key.
-    DogadjajiListe(QAbstractItemView *lista, std::function<bool(int, Qt::KeyboardModifiers)> taster,
-                   std::function<void()> dvoklik);
+    struct Rukovaoci
+    {
+        // Every key press; says whether it took the key.
+        std::function<bool(int, Qt::KeyboardModifiers)> taster;
+        std::function<void()> pustenTaster;  // a key released on the list
+        std::function<void()> pustenMis;  // a mouse button released on the viewport
+        std::function<void()> dvoklik;  // a double click on the viewport
+        // Whether the double click ends there (the list itself does not see it).
+        bool dvoklikUzet = true;
+    };
+
+    // Installs itself on the list and its viewport, and goes with the list.
+    DogadjajiListe(QAbstractItemView *lista, Rukovaoci rukovaoci);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QAbstractItemView *m_lista;
-    std::function<bool(int, Qt::KeyboardModifiers)> m_taster;
-    std::function<void()> m_dvoklik;
+    Rukovaoci m_rukovaoci;
 };

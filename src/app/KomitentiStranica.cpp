@@ -1,5 +1,6 @@
 #include "app/KomitentiStranica.h"
 
+#include "app/ListaRegistra.h"
 #include "data/BazaRegistara.h"
 #include "data/RegistarModel.h"
 #include "dialogs/TAddFirme.h"
@@ -8,35 +9,31 @@
 
 #include "ui_StranicaKomitenti.h"
 
-#include <QHeaderView>
-
 namespace {
 QStringList tekstoviReda(const Komitent &k) { return {k.naziv, k.adresa, k.mesto, k.izabraniRacun()}; }
 }  // namespace
 
-KomitentiStranica::KomitentiStranica(Ui::StranicaKomitenti &ui, BazaRegistara &baza, QWidget *prozor)
-    : QObject(prozor), m_ui(ui), m_baza(baza), m_prozor(prozor),
-      m_model(new RegistarModel({QStringLiteral("Br."), QStringLiteral("NAZIV"), QStringLiteral("ADRESA"),
-                                 QStringLiteral("MESTO"), QStringLiteral("BR.RAČUNA")},
-                                true, this))
+KomitentiStranica::KomitentiStranica() : m_ui(std::make_unique<Ui::StranicaKomitenti>()) {}
+
+KomitentiStranica::~KomitentiStranica() = default;
+
+void KomitentiStranica::postavi(QWidget *stranica, QWidget *prozor, BazaRegistara &baza, Tucitavanje &ucitavanje,
+                                DogadjajiListe::Rukovaoci dogadjaji)
 {
-    QTreeView *lista = m_ui.ListaPlatioca;
-    lista->setModel(m_model);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista->setSortingEnabled(false);
-    QHeaderView *zaglavlje = lista->header();
-    zaglavlje->setSectionsClickable(false);
-    zaglavlje->setStretchLastSection(false);
-    const int sirine[] = {40, 250, 150, 120, 160};
-    for (int k = 0; k < 5; ++k)
-        zaglavlje->resizeSection(k, sirine[k]);
+    m_prozor = prozor;
+    m_baza = &baza;
+    m_ucitavanje = &ucitavanje;
+    m_ui->setupUi(stranica);
+    m_model = new RegistarModel({QStringLiteral("Br."), QStringLiteral("NAZIV"), QStringLiteral("ADRESA"),
+                                 QStringLiteral("MESTO"), QStringLiteral("BR.RAČUNA")},
+                                true, prozor);
+    postaviListuRegistra(m_ui->ListaPlatioca, m_model, {40, 250, 150, 120, 160}, std::move(dogadjaji));
 }
 
 void KomitentiStranica::puni(const QString &trazi, int limit)
 {
-    const Cekanje cekanje;
-    m_model->postaviRedove(m_baza.KomitentiZaListu(trazi, limit));
+    const Cekanje cekanje(m_ucitavanje);
+    m_model->postaviRedove(m_baza->KomitentiZaListu(trazi, limit));
 }
 
 void KomitentiStranica::novi()
@@ -46,7 +43,7 @@ void KomitentiStranica::novi()
     if (d.exec() != QDialog::Accepted)
         return;
     const Komitent k = d.komitent();
-    const qint32 id = m_baza.UnesiKomitenta(k);
+    const qint32 id = m_baza->UnesiKomitenta(k);
     m_model->dodajRed(id, tekstoviReda(k));
 }
 
@@ -63,14 +60,14 @@ void KomitentiStranica::ispravi()
     d.naziv->setText(m_model->tekst(red, 1));
     d.adresa->setText(m_model->tekst(red, 2));
     d.mesto->setText(m_model->tekst(red, 3));
-    const Komitent sacuvan = m_baza.ProcitajKomitenta(id);
+    const Komitent sacuvan = m_baza->ProcitajKomitenta(id);
     d.postaviRacune(sacuvan.racuni, sacuvan.izabrani);
     if (d.exec() != QDialog::Accepted)
         return;
 
     Komitent k = d.komitent();
     k.id = id;
-    m_baza.IspraviKomitenta(k);
+    m_baza->IspraviKomitenta(k);
     m_model->postaviRed(red, id, tekstoviReda(k));
 }
 
@@ -85,21 +82,21 @@ void KomitentiStranica::obrisi()
     if (!dlg::confirm(QStringLiteral("Provera"), QStringLiteral("Sigurno želite obrisati selektovanu stavku?"),
                       QMessageBox::Yes | QMessageBox::No, Prompts::Icon::Warning))
         return;
-    m_baza.ObrisiKomitente(idovi);
+    m_baza->ObrisiKomitente(idovi);
     m_model->ukloniRedove(redovi);
 }
 
 void KomitentiStranica::selektujSve()
 {
-    const Cekanje cekanje;
-    m_ui.ListaPlatioca->selectAll();
-    m_ui.ListaPlatioca->setFocus();
+    const Cekanje cekanje(m_ucitavanje);
+    m_ui->ListaPlatioca->selectAll();
+    m_ui->ListaPlatioca->setFocus();
 }
 
 QList<int> KomitentiStranica::selektovaniRedovi() const
 {
     QList<int> redovi;
-    for (const QModelIndex &i : m_ui.ListaPlatioca->selectionModel()->selectedRows())
+    for (const QModelIndex &i : m_ui->ListaPlatioca->selectionModel()->selectedRows())
         redovi.append(i.row());
     std::sort(redovi.begin(), redovi.end());
     return redovi;

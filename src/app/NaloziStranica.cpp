@@ -43,7 +43,8 @@ NaloziStranica::NaloziStranica() : m_ui(std::make_unique<Ui::StranicaNalozi>()) 
 
 NaloziStranica::~NaloziStranica() = default;
 
-void NaloziStranica::postavi(QWidget *stranica, QWidget *vlasnik, const QLocale &lokal)
+void NaloziStranica::postavi(QWidget *stranica, QWidget *vlasnik, const QLocale &lokal,
+                             DogadjajiListe::Rukovaoci dogadjaji)
 {
     m_ui->setupUi(stranica);
     QTreeView *lista = m_ui->ListaNalogPrenos;
@@ -64,6 +65,12 @@ void NaloziStranica::postavi(QWidget *stranica, QWidget *vlasnik, const QLocale 
     m_ui->StatusNalozi->addWidget(m_statusPanel);
 
     m_meniji.napravi(vlasnik);
+
+    new DogadjajiListe(lista, std::move(dogadjaji));
+    QObject::connect(lista, &QWidget::customContextMenuRequested, lista, [this, lista](const QPoint &p) {
+        if (m_popup)
+            m_popup->popup(lista->viewport()->mapToGlobal(p));
+    });
 }
 
 FilterNalogaVrednosti NaloziStranica::vrednostiFiltera(int limit) const

@@ -1,8 +1,10 @@
-// The orders page: its controls, the order list's model, popup menus, status panel and
+// The orders page: its form, the order list's model, events, popup menus, status panel and
 // sort state, and what the commands ask of the list (the filter's values, the selected
-// rows and ids, the summary). The window's handlers call it; it calls no handler.
+// rows and ids, the summary). The window's handlers call it; it calls no handler but
+// those given it for the list's events.
 #pragma once
 
+#include "app/DogadjajiListe.h"
 #include "app/MenijiNaloga.h"
 #include "data/FilterNaloga.h"
 
@@ -26,8 +28,9 @@ public:
     ~NaloziStranica();
 
     // Lays the page out on `stranica`: the list with its model (amounts in the locale's
-    // separators), columns, status panel and popup menus, all owned by `vlasnik`.
-    void postavi(QWidget *stranica, QWidget *vlasnik, const QLocale &lokal);
+    // separators), columns, status panel and popup menus, all owned by `vlasnik`; the
+    // list's events go to `dogadjaji`, a right click opens the popup menu of the status.
+    void postavi(QWidget *stranica, QWidget *vlasnik, const QLocale &lokal, DogadjajiListe::Rukovaoci dogadjaji);
 
     Ui::StranicaNalozi &ui() { return *m_ui; }
     const Ui::StranicaNalozi &ui() const { return *m_ui; }

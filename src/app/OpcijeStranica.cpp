@@ -1,5 +1,6 @@
 #include "app/OpcijeStranica.h"
 
+#include "data/BazaNaloga.h"
 #include "platform/PaperSizes.h"
 
 #include "ui_StranicaOpcije.h"
@@ -52,6 +53,17 @@ void OpcijeStranica::postaviStampace(const QStringList &imena)
     m_ui->StampacVir->clear();
     m_ui->StampacVir->addItems(imena);
     m_ui->StampacVir->setCurrentIndex(m_ui->StampacVir->count() > 0 ? 0 : -1);
+}
+
+void OpcijeStranica::postaviStatuse(const QList<StavkaSifarnika> &statusi)
+{
+    for (QComboBox *c : {m_ui->OpcijeOnPrintStatus, m_ui->OpcijeOnExportStatus}) {
+        const QSignalBlocker block(c);
+        c->clear();
+        for (const StavkaSifarnika &s : statusi)
+            c->addItem(s.naziv, s.id);
+        c->setCurrentIndex(-1);
+    }
 }
 
 void OpcijeStranica::primeni(const Opcije &o, QSet<QString> &primenjene)
@@ -114,6 +126,17 @@ void OpcijeStranica::uzmi(Opcije &o) const
     o.AutoKorekcijaRN = u.AutoKorekcijaRN->isChecked();
     o.VrstaPismaMatricniLatinica = u.vrPismoMatricniLatinica->isChecked();
     o.VrstaPismaMatricniCirilica = u.vrPismoMatricniCirilica->isChecked();
+}
+
+SnimakOpcija OpcijeStranica::uzmi() const
+{
+    SnimakOpcija s;
+    uzmi(s);
+    s.Limit = m_ui->Limit->value();
+    s.stampac = m_ui->StampacVir->currentText();
+    s.statusPosleStampe = m_ui->OpcijeOnPrintStatus->currentText();
+    s.margine = margine();
+    return s;
 }
 
 void OpcijeStranica::prikaziPoVrstiStampaca()

@@ -1,5 +1,7 @@
-// The options page: its controls, the paper sizes and printers it offers, and the
-// settings it shows, put into and taken from a plain Opcije.
+// The options page: its form, the paper sizes, printers and statuses it offers, and the
+// settings it shows, put into and taken from a plain Opcije. Commands read the page only
+// through uzmi(): one look at it when the command starts, so a change on the page takes
+// effect at the next command.
 #pragma once
 
 #include "data/Opcije.h"
@@ -8,10 +10,22 @@
 #include <QStringList>
 #include <memory>
 
+struct StavkaSifarnika;
+
 class QWidget;
 namespace Ui {
 class StranicaOpcije;
 }
+
+// What a command reads of the options page: the settings as its controls hold them (the
+// keys that live elsewhere keep their defaults) and what the page shows beside them.
+struct SnimakOpcija : Opcije
+{
+    int Limit = -1;  // the most rows a list shows (-1: all)
+    QString stampac;  // the chosen printer's name as StampacVir shows it
+    QString statusPosleStampe;  // the status after printing as OpcijeOnPrintStatus shows it
+    Margine margine;  // as the margin fields show them
+};
 
 class OpcijeStranica
 {
@@ -26,11 +40,14 @@ public:
 
     // The installed printers, the first one chosen.
     void postaviStampace(const QStringList &imena);
+    // The statuses of the two status lists, none chosen.
+    void postaviStatuse(const QList<StavkaSifarnika> &statusi);
     // Puts the page's settings into its controls; `primenjene` receives the keys whose
     // control took its value (a list position beyond its list is not taken).
     void primeni(const Opcije &opcije, QSet<QString> &primenjene);
     // The page's settings as its controls hold them now.
     void uzmi(Opcije &opcije) const;
+    SnimakOpcija uzmi() const;
 
     // Printer kind: the paper options for laser printers, the script for dot-matrix ones.
     void prikaziPoVrstiStampaca();

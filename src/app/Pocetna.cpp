@@ -2,8 +2,11 @@
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
+#include "app/KomitentiStranica.h"
 #include "app/NaloziStranica.h"
 #include "app/OpcijeStranica.h"
+#include "app/SifreStranica.h"
+#include "dialogs/Tucitavanje.h"
 
 #include "VersionBlock.h"
 #include "platform/ErrorDispatch.h"
@@ -36,19 +39,21 @@ ProgramEnv ProgramEnv::system(const QString &programDir)
 
 TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     : QMainWindow(parent), m_uiPocetna(std::make_unique<Ui::Pocetna>()),
-      m_uiKomitenti(std::make_unique<Ui::StranicaKomitenti>()), m_uiSifre(std::make_unique<Ui::StranicaSifre>()),
+      m_stranicaKomitenata(std::make_unique<KomitentiStranica>()), m_stranicaSifara(std::make_unique<SifreStranica>()),
       m_stranicaNaloga(std::make_unique<NaloziStranica>()), m_stranicaOpcija(std::make_unique<OpcijeStranica>()),
-      main(*m_uiPocetna), komitenti(*m_uiKomitenti), sifre(*m_uiSifre), nalozi(m_stranicaNaloga->ui()),
-      opcije(m_stranicaOpcija->ui()), meniji(m_stranicaNaloga->meniji()), m_env(std::move(env))
+      main(*m_uiPocetna), komitenti(m_stranicaKomitenata->ui()), sifre(m_stranicaSifara->ui()),
+      nalozi(m_stranicaNaloga->ui()), meniji(m_stranicaNaloga->meniji()), ucitavanje(new Tucitavanje(this)),
+      m_env(std::move(env))
 {
     Pocetna = this;
     main.setupUi(this);
     setupPages();
-    connectHandlers();
-    setupUnosIStatusi();
-    setupStampaIIzvoz();
-    setupKomitenti();
-    setupSifre();
+    setupKomitentiIzNaloga();
+    setupBrisanje();
+    setupUnos();
+    setupStatusi();
+    setupStampa();
+    setupIzvoz();
     setupExcel();
     setupAdrese();
     setupSabloni();
@@ -74,10 +79,12 @@ QString TPocetna::programFile(const QString &name) const { return m_env.programD
 
 void TPocetna::setupPages()
 {
-    komitenti.setupUi(main.TabKomitenti);
-    sifre.setupUi(main.TabSifre);
+    setupKomitenti();
+    setupSifre();
     setupNalozi();
-    m_stranicaOpcija->postavi(main.TabOpcije);
+    setupOpcije();
+    connect(main.Stranice, &QTabWidget::currentChanged, this, [this] { StraniceChange(); });
+    connect(main.SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
 
     QStyle *s = style();
     main.SpeedButton5->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
@@ -94,21 +101,6 @@ void TPocetna::setupPages()
     nalozi.BitBtn13->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
 
     main.Label2->installEventFilter(this);
-}
-
-void TPocetna::connectHandlers()
-{
-    connect(main.Stranice, &QTabWidget::currentChanged, this, [this] { StraniceChange(); });
-    connect(main.SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
-
-    // Options page: what the user picks takes effect at once.
-    for (QComboBox *c : {opcije.StampacVirTip, opcije.StampacVir, opcije.PapirVel, opcije.PapirOrent,
-                         opcije.OpcijePlatilacPrimalac, opcije.OpcijeOnPrintStatus, opcije.OpcijeOnExportStatus})
-        connect(c, &QComboBox::activated, this, [this] { StampacChange(); });
-    connect(opcije.PapirTip, &QComboBox::activated, this, [this] { PapirTipChange(); });
-    connect(opcije.SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-
-    connect(nalozi.BezDatuma, &QCheckBox::toggled, this, [this] { BezDatumaChange(); });
 }
 
 bool TPocetna::eventFilter(QObject *watched, QEvent *event)
@@ -179,7 +171,7 @@ void TPocetna::FormShow()
     if (naloziPrikazani) {
         // The page change has just filled the order list: menus and buttons only.
         NalogVrsteChange(false);
-        if (opcije.AutoFil->isChecked())
+        if (m_stranicaOpcija->uzmi().AutoFil)
             UpdateStatusNalozi();
     } else {
         NalogVrsteChange();

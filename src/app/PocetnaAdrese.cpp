@@ -1,6 +1,7 @@
 // The address files of the selected orders: the envelope address file ("Izvoz u datoteku
 // (*.dat) - (koverte)") and the payee text file of the hidden entry "Halkom".
 #include "app/NaloziStranica.h"
+#include "app/OpcijeStranica.h"
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 
@@ -56,7 +57,7 @@ void TPocetna::ExportDatFile()
     for (int red = 0; red < modelNaloga()->rowCount(); ++red)
         redovi.append(modelNaloga()->nalog(red).Id);
     const StranaKoverte strana =
-        opcije.OpcijePlatilacPrimalac->currentIndex() == 0 ? StranaKoverte::Platilac : StranaKoverte::Primalac;
+        m_stranicaOpcija->uzmi().PlatilacPrimalac == 0 ? StranaKoverte::Platilac : StranaKoverte::Primalac;
     SnimiAdrese(fileName, redovi, bazaNaloga.NaloziZaKoverte(ids), strana);
 }
 
@@ -65,7 +66,7 @@ void TPocetna::MenuItem33Click()
     const QList<qint32> ids = SelektovaniIdNaloga();
     if (ids.isEmpty())
         return;
-    const Cekanje cekanje;
+    const Cekanje cekanje(ucitavanje);
     const QString fileName = PutanjaFajlaPrimalaca(env().programDir, env().now());
     // All the selected orders in the database's order, as the print command reads them.
     SnimiPrimaoce(fileName, bazaNaloga.NaloziZaStampu(ids));

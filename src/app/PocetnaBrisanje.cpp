@@ -6,6 +6,15 @@
 
 #include "platform/Prompts.h"
 
+#include <QAction>
+#include <QPushButton>
+
+void TPocetna::setupBrisanje()
+{
+    connect(nalozi.BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
+    connect(meniji.MenuItem40, &QAction::triggered, this, [this] { MenuItem40Click(); });
+}
+
 void TPocetna::BitBtn11Click()
 {
     if (SelektovaniRedNaloga() < 0)

@@ -4,6 +4,15 @@
 
 #include "app/KomandeIzvoza.h"
 
+#include <QAction>
+
+void TPocetna::setupIzvoz()
+{
+    for (QAction *a : {meniji.MenuItem44, meniji.MenuItem45, meniji.MenuItem46, meniji.MenuItem47, meniji.MenuItem48,
+                       meniji.MenuItem49, meniji.MenuItem50, meniji.MenuItem51, meniji.MenuItem52, meniji.MenuItem53})
+        connect(a, &QAction::triggered, this, [this, a] { MenuItem44Click(a->data().toInt()); });
+}
+
 void TPocetna::MenuItem44Click(int tag)
 {
     const QList<qint32> idovi = SelektovaniIdNaloga();

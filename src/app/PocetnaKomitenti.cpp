@@ -1,7 +1,7 @@
 // The clients page's handlers, and the order-list command that creates clients from the
 // parties of the selected orders.
-#include "app/DogadjajiListe.h"
 #include "app/KomitentiStranica.h"
+#include "app/OpcijeStranica.h"
 #include "app/TPocetna.h"
 
 #include "app/PocetnaKontrole.h"
@@ -10,31 +10,30 @@
 
 void TPocetna::setupKomitenti()
 {
-    StranicaKomitenata = new KomitentiStranica(komitenti, bazaRegistara, this);
-    new DogadjajiListe(
-        komitenti.ListaPlatioca, [this](int key, Qt::KeyboardModifiers m) { return ListaPlatiocaKeyDown(key, m); },
-        [this] { ListaPlatiocaDblClick(); });
+    DogadjajiListe::Rukovaoci dogadjaji;
+    dogadjaji.taster = [this](int key, Qt::KeyboardModifiers m) { return ListaPlatiocaKeyDown(key, m); };
+    dogadjaji.dvoklik = [this] { ListaPlatiocaDblClick(); };
+    m_stranicaKomitenata->postavi(main.TabKomitenti, this, bazaRegistara, *ucitavanje, std::move(dogadjaji));
     connect(komitenti.SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(komitenti.FindPlatioca, &QLineEdit::textChanged, this, [this] { FindPlatiocaChange(); });
     connect(komitenti.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(komitenti.BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(komitenti.BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(meniji.MenuItem13, &QAction::triggered, this, [this] { MenuItem13Click(); });
 }
 
 void TPocetna::SpeedButton2Click() { FillKomitenti(); }
 
 void TPocetna::FindPlatiocaChange()
 {
-    if (opcije.AutoFil->isChecked())
+    if (m_stranicaOpcija->uzmi().AutoFil)
         SpeedButton2Click();
 }
 
-void TPocetna::BitBtn1Click() { StranicaKomitenata->novi(); }
+void TPocetna::BitBtn1Click() { m_stranicaKomitenata->novi(); }
 
-void TPocetna::BitBtn3Click() { StranicaKomitenata->ispravi(); }
+void TPocetna::BitBtn3Click() { m_stranicaKomitenata->ispravi(); }
 
-void TPocetna::BitBtn2Click() { StranicaKomitenata->obrisi(); }
+void TPocetna::BitBtn2Click() { m_stranicaKomitenata->obrisi(); }
 
 void TPocetna::ListaPlatiocaDblClick() { BitBtn3Click(); }
 
@@ -49,10 +48,15 @@ bool TPocetna::ListaPlatiocaKeyDown(int key, Qt::KeyboardModifiers modifiers)
     default: uzet = false; break;
     }
     if (key == Qt::Key_A && modifiers.testFlag(Qt::AltModifier)) {
-        StranicaKomitenata->selektujSve();
+        m_stranicaKomitenata->selektujSve();
         uzet = true;
     }
     return uzet;
+}
+
+void TPocetna::setupKomitentiIzNaloga()
+{
+    connect(meniji.MenuItem13, &QAction::triggered, this, [this] { MenuItem13Click(); });
 }
 
 void TPocetna::MenuItem13Click()
@@ -60,7 +64,7 @@ void TPocetna::MenuItem13Click()
     const QList<qint32> idovi = SelektovaniIdNaloga();
     if (idovi.isEmpty())
         return;
-    const Cekanje cekanje;
+    const Cekanje cekanje(ucitavanje);
     // No message, no refill: the new clients appear at the client list's next fill.
     bazaRegistara.UpisiKomitenteIzNaloga(idovi, nalozi.NalogVrste->currentIndex());
 }

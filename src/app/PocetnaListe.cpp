@@ -1,9 +1,13 @@
 // List fills of the pages.
 #include "app/KomitentiStranica.h"
+#include "app/OpcijeStranica.h"
 #include "app/PocetnaKontrole.h"
 #include "app/SifreStranica.h"
 #include "app/TPocetna.h"
 
-void TPocetna::FillKomitenti() { StranicaKomitenata->puni(komitenti.FindPlatioca->text(), opcije.Limit->value()); }
+void TPocetna::FillKomitenti()
+{
+    m_stranicaKomitenata->puni(komitenti.FindPlatioca->text(), m_stranicaOpcija->uzmi().Limit);
+}
 
-void TPocetna::FillSifrePlacanja() { StranicaSifara->puni(sifre.FindSifPl->text(), opcije.Limit->value()); }
+void TPocetna::FillSifrePlacanja() { m_stranicaSifara->puni(sifre.FindSifPl->text(), m_stranicaOpcija->uzmi().Limit); }

@@ -1,6 +1,7 @@
 // The order list of the orders page: its filter, fill, sorting, keys, selection summary,
 // popup menus and the availability of its buttons.
 #include "app/NaloziStranica.h"
+#include "app/OpcijeStranica.h"
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 #include "data/NaloziModel.h"
@@ -9,93 +10,47 @@
 #include "platform/NumberForms.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
-
-namespace {
-
-// The list's events that the window handles: keys on the list, mouse releases and
-// double clicks on its viewport.
-class DogadjajiListeNaloga : public QObject
-{
-public:
-    DogadjajiListeNaloga(TPocetna *w, QAbstractItemView *lista, QPushButton *korekcija)
-        : QObject(w), m_w(w), m_lista(lista), m_korekcija(korekcija)
-    {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            const auto *k = static_cast<QKeyEvent *>(event);
-            return m_w->ListaNalogPrenosKeyDown(k->key(), k->modifiers());
-        }
-        case QEvent::KeyRelease:  // ListaNalogPrenosKeyUp
-            m_w->UpdateStatusNalozi();
-            break;
-        case QEvent::MouseButtonRelease:  // ListaNalogPrenosMouseUp
-            if (watched == m_lista->viewport())
-                m_w->UpdateStatusNalozi();
-            break;
-        case QEvent::MouseButtonDblClick:  // ListaNalogPrenosDblClick: the correction
-            if (watched == m_lista->viewport())
-                emit m_korekcija->clicked();
-            break;
-        default: break;
-        }
-        return false;
-    }
-
-private:
-    TPocetna *m_w;
-    QAbstractItemView *m_lista;
-    QPushButton *m_korekcija;
-};
-
-}  // namespace
 
 void TPocetna::setupNalozi()
 {
-    m_stranicaNaloga->postavi(main.TabNalozi, this, m_env.locale);
+    DogadjajiListe::Rukovaoci dogadjaji;
+    dogadjaji.taster = [this](int key, Qt::KeyboardModifiers m) { return ListaNalogPrenosKeyDown(key, m); };
+    dogadjaji.pustenTaster = [this] { UpdateStatusNalozi(); };  // ListaNalogPrenosKeyUp
+    dogadjaji.pustenMis = [this] { UpdateStatusNalozi(); };  // ListaNalogPrenosMouseUp
+    // ListaNalogPrenosDblClick: the correction; the list sees the double click too.
+    dogadjaji.dvoklik = [this] { emit nalozi.BitBtn12->clicked(); };
+    dogadjaji.dvoklikUzet = false;
+    m_stranicaNaloga->postavi(main.TabNalozi, this, m_env.locale, std::move(dogadjaji));
     QTreeView *lista = nalozi.ListaNalogPrenos;
-    auto *dogadjaji = new DogadjajiListeNaloga(this, lista, nalozi.BitBtn12);
-    lista->installEventFilter(dogadjaji);
-    lista->viewport()->installEventFilter(dogadjaji);
     connect(lista, &QAbstractItemView::clicked, this, [this] { UpdateStatusNalozi(); });  // ListaNalogPrenosClick
     connect(lista->header(), &QHeaderView::sectionClicked, this, [this](int k) { ListaNalogPrenosColumnClick(k); });
-    connect(lista, &QWidget::customContextMenuRequested, this, [this, lista](const QPoint &p) {
-        if (QMenu *popup = m_stranicaNaloga->popup())
-            popup->popup(lista->viewport()->mapToGlobal(p));
-    });
 
     connect(nalozi.NalogVrste, &QComboBox::activated, this, [this] { NalogVrsteChange(); });
     connect(nalozi.NalogStatus, &QComboBox::activated, this, [this] { NalogVrsteChange(); });
     connect(nalozi.FindNalog, &QLineEdit::textChanged, this, [this] { NalogVrsteChange(); });
     connect(nalozi.DatumOd, &FilterDatePicker::userChanged, this, [this] { NalogVrsteChange(); });
     connect(nalozi.DatumDo, &FilterDatePicker::userChanged, this, [this] { NalogVrsteChange(); });
+    connect(nalozi.BezDatuma, &QCheckBox::toggled, this, [this] { BezDatumaChange(); });
     connect(nalozi.SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
-    connect(nalozi.BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
     connect(meniji.PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
     connect(meniji.MenuItem9, &QAction::triggered, this, [this] { MenuItem9Click(); });
-    connect(meniji.MenuItem40, &QAction::triggered, this, [this] { MenuItem40Click(); });
 }
 
 QString TPocetna::TekstIznosa(double iznos) const { return amountText(iznos, m_env.locale); }
 
 FilterNalogaVrednosti TPocetna::VrednostiFilteraNaloga() const
 {
-    return m_stranicaNaloga->vrednostiFiltera(opcije.Limit->value());
+    return m_stranicaNaloga->vrednostiFiltera(m_stranicaOpcija->uzmi().Limit);
 }
 
 void TPocetna::FillNalozi()
 {
-    const Cekanje cekanje;
+    const Cekanje cekanje(ucitavanje);
     bazaNaloga.CitajListuNaloga(VrednostiFilteraNaloga(), *m_stranicaNaloga->model());
 }
 
-void TPocetna::UpdateStatusNalozi() { m_stranicaNaloga->azurirajStatus(opcije.Valuta->text(), m_env.locale); }
+void TPocetna::UpdateStatusNalozi() { m_stranicaNaloga->azurirajStatus(m_stranicaOpcija->uzmi().valuta, m_env.locale); }
 
 QList<int> TPocetna::SelektovaniRedoviNaloga() const { return m_stranicaNaloga->selektovaniRedovi(); }
 
@@ -130,7 +85,7 @@ bool TPocetna::ListaNalogPrenosKeyDown(int key, Qt::KeyboardModifiers modifiers)
         if (!modifiers.testFlag(Qt::AltModifier))
             return false;
         {
-            const Cekanje cekanje;
+            const Cekanje cekanje(ucitavanje);
             m_stranicaNaloga->selektujSve();
             nalozi.ListaNalogPrenos->setFocus();
         }
@@ -146,7 +101,7 @@ void TPocetna::MenuItem9Click()
     UpdateStatusNalozi();
 }
 
-void TPocetna::NalogVrsteChange() { NalogVrsteChange(opcije.AutoFil->isChecked()); }
+void TPocetna::NalogVrsteChange() { NalogVrsteChange(m_stranicaOpcija->uzmi().AutoFil); }
 
 void TPocetna::NalogVrsteChange(bool puni)
 {

@@ -20,6 +20,18 @@ QSize dozvoljenaVelicina(const QScreen *screen, QSize minimum)
 }
 }  // namespace
 
+void TPocetna::setupOpcije()
+{
+    m_stranicaOpcija->postavi(main.TabOpcije);
+    // What the user picks takes effect at once.
+    const Ui::StranicaOpcije &opcije = m_stranicaOpcija->ui();
+    for (QComboBox *c : {opcije.StampacVirTip, opcije.StampacVir, opcije.PapirVel, opcije.PapirOrent,
+                         opcije.OpcijePlatilacPrimalac, opcije.OpcijeOnPrintStatus, opcije.OpcijeOnExportStatus})
+        connect(c, &QComboBox::activated, this, [this] { StampacChange(); });
+    connect(opcije.PapirTip, &QComboBox::activated, this, [this] { PapirTipChange(); });
+    connect(opcije.SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+}
+
 void TPocetna::opcijaPrimenjena(const QString &key)
 {
     if (m_opcijeProcitane)

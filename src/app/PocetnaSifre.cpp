@@ -1,5 +1,4 @@
 // The payment-codes page's handlers.
-#include "app/DogadjajiListe.h"
 #include "app/SifreStranica.h"
 #include "app/TPocetna.h"
 
@@ -7,10 +6,10 @@
 
 void TPocetna::setupSifre()
 {
-    StranicaSifara = new SifreStranica(sifre, bazaRegistara, this);
-    new DogadjajiListe(
-        sifre.ListaSifPl, [this](int key, Qt::KeyboardModifiers m) { return ListaSifPlKeyDown(key, m); },
-        [this] { ListaSifPlDblClick(); });
+    DogadjajiListe::Rukovaoci dogadjaji;
+    dogadjaji.taster = [this](int key, Qt::KeyboardModifiers m) { return ListaSifPlKeyDown(key, m); };
+    dogadjaji.dvoklik = [this] { ListaSifPlDblClick(); };
+    m_stranicaSifara->postavi(main.TabSifre, this, bazaRegistara, *ucitavanje, std::move(dogadjaji));
     connect(sifre.SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     // Every keystroke refills the list, whether or not AutoFil is ticked.
     connect(sifre.FindSifPl, &QLineEdit::textChanged, this, [this] { SpeedButton3Click(); });
@@ -21,11 +20,11 @@ void TPocetna::setupSifre()
 
 void TPocetna::SpeedButton3Click() { FillSifrePlacanja(); }
 
-void TPocetna::BitBtn7Click() { StranicaSifara->novi(); }
+void TPocetna::BitBtn7Click() { m_stranicaSifara->novi(); }
 
-void TPocetna::BitBtn9Click() { StranicaSifara->ispravi(); }
+void TPocetna::BitBtn9Click() { m_stranicaSifara->ispravi(); }
 
-void TPocetna::BitBtn8Click() { StranicaSifara->obrisi(); }
+void TPocetna::BitBtn8Click() { m_stranicaSifara->obrisi(); }
 
 void TPocetna::ListaSifPlDblClick() { BitBtn9Click(); }
 

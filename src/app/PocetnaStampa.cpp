@@ -1,5 +1,6 @@
 // The print command: the selected orders on the dot-matrix road (each copy one job), the
 // report road with its preview, or the third kind's text road; then the status after printing.
+#include "app/OpcijeStranica.h"
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 #include "data/NaloziModel.h"
@@ -11,13 +12,10 @@
 
 #include <QCoreApplication>
 
-void TPocetna::setupStampaIIzvoz()
+void TPocetna::setupStampa()
 {
     connect(nalozi.BitBtn13, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
     connect(meniji.MenuItem14, &QAction::triggered, this, [this] { MenuItem14Click(); });
-    for (QAction *a : {meniji.MenuItem44, meniji.MenuItem45, meniji.MenuItem46, meniji.MenuItem47, meniji.MenuItem48,
-                       meniji.MenuItem49, meniji.MenuItem50, meniji.MenuItem51, meniji.MenuItem52, meniji.MenuItem53})
-        connect(a, &QAction::triggered, this, [this, a] { MenuItem44Click(a->data().toInt()); });
 }
 
 void TPocetna::BitBtn13Click()
@@ -25,9 +23,10 @@ void TPocetna::BitBtn13Click()
     if (SelektovaniRedNaloga() < 0)
         return;
     QCoreApplication::processEvents();
-    const int n = opcije.BrKopijaVir->value();
-    if (!opcije.BrKopijaNaloga->isChecked()) {
-        PrintNalozi(n);
+    const SnimakOpcija o = m_stranicaOpcija->uzmi();
+    const int n = o.BrKopija;
+    if (!o.BrKopijaNaloga) {
+        PrintNalozi(n, o);
         return;
     }
     QString odgovor = QString::number(n);
@@ -38,16 +37,18 @@ void TPocetna::BitBtn13Click()
     const int kopije = odgovor.trimmed().toInt(&ok);
     if (!ok)
         return;  // not a whole number: nothing happens
-    PrintNalozi(kopije);
+    PrintNalozi(kopije, o);
 }
 
 void TPocetna::MenuItem14Click() { BitBtn13Click(); }
 
-void TPocetna::PrintNalozi(qint32 kopije)
+void TPocetna::PrintNalozi(qint32 kopije) { PrintNalozi(kopije, m_stranicaOpcija->uzmi()); }
+
+void TPocetna::PrintNalozi(qint32 kopije, const SnimakOpcija &o)
 {
     const QList<qint32> ids = SelektovaniIdNaloga();
     const bool trecaVrsta = nalozi.NalogVrste->currentIndex() == 2;
-    const bool matricni = opcije.StampacVirTip->currentIndex() == 0;
+    const bool matricni = o.PrinterVirTip == 0;
 
     const QList<Nalog> zaStampu = bazaNaloga.NaloziZaStampu(ids);
 
@@ -58,47 +59,31 @@ void TPocetna::PrintNalozi(qint32 kopije)
         return;
     }
     if (!matricni) {
-        PodesavanjaIzvestaja p;
-        p.stampac = opcije.StampacVir->currentIndex();
-        p.papirVel = opcije.PapirVel->currentIndex();
-        p.papirOrent = opcije.PapirOrent->currentIndex();
-        p.papirTip = opcije.PapirTip->currentIndex();
-        p.marginaTop = opcije.MariginaTop->value();
-        p.marginaLeft = opcije.MariginaLeft->value();
-        p.prikazLinije = opcije.PrikazLinije->isChecked();
-        p.programDir = env().programDir;
-        p.locale = env().locale;
+        const PodesavanjaIzvestaja p = PodesavanjaIzvestaja::izOpcija(o, o.margine, env().programDir, env().locale);
         // Only printing from the preview moves the orders on, without a message.
         if (StampajIzvestaj(zaStampu, nalozi.NalogVrste->currentIndex(), kopije, p, this))
-            StatusNakonStampe(ids, false);
+            StatusNakonStampe(ids, false, o);
         return;
     }
 
-    DotMatrixSettings podesavanja;
-    podesavanja.printerName = opcije.StampacVir->currentText();
-    podesavanja.printerIndex = opcije.StampacVir->currentIndex();
-    podesavanja.latinica = opcije.vrPismoMatricniLatinica->isChecked();
-    podesavanja.cirilica = opcije.vrPismoMatricniCirilica->isChecked();
-    podesavanja.programDir = env().programDir;
-    podesavanja.locale = env().locale;
-    printDotMatrix(zaStampu, kopije, trecaVrsta, podesavanja);
-    StatusNakonStampe(ids, true);
+    printDotMatrix(zaStampu, kopije, trecaVrsta,
+                   DotMatrixSettings::izOpcija(o, o.stampac, env().programDir, env().locale));
+    StatusNakonStampe(ids, true, o);
 }
 
 void TPocetna::PrintTextLines(const QList<QByteArray> &linije)
 {
-    StampajTekstLinije(opcije.StampacVir->currentText(), linije);
+    StampajTekstLinije(m_stranicaOpcija->uzmi().stampac, linije);
 }
 
 // The printed orders move to the status chosen in the options and leave the list.
-void TPocetna::StatusNakonStampe(const QList<qint32> &ids, bool poruka)
+void TPocetna::StatusNakonStampe(const QList<qint32> &ids, bool poruka, const SnimakOpcija &o)
 {
-    const int p = opcije.OpcijeOnPrintStatus->currentIndex();
+    const int p = o.id_onprintstatus;
     if (p <= 0)
         return;
     SetStatusNaloga(p, ids);
     modelNaloga()->ukloniNaloge(ids);  // the printed ones, whatever is selected now
     if (poruka)
-        dlg::info(QStringLiteral("Nalozi su promenili status u \"") + opcije.OpcijeOnPrintStatus->currentText()
-                  + QStringLiteral("\""));
+        dlg::info(QStringLiteral("Nalozi su promenili status u \"") + o.statusPosleStampe + QStringLiteral("\""));
 }

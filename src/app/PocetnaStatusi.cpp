@@ -7,13 +7,24 @@
 #include "dialogs/Tucitavanje.h"
 #include "platform/Prompts.h"
 
+#include <QAction>
+
+void TPocetna::setupStatusi()
+{
+    connect(meniji.MenuItem30, &QAction::triggered, this, [this] { MenuItem30Click(); });
+    connect(meniji.MenuItem31, &QAction::triggered, this, [this] { MenuItem31Click(); });
+    connect(meniji.MenuItem26, &QAction::triggered, this, [this] { MenuItem26Click(); });
+    connect(meniji.MenuItem27, &QAction::triggered, this, [this] { MenuItem27Click(); });
+    connect(meniji.MenuItem28, &QAction::triggered, this, [this] { MenuItem28Click(); });
+}
+
 void TPocetna::SetStatusNaloga(qint32 pozicija, const QList<qint32> &ids) { bazaNaloga.PostaviStatus(pozicija, ids); }
 
 // The selected orders move to the status at `pozicija` and so leave the list, which
 // shows another status; the list changes only once the change is committed.
 void TPocetna::PromeniStatusSelektovanih(qint32 pozicija)
 {
-    const Cekanje cekanje;
+    const Cekanje cekanje(ucitavanje);
     const QList<qint32> ids = SelektovaniIdNaloga();
     SetStatusNaloga(pozicija, ids);
     modelNaloga()->ukloniNaloge(ids);

@@ -1,32 +1,16 @@
 // Entering a new order and correcting the order of the list's selected row, through the
 // order dialog; the list is kept in step without a refill once the order is stored.
+#include "app/OpcijeStranica.h"
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
 #include "data/KoloneNaloga.h"
 #include "data/NaloziModel.h"
 #include "dialogs/TAddNalogPrenos.h"
-#include "platform/widgets/TJLabeledIntegerEdit.h"
-#include "platform/widgets/TLabeledEdit.h"
 
-// The dialog searches the registers and reads two of the options.
-NalogDialogContext TPocetna::kontekstDijalogaNaloga()
-{
-    NalogDialogContext c;
-    c.Registri = &bazaRegistara;
-    c.BlankoNalog = opcije.BlankoNalog->isChecked();
-    c.AutoKorekcijaRN = opcije.AutoKorekcijaRN->isChecked();
-    return c;
-}
-
-void TPocetna::setupUnosIStatusi()
+void TPocetna::setupUnos()
 {
     connect(nalozi.BitBtn10, &QPushButton::clicked, this, [this] { BitBtn10Click(); });
     connect(nalozi.BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
-    connect(meniji.MenuItem30, &QAction::triggered, this, [this] { MenuItem30Click(); });
-    connect(meniji.MenuItem31, &QAction::triggered, this, [this] { MenuItem31Click(); });
-    connect(meniji.MenuItem26, &QAction::triggered, this, [this] { MenuItem26Click(); });
-    connect(meniji.MenuItem27, &QAction::triggered, this, [this] { MenuItem27Click(); });
-    connect(meniji.MenuItem28, &QAction::triggered, this, [this] { MenuItem28Click(); });
 }
 
 void TPocetna::BitBtn10Click()
@@ -37,9 +21,10 @@ void TPocetna::BitBtn10Click()
         return;
     const int idVrste = nalozi.NalogVrste->currentData().toInt();
 
+    const SnimakOpcija o = m_stranicaOpcija->uzmi();
     Nalog sacuvan;
     const TAddNalogPrenos *dijalog = nullptr;
-    NalogDialogContext uDijalog = kontekstDijalogaNaloga();
+    NalogDialogContext uDijalog = NalogDialogContext::izOpcija(o, &bazaRegistara);
     uDijalog.Sacuvaj = [&](const Nalog &n) {
         sacuvan = n;
         sacuvan.id = bazaNaloga.UnesiNalog(idVrste, n, dijalog->odobrenjePrikazano());
@@ -47,8 +32,7 @@ void TPocetna::BitBtn10Click()
     TAddNalogPrenos d(uDijalog, this);
     dijalog = &d;
     d.PrepareNalogDialog(idVrste);
-    d.valuta->setText(opcije.Valuta->text());
-    d.sifra->setValue(PocetnaSifraPlacanja(pozicijaVrste, opcije.sifPlPrenos->text(), opcije.sifPlUplata->text()));
+    d.postaviPocetneVrednosti(o, pozicijaVrste);
     if (d.exec() != QDialog::Accepted)
         return;
 
@@ -69,7 +53,7 @@ void TPocetna::BitBtn12Click()
     const int idVrste = nalozi.NalogVrste->currentData().toInt();
 
     Nalog sacuvan;
-    NalogDialogContext uDijalog = kontekstDijalogaNaloga();
+    NalogDialogContext uDijalog = NalogDialogContext::izOpcija(m_stranicaOpcija->uzmi(), &bazaRegistara);
     uDijalog.Sacuvaj = [&](const Nalog &n) {
         bazaNaloga.IspraviNalog(id, n);
         sacuvan = n;

@@ -20,12 +20,12 @@ void TPocetna::FillVrsteNaloga()
 void TPocetna::FillStatusi()
 {
     const QList<StavkaSifarnika> statusi = bazaNaloga.Statusi();
-    QComboBox *const lists[] = {nalozi.NalogStatus, opcije.OpcijeOnPrintStatus, opcije.OpcijeOnExportStatus};
-    for (QComboBox *c : lists) {
-        const QSignalBlocker block(c);
-        c->clear();
+    {
+        const QSignalBlocker block(nalozi.NalogStatus);
+        nalozi.NalogStatus->clear();
         for (const StavkaSifarnika &s : statusi)
-            c->addItem(c == nalozi.NalogStatus ? s.naziv.toUpper() : s.naziv, s.id);
-        c->setCurrentIndex(-1);
+            nalozi.NalogStatus->addItem(s.naziv.toUpper(), s.id);
+        nalozi.NalogStatus->setCurrentIndex(-1);
     }
+    m_stranicaOpcija->postaviStatuse(statusi);
 }

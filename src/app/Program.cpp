@@ -2,7 +2,6 @@
 
 #include "app/PocetnaKontrole.h"
 #include "app/TPocetna.h"
-#include "dialogs/Tucitavanje.h"
 #include "platform/ErrorDispatch.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
@@ -37,14 +36,12 @@ int runProgram(int argc, char **argv)
     auto pocetna = std::make_unique<TPocetna>(ProgramEnv::system(QApplication::applicationDirPath()));
     if (!pocetna->started())
         return 0;  // no database: the program ends without a window and leaves Opcije.ini alone
-    ucitavanje = new Tucitavanje(pocetna.get());
     int rc = 0;
     if (!zavrsiti) {  // a signal during start-up (inside an error dialog) ends it here
         pocetna->show();
         if (!zavrsiti)
             rc = QApplication::exec();
     }
-    ucitavanje = nullptr;
     pocetna.reset();
     return rc;
 }

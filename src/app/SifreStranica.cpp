@@ -1,5 +1,6 @@
 #include "app/SifreStranica.h"
 
+#include "app/ListaRegistra.h"
 #include "data/BazaRegistara.h"
 #include "data/RegistarModel.h"
 #include "dialogs/TAddSifPl.h"
@@ -8,36 +9,34 @@
 
 #include "ui_StranicaSifre.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 
-SifreStranica::SifreStranica(Ui::StranicaSifre &ui, BazaRegistara &baza, QWidget *prozor)
-    : QObject(prozor), m_ui(ui), m_baza(baza), m_prozor(prozor),
-      m_model(new RegistarModel({QStringLiteral("ŠIFRA"), QStringLiteral("OPIS")}, false, this))
+SifreStranica::SifreStranica() : m_ui(std::make_unique<Ui::StranicaSifre>()) {}
+
+SifreStranica::~SifreStranica() = default;
+
+void SifreStranica::postavi(QWidget *stranica, QWidget *prozor, BazaRegistara &baza, Tucitavanje &ucitavanje,
+                            DogadjajiListe::Rukovaoci dogadjaji)
 {
-    QTreeView *lista = m_ui.ListaSifPl;
-    lista->setModel(m_model);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista->setSortingEnabled(false);
-    QHeaderView *zaglavlje = lista->header();
-    zaglavlje->setSectionsClickable(false);
-    zaglavlje->setStretchLastSection(false);
-    zaglavlje->resizeSection(0, 60);
-    zaglavlje->resizeSection(1, 650);
+    m_prozor = prozor;
+    m_baza = &baza;
+    m_ucitavanje = &ucitavanje;
+    m_ui->setupUi(stranica);
+    m_model = new RegistarModel({QStringLiteral("ŠIFRA"), QStringLiteral("OPIS")}, false, prozor);
+    postaviListuRegistra(m_ui->ListaSifPl, m_model, {60, 650}, std::move(dogadjaji));
 }
 
 void SifreStranica::puni(const QString &trazi, int limit)
 {
-    const Cekanje cekanje;
-    m_model->postaviRedove(m_baza.SifreZaListu(trazi, limit));
+    const Cekanje cekanje(m_ucitavanje);
+    m_model->postaviRedove(m_baza->SifreZaListu(trazi, limit));
 }
 
 void SifreStranica::novi()
 {
     TAddSifPl d(m_prozor);
     d.setWindowTitle(QStringLiteral("Unos nove šifre plaćanja"));
-    d.Sacuvaj = [this](qint32 sifra, const QString &opis) { m_baza.UnesiSifru(sifra, opis); };
+    d.Sacuvaj = [this](qint32 sifra, const QString &opis) { m_baza->UnesiSifru(sifra, opis); };
     if (d.exec() != QDialog::Accepted)
         return;
     // The code as typed (0221 stays so until the next fill shows 221).
@@ -55,7 +54,7 @@ void SifreStranica::ispravi()
     d.setWindowTitle(QStringLiteral("Korekcija podataka"));
     d.sifra->setText(m_model->tekst(red, 0));
     d.opis->setText(m_model->tekst(red, 1));
-    d.Sacuvaj = [this, stara](qint32 sifra, const QString &opis) { m_baza.IspraviSifru(stara, sifra, opis); };
+    d.Sacuvaj = [this, stara](qint32 sifra, const QString &opis) { m_baza->IspraviSifru(stara, sifra, opis); };
     if (d.exec() != QDialog::Accepted)
         return;
     m_model->postaviRed(red, d.vrednostSifre(), {d.sifra->text(), d.opis->text()});
@@ -69,12 +68,12 @@ void SifreStranica::obrisi()
     if (!dlg::confirm(QStringLiteral("Provera"), QStringLiteral("Sigurno želite obrisati selektovanu stavku?"),
                       QMessageBox::Yes | QMessageBox::No, Prompts::Icon::Warning))
         return;
-    m_baza.ObrisiSifru(qint32(m_model->vrednost(red)));
+    m_baza->ObrisiSifru(qint32(m_model->vrednost(red)));
     m_model->ukloniRedove({red});
 }
 
 int SifreStranica::selektovaniRed() const
 {
-    const QModelIndexList redovi = m_ui.ListaSifPl->selectionModel()->selectedRows();
+    const QModelIndexList redovi = m_ui->ListaSifPl->selectionModel()->selectedRows();
     return redovi.isEmpty() ? -1 : redovi.first().row();
 }

@@ -1,22 +1,32 @@
-// The payment-codes page: the code list ListaSifPl with its rows, and the commands that
-// enter, correct and delete codes through the code dialog. The main window's handlers
-// gather the search text and the row limit and call these.
+// The payment-codes page: its form, the code list ListaSifPl with its rows and events, and
+// the commands that enter, correct and delete codes through the code dialog. The main
+// window's handlers gather the search text and the row limit and call these.
 #pragma once
 
-#include <QObject>
+#include "app/DogadjajiListe.h"
+
+#include <memory>
 
 class BazaRegistara;
 class RegistarModel;
+class Tucitavanje;
 class QWidget;
 namespace Ui {
 class StranicaSifre;
 }
 
-class SifreStranica : public QObject
+class SifreStranica
 {
 public:
-    SifreStranica(Ui::StranicaSifre &ui, BazaRegistara &baza, QWidget *prozor);
+    SifreStranica();
+    ~SifreStranica();
 
+    // Lays the page out on `stranica`; its dialogs and please-wait window belong to
+    // `prozor`, and the list's events go to `dogadjaji`.
+    void postavi(QWidget *stranica, QWidget *prozor, BazaRegistara &baza, Tucitavanje &ucitavanje,
+                 DogadjajiListe::Rukovaoci dogadjaji);
+
+    Ui::StranicaSifre &ui() { return *m_ui; }
     // The list's rows: value the code; columns "ŠIFRA" (the code's text) and "OPIS".
     RegistarModel *model() const { return m_model; }
 
@@ -32,8 +42,9 @@ public:
     int selektovaniRed() const;
 
 private:
-    Ui::StranicaSifre &m_ui;
-    BazaRegistara &m_baza;
-    QWidget *m_prozor;
-    RegistarModel *m_model;
+    std::unique_ptr<Ui::StranicaSifre> m_ui;
+    RegistarModel *m_model = nullptr;  // goes with the window, after the list
+    BazaRegistara *m_baza = nullptr;
+    QWidget *m_prozor = nullptr;
+    Tucitavanje *m_ucitavanje = nullptr;
 };

@@ -25,6 +25,8 @@ class IniFile;
 class KomitentiStranica;
 class NaloziStranica;
 class OpcijeStranica;
+struct SnimakOpcija;
+class Tucitavanje;
 class QMenu;
 namespace Ui {
 class Pocetna;
@@ -58,20 +60,23 @@ class TPocetna : public QMainWindow
     Q_OBJECT
     friend struct PocetnaProbe;  // the tests' one way to the controls
 
-    // The forms and page objects, made before the references to their controls below.
+    // The window's form and the page objects, each owning its page's form, made before
+    // the references to their controls below.
     std::unique_ptr<Ui::Pocetna> m_uiPocetna;
-    std::unique_ptr<Ui::StranicaKomitenti> m_uiKomitenti;
-    std::unique_ptr<Ui::StranicaSifre> m_uiSifre;
+    std::unique_ptr<KomitentiStranica> m_stranicaKomitenata;
+    std::unique_ptr<SifreStranica> m_stranicaSifara;
     std::unique_ptr<NaloziStranica> m_stranicaNaloga;
     std::unique_ptr<OpcijeStranica> m_stranicaOpcija;
 
-    // The pages' controls, under their own names.
+    // The pages' controls, under their own names. The options page's controls are its
+    // own: commands read the options through OpcijeStranica::uzmi().
     Ui::Pocetna &main;
     Ui::StranicaKomitenti &komitenti;
     Ui::StranicaSifre &sifre;
     Ui::StranicaNalozi &nalozi;
-    Ui::StranicaOpcije &opcije;
     MenijiNaloga &meniji;  // the order list's popup menus PopupMenu1..3 with their entries MenuItemN
+    // The please-wait window, made at start and shown around long work.
+    Tucitavanje *ucitavanje;
 
     // The database session for the whole run, and the operations the handlers call.
     SesijaBaze m_sesija;
@@ -241,10 +246,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The clients and payment-codes pages' lists and commands.
-    KomitentiStranica *StranicaKomitenata = nullptr;
-    SifreStranica *StranicaSifara = nullptr;
-
     // The rows of the order list (the orders page's model).
     NaloziModel *modelNaloga() const;
 
@@ -257,13 +258,18 @@ private:
     // Enables the date pickers exactly while BezDatuma is not ticked.
     void OmoguciDatume();
 
+    // Each feature's file lays out its page or wires the handlers it defines.
     void setupPages();
-    void connectHandlers();
-    void setupNalozi();  // the order list: model, header, menus, handlers
-    void setupUnosIStatusi();  // wiring of the entry, correction and status commands
-    void setupStampaIIzvoz();  // wiring of the print and export commands
-    void setupKomitenti();  // the clients page: list, keys, buttons, "Upis komintenata u bazu"
+    void setupKomitenti();  // the clients page: list, keys, buttons
+    void setupKomitentiIzNaloga();  // wiring of "Upis komintenata u bazu"
     void setupSifre();  // the payment-codes page: list, keys, buttons
+    void setupNalozi();  // the orders page: list, filter, menus, handlers
+    void setupOpcije();  // the options page and its handlers
+    void setupBrisanje();  // wiring of the deletions
+    void setupUnos();  // wiring of the entry and correction commands
+    void setupStatusi();  // wiring of the status commands
+    void setupStampa();  // wiring of the print commands
+    void setupIzvoz();  // wiring of the e-banking export
     void setupExcel();  // wiring of the workbook export and the imports
     void setupAdrese();  // wiring of the address files' entries
     void setupSabloni();  // wiring of the template commands
@@ -274,9 +280,9 @@ private:
     // The shared steps of the date and the model-and-reference corrections.
     void KorekcijaDatuma(void (KorekcijeNaloga::*postavi)(const QList<qint32> &, const QDate &), bool datumIzdavanja);
     void KorekcijaPozivaNaBroj(bool zaduzenje);
-    void StatusNakonStampe(const QList<qint32> &ids, bool poruka);
+    void PrintNalozi(qint32 kopije, const SnimakOpcija &o);
+    void StatusNakonStampe(const QList<qint32> &ids, bool poruka, const SnimakOpcija &o);
     void PromeniStatusSelektovanih(qint32 pozicija);
-    struct NalogDialogContext kontekstDijalogaNaloga();
 
     // At exit a key is written only when its control was set up from the file, or when
     // its value changed after the start ended; every other key keeps what the file holds

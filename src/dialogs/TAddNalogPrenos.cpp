@@ -1,6 +1,8 @@
 #include "dialogs/TAddNalogPrenos.h"
 
 #include "data/BazaRegistara.h"
+#include "data/KoloneNaloga.h"
+#include "data/Opcije.h"
 #include "data/TPartner.h"
 #include "dialogs/KorekcijaRN.h"
 #include "dialogs/LinijaMesta.h"
@@ -105,6 +107,21 @@ void TAddNalogPrenos::bindControls()
     SpeedButton3 = ui->SpeedButton3;
     SpeedButton2 = ui->SpeedButton2;
     SpeedButton4 = ui->SpeedButton4;
+}
+
+NalogDialogContext NalogDialogContext::izOpcija(const Opcije &opcije, BazaRegistara *registri)
+{
+    NalogDialogContext c;
+    c.Registri = registri;
+    c.BlankoNalog = opcije.BlankoNalog;
+    c.AutoKorekcijaRN = opcije.AutoKorekcijaRN;
+    return c;
+}
+
+void TAddNalogPrenos::postaviPocetneVrednosti(const Opcije &opcije, int pozicijaVrste)
+{
+    valuta->setText(opcije.valuta);
+    sifra->setValue(PocetnaSifraPlacanja(pozicijaVrste, opcije.sifPlPrenos, opcije.sifPlUplata));
 }
 
 void TAddNalogPrenos::PrepareNalogDialog(int idVrste)

@@ -22,6 +22,7 @@ class TDateTimePicker;
 class TJLabeledFloatEdit;
 class TJLabeledIntegerEdit;
 class TLabeledEdit;
+struct Opcije;
 enum class PoljeNaloga;
 
 namespace Ui {
@@ -38,6 +39,9 @@ struct NalogDialogContext
     // Stores the checked order; run by OK before the dialog closes. When it fails with a
     // database error the dialog says so and stays open with what was typed.
     std::function<void(const Nalog &)> Sacuvaj;
+
+    // The context of these settings, searching `registri`.
+    static NalogDialogContext izOpcija(const Opcije &opcije, BazaRegistara *registri);
 };
 
 class TAddNalogPrenos : public QDialog
@@ -49,6 +53,9 @@ public:
 
     // Caption, labels and the shown fields for the kind (nalozi_vrste.id).
     void PrepareNalogDialog(int idVrste);
+    // A new order's currency and payment code as the settings give them for the kind's
+    // position.
+    void postaviPocetneVrednosti(const Opcije &opcije, int pozicijaVrste);
 
     // The order into the fields, and the order the fields hold (an emptied number field
     // gives none).

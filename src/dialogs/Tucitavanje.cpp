@@ -7,8 +7,6 @@
 #include <QTimer>
 #include <QWindow>
 
-Tucitavanje *ucitavanje = nullptr;
-
 namespace {
 // How long the window is waited for to come on the screen before the work starts anyway.
 constexpr int kNajduzeCekanjeMs = 500;
@@ -67,14 +65,14 @@ void Tucitavanje::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-Cekanje::Cekanje()
+Cekanje::Cekanje(Tucitavanje *prozor) : m_prozor(prozor)
 {
-    if (ucitavanje)
-        ucitavanje->prikazi();
+    if (m_prozor)
+        m_prozor->prikazi();
 }
 
 Cekanje::~Cekanje()
 {
-    if (ucitavanje)
-        ucitavanje->close();
+    if (m_prozor)
+        m_prozor->close();
 }

@@ -27,16 +27,16 @@ private:
     bool m_cursorSet = false;
 };
 
-// The program's one please-wait window (null until the program creates it).
-extern Tucitavanje *ucitavanje;
-
 // Shows the please-wait window, drawn, before the work of the scope starts; closes it when
-// the scope ends, also when the work ends with an error.
+// the scope ends, also when the work ends with an error. Without a window it does nothing.
 class Cekanje
 {
 public:
-    Cekanje();
+    explicit Cekanje(Tucitavanje *prozor);
     ~Cekanje();
     Cekanje(const Cekanje &) = delete;
     Cekanje &operator=(const Cekanje &) = delete;
+
+private:
+    Tucitavanje *m_prozor;
 };

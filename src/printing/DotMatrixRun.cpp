@@ -2,6 +2,19 @@
 
 #include "printing/NalogVirman.h"
 
+DotMatrixSettings DotMatrixSettings::izOpcija(const Opcije &opcije, const QString &printerName,
+                                              const QString &programDir, const QLocale &locale)
+{
+    DotMatrixSettings s;
+    s.printerName = printerName;
+    s.printerIndex = opcije.PrinterVir;
+    s.latinica = opcije.VrstaPismaMatricniLatinica;
+    s.cirilica = opcije.VrstaPismaMatricniCirilica;
+    s.programDir = programDir;
+    s.locale = locale;
+    return s;
+}
+
 void printDotMatrix(const QList<Nalog> &nalozi, int copies, bool thirdKind, const DotMatrixSettings &settings)
 {
     TNalogVirman nalog;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "data/Nalog.h"
+#include "data/Opcije.h"
 
 #include <QList>
 
@@ -16,6 +17,11 @@ struct DotMatrixSettings
     bool cirilica = false;  // vrPismoMatricniCirilica
     QString programDir;  // where the print file goes
     QLocale locale = QLocale::system();  // separators of the amount
+
+    // The settings' printer and script; `printerName` is the chosen printer as the
+    // options page shows it.
+    static DotMatrixSettings izOpcija(const Opcije &opcije, const QString &printerName, const QString &programDir,
+                                      const QLocale &locale);
 };
 
 // Prints the orders, from the first to the last: for each order and each copy from 1

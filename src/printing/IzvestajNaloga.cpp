@@ -11,6 +11,22 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+PodesavanjaIzvestaja PodesavanjaIzvestaja::izOpcija(const Opcije &opcije, const Margine &margine,
+                                                    const QString &programDir, const QLocale &locale)
+{
+    PodesavanjaIzvestaja p;
+    p.stampac = opcije.PrinterVir;
+    p.papirVel = opcije.PapirVel;
+    p.papirOrent = opcije.PapirOrent;
+    p.papirTip = opcije.PapirTip;
+    p.marginaTop = margine.top;
+    p.marginaLeft = margine.left;
+    p.prikazLinije = margine.prikazLinije;
+    p.programDir = programDir;
+    p.locale = locale;
+    return p;
+}
+
 QString SablonVrste(int vrstaPozicija)
 {
     switch (vrstaPozicija) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/Nalog.h"
+#include "data/Opcije.h"
 
 #include <QList>
 #include <QLocale>
@@ -22,6 +23,10 @@ struct PodesavanjaIzvestaja
     bool prikazLinije = false;  // PrikazLinije
     QString programDir;  // where the templates are
     QLocale locale = QLocale::system();
+
+    // The settings' printer and paper with the margins shown on the options page.
+    static PodesavanjaIzvestaja izOpcija(const Opcije &opcije, const Margine &margine, const QString &programDir,
+                                         const QLocale &locale);
 };
 
 // The template file of an order kind position: "nalog_prenos.lrf" (0), "nalog_uplata.lrf"

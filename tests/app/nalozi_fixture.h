@@ -9,7 +9,6 @@
 #include "app/TPocetna.h"
 #include "data/NaloziModel.h"
 #include "dialogs/Tucitavanje.h"
-#include "ui_StranicaOpcije.h"
 
 #include "TestDatabase.h"
 
@@ -120,12 +119,7 @@ public:
 // The program's please-wait window for one test, watched.
 struct Praceno
 {
-    explicit Praceno(TPocetna &w)
-    {
-        ucitavanje = new Tucitavanje(&w);
-        ucitavanje->installEventFilter(&brojac);
-    }
-    ~Praceno() { ucitavanje = nullptr; }  // deleted with the window
+    explicit Praceno(TPocetna &w) { ui(w).ucitavanje->installEventFilter(&brojac); }
     PrikaziSakrij brojac;
 };
 

@@ -39,7 +39,6 @@ class TestAdreseNaloga : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { ucitavanje = nullptr; }
 
     // The lines of the selected rows in the list's order as shown (sorted by a column),
     // the third line split into postal code and place, into the file named in the dialog.
@@ -216,7 +215,7 @@ private slots:
         QCOMPARE(prompts.errors().size(), 1);
         QVERIFY2(prompts.errors().first().contains("e-banking"), qPrintable(prompts.errors().first()));
         QCOMPARE(cekanje.brojac.prikazan, 1);
-        QVERIFY(!ucitavanje->isVisible());
+        QVERIFY(!ui(*w).ucitavanje->isVisible());
     }
 
 private:

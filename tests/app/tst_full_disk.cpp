@@ -8,7 +8,6 @@
 #include "exchange/IzvozExcel.h"
 #include "exchange/IzvozUFajl.h"
 #include "printing/PrintFile.h"
-#include "ui_StranicaOpcije.h"
 
 #include "ScriptedPrompts.h"
 #include "TestDatabase.h"

@@ -45,7 +45,6 @@ class TestKomitentiStranica : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { ucitavanje = nullptr; }
 
     // ---- the list ----
 
@@ -180,13 +179,11 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             dodajKomitenta(dir.database(), QStringLiteral("Firma %1").arg(i));
         auto w = prozor(dir, StrKomitenti);
-        Tucitavanje cekanje(w.get());
-        ucitavanje = &cekanje;
+        const Tucitavanje &cekanje = *ui(*w).ucitavanje;
         int prikazano = 0;
         QObject::connect(ui(*w).komitenti.ListaPlatioca->selectionModel(), &QItemSelectionModel::selectionChanged,
                          [&] { prikazano += cekanje.isVisible() ? 1 : 0; });
         QTest::keyClick(ui(*w).komitenti.ListaPlatioca, Qt::Key_A, Qt::AltModifier);
-        ucitavanje = nullptr;
         QCOMPARE(ui(*w).StranicaKomitenata->selektovaniRedovi(), (QList<int>{0, 1, 2, 3}));
         QVERIFY(prikazano > 0);
         QVERIFY(!cekanje.isVisible());

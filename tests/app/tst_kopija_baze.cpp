@@ -4,7 +4,6 @@
 #include "nalozi_fixture.h"
 
 #include "ScriptedPrompts.h"
-#include "ui_StranicaOpcije.h"
 
 #include <QAction>
 #include <QFile>
@@ -46,7 +45,6 @@ class TestKopijaBaze : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { ucitavanje = nullptr; }
 
     void copyOfTheFileAloneHoldsEveryCommand()
     {

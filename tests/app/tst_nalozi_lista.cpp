@@ -33,12 +33,7 @@ public:
 // The program's please-wait window for one test, counted.
 struct BrojanoCekanje
 {
-    explicit BrojanoCekanje(TPocetna &w)
-    {
-        ucitavanje = new Tucitavanje(&w);
-        ucitavanje->installEventFilter(&brojac);
-    }
-    ~BrojanoCekanje() { ucitavanje = nullptr; }  // deleted with the window
+    explicit BrojanoCekanje(TPocetna &w) { ui(w).ucitavanje->installEventFilter(&brojac); }
     int prikazan() const { return brojac.prikazan; }
     BrojacPrikaza brojac;
 };
@@ -85,7 +80,6 @@ class TestNaloziLista : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { ucitavanje = nullptr; }
 
     void filter_data()
     {
@@ -271,7 +265,7 @@ private slots:
         QVERIFY2(prompts.errors().first().contains("no such table: nalozi"), qPrintable(prompts.errors().first()));
         QCOMPARE(idovi(*w), QList<int>{1});
         QCOMPARE(cekanje.prikazan(), 1);
-        QVERIFY(!ucitavanje->isVisible());  // closed on the error too
+        QVERIFY(!ui(*w).ucitavanje->isVisible());  // closed on the error too
         QVERIFY(!ui(*w).sesija.Upit.active());
     }
 
@@ -294,7 +288,7 @@ private slots:
         QVERIFY2(prompts.errors().first().contains("\"x2\" nije ispravna celobrojna vrednost"),
                  qPrintable(prompts.errors().first()));
         QCOMPARE(ui(*w).ModelNaloga->rowCount(), 0);
-        QVERIFY(!ucitavanje->isVisible());
+        QVERIFY(!ui(*w).ucitavanje->isVisible());
         // The next fill works with the list as before.
         ui(*w).sesija.Transakcije.CommitRetaining();
         testdb::exec(dir.database(), "update nalozi set sif_pl=253 where id=2");
@@ -377,7 +371,7 @@ private slots:
         w.show();
         QCOMPARE(ui(w).main.Stranice->currentIndex(), int(StrNalozi));
         QCOMPARE(cekanje.prikazan(), 1);  // one fill, summed
-        QVERIFY(!ucitavanje->isVisible());
+        QVERIFY(!ui(w).ucitavanje->isVisible());
         QCOMPARE(idovi(w), (QList<int>{1, 2}));
         QCOMPARE(status(w), statusTekst(0, 2, "0,00", "1.750,25", "EUR"));
         QCOMPARE(ui(w).PopupMenuNaloga, ui(w).meniji.PopupMenu1);
@@ -544,7 +538,7 @@ private slots:
         QTest::keyClick(ui(*w).nalozi.ListaNalogPrenos, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
         QCOMPARE(w->ListaIdNaloga(), QString("1,2,3"));
         QCOMPARE(cekanje.prikazan(), 1);
-        QVERIFY(!ucitavanje->isVisible());
+        QVERIFY(!ui(*w).ucitavanje->isVisible());
         QCOMPARE(status(*w), statusTekst(3, 3, "300,00", "300,00", "RSD"));  // on the key's release
 
         ui(*w).nalozi.ListaNalogPrenos->clearSelection();

@@ -36,7 +36,6 @@ class TestNaloziStranica : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { ucitavanje = nullptr; }
 
     // BitBtn10, BitBtn12, BitBtn11, BitBtn14, BitBtn13: one column right of the list, top
     // to bottom, each a picture with its hint and no caption.
@@ -144,7 +143,7 @@ private slots:
         testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         auto w = prozor(dir, false);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        ucitavanje = new Tucitavanje(w.get());  // deleted with the window
+        Tucitavanje *ucitavanje = ui(*w).ucitavanje;
         struct : QObject
         {
             int nacrtan = 0;
@@ -168,7 +167,6 @@ private slots:
         QVERIFY(nacrtan > 0);
         QVERIFY(!ucitavanje->isVisible());
         ucitavanje->removeEventFilter(&brojac);
-        ucitavanje = nullptr;
     }
 };
 

@@ -4,7 +4,6 @@
 #include "app/TPocetna.h"
 #include "dialogs/TFindObj.h"
 #include "platform/IniFile.h"
-#include "ui_StranicaOpcije.h"
 
 #include "OffscreenScreen.h"
 #include "ScriptedPrompts.h"

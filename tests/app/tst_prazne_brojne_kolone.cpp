@@ -52,7 +52,6 @@ class TestPrazneBrojneKolone : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { ucitavanje = nullptr; }
 
     // Order 1 holds NULL in the column, order 2 the text: both read alike everywhere.
     void nalog_data()

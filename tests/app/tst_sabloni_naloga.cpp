@@ -89,7 +89,6 @@ class TestSabloniNaloga : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { ucitavanje = nullptr; }
 
     // Three selected orders saved as a template, which is then loaded twice: each load
     // adds three new orders in preparation without a template, all other columns as

@@ -41,7 +41,6 @@ class TestSifreStranica : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { ucitavanje = nullptr; }
 
     void pretraga_data()
     {

@@ -45,7 +45,6 @@ class TestStatusiNaloga : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { ucitavanje = nullptr; }
 
     // ---- status commands ----
 
@@ -94,7 +93,7 @@ private slots:
         QCOMPARE(idovi(*w), ostali);
         QCOMPARE(cekanje.brojac.prikazan, 1);
         QCOMPARE(cekanje.brojac.sakriven, 1);
-        QVERIFY(!ucitavanje->isVisible());
+        QVERIFY(!ui(*w).ucitavanje->isVisible());
         QCOMPARE(ui(*w).StatusNaloziPanel->text(), zbir);  // the summary waits for the list's next event
         QVERIFY(prompts.asked.isEmpty());
         QVERIFY(!ui(*w).sesija.Upit.active());

@@ -105,7 +105,6 @@ class TestUnosNaloga : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { ucitavanje = nullptr; }
 
     // ---- the plain functions ----
 

@@ -69,6 +69,7 @@ class TestTucitavanje : public QObject
     Q_OBJECT
 
     std::unique_ptr<QMainWindow> glavni;
+    Tucitavanje *ucitavanje = nullptr;  // the main window's please-wait window
     BrojacCrtanja brojac;
 
     QLabel *natpis() const { return ucitavanje->findChild<QLabel *>(QStringLiteral("Label1")); }
@@ -77,7 +78,7 @@ class TestTucitavanje : public QObject
     {
         brojac.nacrtan = 0;
         Stanje s;
-        const Cekanje cekanje;
+        const Cekanje cekanje(ucitavanje);
         s.vidljiv = ucitavanje->isVisible();
         s.izlozen = ucitavanje->windowHandle() && ucitavanje->windowHandle()->isExposed();
         s.nacrtan = brojac.nacrtan;
@@ -171,16 +172,11 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    // Without the window (the program has not created it) the scope does nothing.
+    // Without a window the scope does nothing.
     void withoutTheWindow()
     {
-        Tucitavanje *prozor = ucitavanje;
-        ucitavanje = nullptr;
-        {
-            const Cekanje cekanje;
-            QVERIFY(!QApplication::overrideCursor());
-        }
-        ucitavanje = prozor;
+        const Cekanje cekanje(nullptr);
+        QVERIFY(!QApplication::overrideCursor());
     }
 };
 

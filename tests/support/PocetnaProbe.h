@@ -4,17 +4,20 @@
 
 #include "app/KomitentiStranica.h"
 #include "app/NaloziStranica.h"
+#include "app/OpcijeStranica.h"
 #include "app/PocetnaKontrole.h"
 #include "app/SifreStranica.h"
 #include "app/TPocetna.h"
+#include "dialogs/Tucitavanje.h"
 
 struct PocetnaProbe
 {
     explicit PocetnaProbe(const TPocetna &prozor)
         : w(const_cast<TPocetna &>(prozor)), main(w.main), komitenti(w.komitenti), sifre(w.sifre), nalozi(w.nalozi),
-          opcije(w.opcije), ModelNaloga(w.modelNaloga()), meniji(w.meniji),
+          opcije(w.m_stranicaOpcija->ui()), ModelNaloga(w.modelNaloga()), meniji(w.meniji),
           PopupMenuNaloga(w.m_stranicaNaloga->popup()), StatusNaloziPanel(w.m_stranicaNaloga->statusPanel()),
-          StranicaKomitenata(w.StranicaKomitenata), StranicaSifara(w.StranicaSifara), sesija(w.m_sesija)
+          StranicaKomitenata(w.m_stranicaKomitenata.get()), StranicaSifara(w.m_stranicaSifara.get()),
+          ucitavanje(w.ucitavanje), sesija(w.m_sesija)
     {}
 
     TPocetna &w;
@@ -29,6 +32,7 @@ struct PocetnaProbe
     QLabel *StatusNaloziPanel;
     KomitentiStranica *StranicaKomitenata;
     SifreStranica *StranicaSifara;
+    Tucitavanje *ucitavanje;  // the please-wait window
     SesijaBaze &sesija;  // the window's database session
 };
 
