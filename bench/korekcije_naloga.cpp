@@ -109,10 +109,10 @@ QString bazaZaRad(const QTemporaryDir &dir, int n, const QString &cuvana)
     const QString baza = dir.filePath(QStringLiteral("baza.db"));
     if (!QFile::copy(cuvana, baza))
         qFatal("cannot copy %s", qPrintable(cuvana));
-    TestConnection provera(baza);
-    provera.upit.SQL = QStringList{QStringLiteral("select count(*) as br from nalozi")};
-    provera.upit.Open();
-    if (provera.upit.fieldByName(QStringLiteral("br")).asInteger() != n)
+    SesijaBaze provera(baza);
+    provera.Upit.SQL = QStringList{QStringLiteral("select count(*) as br from nalozi")};
+    provera.Upit.Open();
+    if (provera.Upit.fieldByName(QStringLiteral("br")).asInteger() != n)
         qFatal("%s does not hold %d orders", qPrintable(cuvana), n);
     return baza;
 }
@@ -203,14 +203,14 @@ int main(int argc, char **argv)
     const double vrh = statusMB("VmHWM:");
 
     // The last corrections are stored in every order.
-    TestConnection provera(baza);
-    provera.upit.SQL =
+    SesijaBaze provera(baza);
+    provera.Upit.SQL =
         QStringList{QStringLiteral("select count(*) as br from nalozi where iznos=:iznos and opis=:opis")};
-    provera.upit.paramByName(QStringLiteral("iznos")).setAsFloat(1000 + ponavljanja - 1 + 0.25);
-    provera.upit.paramByName(QStringLiteral("opis"))
+    provera.Upit.paramByName(QStringLiteral("iznos")).setAsFloat(1000 + ponavljanja - 1 + 0.25);
+    provera.Upit.paramByName(QStringLiteral("opis"))
         .setAsString(QStringLiteral("Uplata po računu %1\r\nRačun br. 2024/117\r\n\r\n").arg(ponavljanja - 1));
-    provera.upit.Open();
-    if (provera.upit.fieldByName(QStringLiteral("br")).asInteger() != n)
+    provera.Upit.Open();
+    if (provera.Upit.fieldByName(QStringLiteral("br")).asInteger() != n)
         qFatal("not every order holds the last corrections");
 
     const double odnosIznosa = iznosNas.najbolje / iznosShell.najbolje,

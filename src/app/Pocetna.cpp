@@ -58,8 +58,8 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     setupAdrese();
     setupSabloni();
     setupKorekcije();
-    errors::setRollback([this] { Transakcije.Rollback(); });
-    errors::setBeforeAbort([this] { Konekcija.close(); });
+    errors::setRollback([this] { m_sesija.Transakcije.Rollback(); });
+    errors::setBeforeAbort([this] { m_sesija.Konekcija.close(); });
     errors::guarded([this] { FormCreate(); });
 }
 
@@ -122,8 +122,7 @@ void TPocetna::FormCreate()
         dlg::showMessage(QStringLiteral("Dogodila se greška prilikom otvaranja baze, program će biti ugašen!"));
         return;  // m_started stays false: the program ends without a window
     }
-    Konekcija.DatabaseName = baza;
-    Konekcija.open();
+    m_sesija.Otvori(baza);
     m_started = true;
 
     FillStatusi();

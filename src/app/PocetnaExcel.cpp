@@ -3,7 +3,6 @@
 #include "app/TPocetna.h"
 
 #include "app/KomandeIzvoza.h"
-#include "data/BazaExcel.h"
 #include "dialogs/Tucitavanje.h"
 #include "exchange/UvozExcel.h"
 #include "platform/Prompts.h"
@@ -17,11 +16,7 @@ void TPocetna::setupExcel()
     connect(komitenti.BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
 }
 
-void TPocetna::MenuItem16Click()
-{
-    BazaExcel baza(Upit, Transakcije);
-    IzvozListeUExcel(baza, VrednostiFilteraNaloga());
-}
+void TPocetna::MenuItem16Click() { IzvozListeUExcel(bazaExcel, VrednostiFilteraNaloga()); }
 
 void TPocetna::MenuItem41Click() { MenuItem16Click(); }
 
@@ -34,8 +29,7 @@ void TPocetna::MenuItem7Click()
         return;
     {
         const Cekanje cekanje(ucitavanje);
-        BazaExcel baza(Upit, Transakcije);
-        UveziNalogeIzFajla(fajl, nalozi.NalogVrste->currentIndex(), baza, env().locale);
+        UveziNalogeIzFajla(fajl, nalozi.NalogVrste->currentIndex(), bazaExcel, env().locale);
     }
     FillNalozi();
 }
@@ -47,8 +41,7 @@ void TPocetna::BitBtn4Click()
         return;
     {
         const Cekanje cekanje(ucitavanje);
-        BazaExcel baza(Upit, Transakcije);
-        UveziKomitenteIzFajla(fajl, baza, env().locale);
+        UveziKomitenteIzFajla(fajl, bazaExcel, env().locale);
     }
     FillKomitenti();
 }

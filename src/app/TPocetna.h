@@ -1,12 +1,9 @@
 // The main window: banner, the five pages (clients, payment codes, orders, options,
-// information) and the status bar. It owns the database connection, its transaction
-// and the two query objects for the whole run.
+// information) and the status bar. It holds the database session for the whole run and
+// hands each page and dialog only the operations it uses.
 #pragma once
 
-#include "data/BazaNaloga.h"
-#include "data/BazaRegistara.h"
-#include "data/BazaSablona.h"
-#include "platform/Database.h"
+#include "data/SesijaBaze.h"
 #include "platform/WindowsVersion.h"
 
 #include <QDateTime>
@@ -22,7 +19,6 @@
 #include "data/FilterNaloga.h"
 #include "data/Opcije.h"
 
-#include "data/KorekcijeNaloga.h"
 #include "platform/CalendarDialog.h"
 
 class IniFile;
@@ -82,6 +78,16 @@ class TPocetna : public QMainWindow
     // The please-wait window, made at start and shown around long work.
     Tucitavanje *ucitavanje;
 
+    // The database session for the whole run, and the operations the handlers call.
+    SesijaBaze m_sesija;
+    BazaNaloga &bazaNaloga = m_sesija.bazaNaloga;
+    BazaRegistara &bazaRegistara = m_sesija.bazaRegistara;
+    BazaSablona &bazaSablona = m_sesija.bazaSablona;
+    KorekcijeNaloga &korekcijeNaloga = m_sesija.korekcijeNaloga;
+    BazaExcel &bazaExcel = m_sesija.bazaExcel;
+    // The date commands' calendar: kept for the whole run, it opens on the day chosen last.
+    CalendarDialog Kalendar{QStringLiteral("Izbor datuma"), QDate(2019, 1, 1)};
+
 public:
     explicit TPocetna(ProgramEnv env, QWidget *parent = nullptr);
     ~TPocetna() override;
@@ -90,20 +96,6 @@ public:
     bool started() const { return m_started; }
     const ProgramEnv &env() const { return m_env; }
     QString programFile(const QString &name) const;
-
-    // Database components.
-    DbConnection Konekcija;
-    DbTransaction Transakcije{Konekcija};
-    DbQuery Upit{Konekcija, Transakcije};
-    DbQuery Upit1{Konekcija, Transakcije};
-    // The program's statements, run through Upit.
-    BazaNaloga bazaNaloga{Upit, Transakcije};
-    BazaRegistara bazaRegistara{Upit, Transakcije, Upit1};
-    BazaSablona bazaSablona{Upit, Transakcije};
-    // The bulk corrections of the selected orders, run through Upit.
-    KorekcijeNaloga korekcijeNaloga{Upit, Transakcije};
-    // The date commands' calendar: kept for the whole run, it opens on the day chosen last.
-    CalendarDialog Kalendar{QStringLiteral("Izbor datuma"), QDate(2019, 1, 1)};
 
     // Start-up and shutdown.
     void FormCreate();

@@ -17,14 +17,12 @@ void tekst(DbQuery &q, const QString &ime, const QString &vrednost)
 
 void BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter, const std::function<void(const Nalog &)> &naNalog)
 {
-    const ZatvoriPosle zatvori{m_upit};
     // The list's statement with the columns the workbook holds: the same rows in the same order.
     QStringList sql = FilterNaloga(filter.bezDatuma, filter.limit);
     sql[0] = QStringLiteral(
         "select platilac, opis, primalac, sif_pl, valuta, iznos, rn_pl, mod_1, poz_1, rn_pr, mod_2, poz_2, mesto "
         "from nalozi");
-    m_upit.Close();
-    m_upit.SQL = sql;
+    const Operacija operacija(m_upit, sql);
     VeziFilterNaloga(m_upit, filter);
 
     enum { Platilac, Opis, Primalac, SifPl, Valuta, Iznos, RnPl, Mod1, Poz1, RnPr, Mod2, Poz2, Mesto, Kolona };
@@ -101,15 +99,14 @@ QList<Nalog> BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter)
 
 void BazaExcel::UveziKomitente(const QList<UvezeniKomitent> &komitenti)
 {
-    const ZatvoriPosle zatvori{m_upit};
+    // Prepared once, run for every row with its values bound anew.
+    const Operacija operacija(m_upit,
+                              {QStringLiteral("insert into komitenti (naziv,mesto,adresa,br_rn,id_rn,lista_rn,ptt)"),
+                               QStringLiteral("VALUES (:naziv,:mesto,:adresa,:br_rn,:id_rn,:lista_rn,:ptt)")});
     JedinicaRada posao(m_transakcije);
-    const QStringList sql{QStringLiteral("insert into komitenti (naziv,mesto,adresa,br_rn,id_rn,lista_rn,ptt)"),
-                          QStringLiteral("VALUES (:naziv,:mesto,:adresa,:br_rn,:id_rn,:lista_rn,:ptt)")};
     const QString naziv = QStringLiteral("naziv"), mesto = QStringLiteral("mesto"), adresa = QStringLiteral("adresa"),
                   brRn = QStringLiteral("br_rn"), idRn = QStringLiteral("id_rn"), listaRn = QStringLiteral("lista_rn"),
                   ptt = QStringLiteral("ptt");
-    m_upit.Close();
-    m_upit.SQL = sql;  // prepared once, run for every row with its values bound anew
     for (const UvezeniKomitent &k : komitenti) {
         tekst(m_upit, naziv, k.naziv);
         tekst(m_upit, mesto, k.mesto);
@@ -125,13 +122,14 @@ void BazaExcel::UveziKomitente(const QList<UvezeniKomitent> &komitenti)
 
 void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
 {
-    const ZatvoriPosle zatvori{m_upit};
+    // Prepared once, run for every row with its values bound anew.
+    const Operacija operacija(
+        m_upit,
+        {QStringLiteral("insert into nalozi (id_vrste,platilac,primalac,sif_pl,opis,valuta,iznos,mod_1,poz_1,"
+                        "rn_pl,mod_2,poz_2,rn_pr,mesto,hitno,id_statusa,obrisan,id_sablona)"),
+         QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,"
+                        ":rn_pl,:mod_2,:poz_2,:rn_pr,:mesto,:hitno,:id_statusa,:obrisan,:id_sablona)")});
     JedinicaRada posao(m_transakcije);
-    const QStringList sql{
-        QStringLiteral("insert into nalozi (id_vrste,platilac,primalac,sif_pl,opis,valuta,iznos,mod_1,poz_1,rn_pl,"
-                       "mod_2,poz_2,rn_pr,mesto,hitno,id_statusa,obrisan,id_sablona)"),
-        QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,:rn_pl,"
-                       ":mod_2,:poz_2,:rn_pr,:mesto,:hitno,:id_statusa,:obrisan,:id_sablona)")};
     static const QString imena[] = {
         QStringLiteral("id_vrste"),   QStringLiteral("platilac"), QStringLiteral("primalac"),
         QStringLiteral("sif_pl"),     QStringLiteral("opis"),     QStringLiteral("valuta"),
@@ -142,8 +140,6 @@ void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
     const auto tekst = [](DbParam *param, const QString &v) {
         param->setAsString(v.isNull() ? QStringLiteral("") : v);
     };
-    m_upit.Close();
-    m_upit.SQL = sql;  // prepared once, run for every row with its values bound anew
     DbParam *p[std::size(imena)];
     for (size_t i = 0; i < std::size(imena); ++i)
         p[i] = &m_upit.paramByName(imena[i]);

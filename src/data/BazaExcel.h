@@ -1,5 +1,5 @@
 // The statements of the order list's workbook export and of the spreadsheet imports of
-// clients and orders, as named operations over the main window's query. Each import
+// clients and orders, as named operations over the session's query. Each import
 // inserts all of its rows in one unit of work: every row is in the database after it,
 // or none when a row fails. The query is closed after every operation.
 #pragma once

@@ -79,8 +79,8 @@ QString TekstListeId(const QList<qint32> &ids)
 
 void BazaNaloga::CitajListuNaloga(const FilterNalogaVrednosti &filter, NaloziModel &model)
 {
-    const ZatvoriPosle zatvori{m_upit};
-    PripremiFilterNaloga(m_upit, filter);
+    const Operacija operacija(m_upit, FilterNaloga(filter.bezDatuma, filter.limit));
+    VeziFilterNaloga(m_upit, filter);
     struct
     {
         int id, idVrste, iznos, platilac, primalac, sifPl, datum, valuta;
@@ -107,9 +107,7 @@ void BazaNaloga::CitajListuNaloga(const FilterNalogaVrednosti &filter, NaloziMod
 
 QList<StavkaSifarnika> BazaNaloga::sifarnik(const QString &tabela)
 {
-    const ZatvoriPosle zatvori{m_upit};
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("select * from ") + tabela};
+    const Operacija operacija(m_upit, {QStringLiteral("select * from ") + tabela});
     m_upit.Open();
     QList<StavkaSifarnika> stavke;
     const int id = m_upit.fieldIndex(QStringLiteral("id")), naziv = m_upit.fieldIndex(QStringLiteral("naziv"));
@@ -124,9 +122,7 @@ QList<StavkaSifarnika> BazaNaloga::Statusi() { return sifarnik(QStringLiteral("s
 
 QList<Nalog> BazaNaloga::nalozi(const QStringList &sql)
 {
-    const ZatvoriPosle zatvori{m_upit};
-    m_upit.Close();
-    m_upit.SQL = sql;
+    const Operacija operacija(m_upit, sql);
     m_upit.Open();
     QList<Nalog> out;
     out.reserve(m_upit.recordCount());
@@ -158,17 +154,13 @@ void BazaNaloga::nalozi(const QStringList &sql, const UslovIdova &uslov,
 
 void BazaNaloga::izvrsi(const QStringList &sql)
 {
-    const ZatvoriPosle zatvori{m_upit};
-    m_upit.Close();
-    m_upit.SQL = sql;
+    const Operacija operacija(m_upit, sql);
     m_upit.ExecSQL();
 }
 
 Nalog BazaNaloga::ProcitajNalog(qint32 id)
 {
-    const ZatvoriPosle zatvori{m_upit};
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("select * from nalozi where id=:id")};
+    const Operacija operacija(m_upit, {QStringLiteral("select * from nalozi where id=:id")});
     m_upit.paramByName(QStringLiteral("id")).setAsInteger(id);
     m_upit.Open();
     return m_upit.eof() ? Nalog{} : CitacNaloga(m_upit).procitaj();
@@ -216,21 +208,19 @@ void BazaNaloga::NaloziZaKoverte(const QList<qint32> &ids, const std::function<v
 
 qint32 BazaNaloga::UnesiNalog(qint32 idVrste, const Nalog &nalog, bool odobrenjePrikazano)
 {
-    const ZatvoriPosle zatvori{m_upit};
+    Operacija operacija(
+        m_upit,
+        {QStringLiteral("insert into nalozi (id_vrste,platilac,primalac,sif_pl,opis,valuta,iznos,mod_1,poz_1,"
+                        "rn_pl,mod_2,poz_2,rn_pr,mesto,datum,d_valute,hitno)"),
+         QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,"
+                        ":rn_pl,:mod_2,:poz_2,:rn_pr,:mesto,:datum,:d_valute,:hitno)")});
     JedinicaRada posao(m_transakcije);
-    m_upit.Close();
-    m_upit.SQL = QStringList{
-        QStringLiteral("insert into nalozi (id_vrste,platilac,primalac,sif_pl,opis,valuta,iznos,mod_1,poz_1,"
-                       "rn_pl,mod_2,poz_2,rn_pr,mesto,datum,d_valute,hitno)"),
-        QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,"
-                       ":rn_pl,:mod_2,:poz_2,:rn_pr,:mesto,:datum,:d_valute,:hitno)")};
     m_upit.paramByName(QStringLiteral("id_vrste")).setAsInteger(idVrste);
     veziKoloneNaloga(m_upit, nalog, Upis::Novi, odobrenjePrikazano);
     m_upit.ExecSQL();
     // Read inside the unit, before the commit: the transaction holds the write lock, so
     // no other writer's row can be the newest, and a failed read stores nothing.
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("select max(id) as br from nalozi")};
+    operacija.naredba({QStringLiteral("select max(id) as br from nalozi")});
     m_upit.Open();
     const qint32 id = m_upit.fieldByName(QStringLiteral("br")).asInteger();
     posao.potvrdi();
@@ -239,14 +229,13 @@ qint32 BazaNaloga::UnesiNalog(qint32 idVrste, const Nalog &nalog, bool odobrenje
 
 void BazaNaloga::IspraviNalog(qint32 id, const Nalog &nalog)
 {
-    const ZatvoriPosle zatvori{m_upit};
+    const Operacija operacija(
+        m_upit,
+        {QStringLiteral("update nalozi set platilac=:platilac,primalac=:primalac,sif_pl=:sif_pl,opis=:opis,"
+                        "valuta=:valuta,iznos=:iznos,mod_1=:mod_1,poz_1=:poz_1,rn_pl=:rn_pl,mod_2=:mod_2,"
+                        "poz_2=:poz_2,rn_pr=:rn_pr,mesto=:mesto,datum=:datum,d_valute=:d_valute,hitno=:hitno"),
+         QStringLiteral("where id=:ID")});
     JedinicaRada posao(m_transakcije);
-    m_upit.Close();
-    m_upit.SQL = QStringList{
-        QStringLiteral("update nalozi set platilac=:platilac,primalac=:primalac,sif_pl=:sif_pl,opis=:opis,"
-                       "valuta=:valuta,iznos=:iznos,mod_1=:mod_1,poz_1=:poz_1,rn_pl=:rn_pl,mod_2=:mod_2,"
-                       "poz_2=:poz_2,rn_pr=:rn_pr,mesto=:mesto,datum=:datum,d_valute=:d_valute,hitno=:hitno"),
-        QStringLiteral("where id=:ID")};
     m_upit.paramByName(QStringLiteral("ID")).setAsInteger(id);
     veziKoloneNaloga(m_upit, nalog, Upis::Korekcija, true);
     m_upit.ExecSQL();
@@ -255,11 +244,10 @@ void BazaNaloga::IspraviNalog(qint32 id, const Nalog &nalog)
 
 void BazaNaloga::PostaviStatus(qint32 pozicija, const QList<qint32> &ids)
 {
-    const ZatvoriPosle zatvori{m_upit};
+    const Operacija operacija(m_upit,
+                              {QStringLiteral("update nalozi set id_statusa=:id"),
+                               QStringLiteral("where id in (") + TekstListeId(ids) + QStringLiteral(")")});
     JedinicaRada posao(m_transakcije);
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("update nalozi set id_statusa=:id"),
-                             QStringLiteral("where id in (") + TekstListeId(ids) + QStringLiteral(")")};
     m_upit.paramByName(QStringLiteral("id")).setAsInteger(pozicija + 1);
     m_upit.ExecSQL();
     posao.potvrdi();
@@ -288,10 +276,8 @@ void BazaNaloga::ObrisiNaloge(const QList<qint32> &ids)
 
 void BazaNaloga::ObrisiDupleNaloge(const FilterNalogaVrednosti &filter)
 {
-    const ZatvoriPosle zatvori{m_upit};
+    const Operacija operacija(m_upit, BrisanjeDuplihNaloga(filter.bezDatuma));
     JedinicaRada posao(m_transakcije);
-    m_upit.Close();
-    m_upit.SQL = BrisanjeDuplihNaloga(filter.bezDatuma);
     VeziFilterNaloga(m_upit, filter);
     m_upit.ExecSQL();
     posao.potvrdi();
@@ -299,12 +285,10 @@ void BazaNaloga::ObrisiDupleNaloge(const FilterNalogaVrednosti &filter)
 
 void BazaNaloga::ObrisiSablon(qint32 id)
 {
-    const ZatvoriPosle zatvori{m_upit};
     JedinicaRada posao(m_transakcije);
     for (const char *naredba :
          {"DELETE from sabloni where id=:id", "DELETE from sabloni_stavke where id_sablona=:id"}) {
-        m_upit.Close();
-        m_upit.SQL = QStringList{QString::fromLatin1(naredba)};
+        const Operacija operacija(m_upit, {QString::fromLatin1(naredba)});
         m_upit.paramByName(QStringLiteral("id")).setAsInteger(id);
         m_upit.ExecSQL();
     }

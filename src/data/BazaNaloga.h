@@ -1,5 +1,5 @@
 // Every statement of the program on orders, their kinds and statuses and the templates,
-// as named operations over the main window's query. An operation that writes runs in
+// as named operations over the session's query. An operation that writes runs in
 // its own unit of work: it commits at its end, or leaves nothing behind when it fails.
 // The query is closed after every operation, also on failure.
 #pragma once

@@ -54,9 +54,7 @@ QStringList PretragaSifara(int limit)
 
 QList<TPartner> BazaRegistara::KomitentiZaPretragu()
 {
-    const ZatvoriPosle zatvori{m_upit};
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("select * from komitenti P")};
+    const Operacija operacija(m_upit, {QStringLiteral("select * from komitenti P")});
     m_upit.Open();
     QList<TPartner> komitenti;
     komitenti.reserve(m_upit.recordCount());
@@ -75,10 +73,8 @@ QList<TPartner> BazaRegistara::KomitentiZaPretragu()
 
 QList<SifraPlacanja> BazaRegistara::SifrePlacanja(QChar prvaCifra)
 {
-    const ZatvoriPosle zatvori{m_upit};
-    m_upit.Close();
     // The codes whose decimal text begins with the digit.
-    m_upit.SQL = QStringList{QStringLiteral("select * from sifre_placanja where sifra like :prva || '%'")};
+    const Operacija operacija(m_upit, {QStringLiteral("select * from sifre_placanja where sifra like :prva || '%'")});
     m_upit.paramByName(QStringLiteral("prva")).setAsString(QString(prvaCifra));
     m_upit.Open();
     QList<SifraPlacanja> sifre;
@@ -92,9 +88,7 @@ QList<SifraPlacanja> BazaRegistara::SifrePlacanja(QChar prvaCifra)
 
 RedoviRegistra BazaRegistara::KomitentiZaListu(const QString &trazi, int limit)
 {
-    const ZatvoriPosle zatvori{m_upit};
-    m_upit.Close();
-    m_upit.SQL = PretragaKomitenata(limit);
+    const Operacija operacija(m_upit, PretragaKomitenata(limit));
     m_upit.paramByName(QStringLiteral("trazi")).setAsString(tekstTrazenja(trazi));
     RedoviRegistra redovi(4);
     int id = 0, naziv = 0, adresa = 0, mesto = 0, brRn = 0;
@@ -114,9 +108,7 @@ RedoviRegistra BazaRegistara::KomitentiZaListu(const QString &trazi, int limit)
 
 Komitent BazaRegistara::ProcitajKomitenta(qint32 id)
 {
-    const ZatvoriPosle zatvori{m_upit};
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("select * from komitenti where id=:id_firme")};
+    const Operacija operacija(m_upit, {QStringLiteral("select * from komitenti where id=:id_firme")});
     m_upit.paramByName(QStringLiteral("id_firme")).setAsInteger(id);
     m_upit.Open();
     Komitent k;
@@ -136,9 +128,9 @@ Komitent BazaRegistara::ProcitajKomitenta(qint32 id)
 void BazaRegistara::unesiKomitenta(const QString &naziv, const QString &adresa, const QString &mesto,
                                    const std::optional<RacuniZaUpis> &racuni)
 {
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("INSERT INTO komitenti (naziv,adresa,mesto,br_rn,lista_rn,id_rn)"),
-                             QStringLiteral("VALUES (:naziv,:adresa,:mesto,:br_rn,:lista_rn,:id_rn)")};
+    const Operacija operacija(m_upit,
+                              {QStringLiteral("INSERT INTO komitenti (naziv,adresa,mesto,br_rn,lista_rn,id_rn)"),
+                               QStringLiteral("VALUES (:naziv,:adresa,:mesto,:br_rn,:lista_rn,:id_rn)")});
     m_upit.paramByName(QStringLiteral("naziv")).setAsString(naziv);
     m_upit.paramByName(QStringLiteral("adresa")).setAsString(adresa);
     m_upit.paramByName(QStringLiteral("mesto")).setAsString(mesto);
@@ -157,30 +149,36 @@ void BazaRegistara::unesiKomitenta(const QString &naziv, const QString &adresa, 
     m_upit.ExecSQL();
 }
 
+bool BazaRegistara::postojiKomitent(const QString &naziv)
+{
+    const Operacija operacija(m_upit,
+                              {QStringLiteral("select naziv from komitenti"), QStringLiteral("where naziv=:naziv1")});
+    m_upit.paramByName(QStringLiteral("naziv1")).setAsString(naziv);
+    m_upit.Open();
+    return m_upit.recordCount() != 0;
+}
+
 qint32 BazaRegistara::UnesiKomitenta(const Komitent &k)
 {
-    const ZatvoriPosle zatvori{m_upit};
     {
         JedinicaRada posao(transakcije());
         unesiKomitenta(k.naziv, k.adresa, k.mesto,
                        RacuniZaUpis{k.izabraniRacun(), TekstListeRacuna(k.racuni), k.izabrani});
         posao.potvrdi();
     }
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("select max(id) as br from komitenti")};
+    const Operacija operacija(m_upit, {QStringLiteral("select max(id) as br from komitenti")});
     m_upit.Open();
     return m_upit.fieldByName(QStringLiteral("br")).asInteger();
 }
 
 void BazaRegistara::IspraviKomitenta(const Komitent &k)
 {
-    const ZatvoriPosle zatvori{m_upit};
+    const Operacija operacija(m_upit,
+                              {QStringLiteral("UPDATE komitenti SET"),
+                               QStringLiteral("naziv=:naziv,adresa=:adresa,mesto=:mesto,br_rn=:br_rn,"
+                                              "id_rn=:id_rn,lista_rn=:lista_rn"),
+                               QStringLiteral("where id=:id")});
     JedinicaRada posao(transakcije());
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("UPDATE komitenti SET"),
-                             QStringLiteral("naziv=:naziv,adresa=:adresa,mesto=:mesto,br_rn=:br_rn,id_rn=:id_rn,"
-                                            "lista_rn=:lista_rn"),
-                             QStringLiteral("where id=:id")};
     m_upit.paramByName(QStringLiteral("naziv")).setAsString(k.naziv);
     m_upit.paramByName(QStringLiteral("adresa")).setAsString(k.adresa);
     m_upit.paramByName(QStringLiteral("mesto")).setAsString(k.mesto);
@@ -196,11 +194,9 @@ void BazaRegistara::ObrisiKomitente(const QList<qint32> &idovi)
 {
     if (idovi.isEmpty())
         return;
-    const ZatvoriPosle zatvori{m_upit};
+    const Operacija operacija(
+        m_upit, {QStringLiteral("DELETE from komitenti where id in (") + listaId(idovi) + QStringLiteral(")")});
     JedinicaRada posao(transakcije());
-    m_upit.Close();
-    m_upit.SQL =
-        QStringList{QStringLiteral("DELETE from komitenti where id in (") + listaId(idovi) + QStringLiteral(")")};
     m_upit.ExecSQL();
     posao.potvrdi();
 }
@@ -212,10 +208,8 @@ int BazaRegistara::UpisiKomitenteIzNaloga(const QList<qint32> &idNaloga, int poz
     if (!m_upit1)
         throw std::logic_error("BazaRegistara: clients from orders without the second query");
     DbQuery &upit1 = *m_upit1;
-    const ZatvoriPosle zatvori{m_upit}, zatvori1{upit1};
-    upit1.Close();
-    upit1.SQL =
-        QStringList{QStringLiteral("select * from nalozi where id in (") + listaId(idNaloga) + QStringLiteral(")")};
+    const Operacija operacija(
+        upit1, {QStringLiteral("select * from nalozi where id in (") + listaId(idNaloga) + QStringLiteral(")")});
     upit1.Open();
     const int platilac = upit1.fieldIndex(QStringLiteral("platilac")),
               primalac = upit1.fieldIndex(QStringLiteral("primalac")), rnPl = upit1.fieldIndex(QStringLiteral("rn_pl")),
@@ -225,13 +219,7 @@ int BazaRegistara::UpisiKomitenteIzNaloga(const QList<qint32> &idNaloga, int poz
     const auto strana = [&](const QString &tekst, const std::optional<RacuniZaUpis> &racuni) {
         // Missing lines of a short party text read as empty.
         const std::array<QString, 3> linije = threeLines(tekst);
-        m_upit.Close();
-        m_upit.SQL = QStringList{QStringLiteral("select naziv from komitenti"), QStringLiteral("where naziv=:naziv1")};
-        m_upit.paramByName(QStringLiteral("naziv1")).setAsString(linije[0]);
-        m_upit.Open();
-        const bool postoji = m_upit.recordCount() != 0;
-        m_upit.Close();
-        if (postoji)
+        if (postojiKomitent(linije[0]))
             return;
         JedinicaRada posao(transakcije());
         unesiKomitenta(linije[0], linije[1], linije[2], racuni);
@@ -258,9 +246,7 @@ int BazaRegistara::UpisiKomitenteIzNaloga(const QList<qint32> &idNaloga, int poz
 
 RedoviRegistra BazaRegistara::SifreZaListu(const QString &trazi, int limit)
 {
-    const ZatvoriPosle zatvori{m_upit};
-    m_upit.Close();
-    m_upit.SQL = PretragaSifara(limit);
+    const Operacija operacija(m_upit, PretragaSifara(limit));
     m_upit.paramByName(QStringLiteral("trazi")).setAsString(tekstTrazenja(trazi));
     RedoviRegistra redovi(2);
     int sifra = 0, opis = 0;
@@ -278,23 +264,19 @@ RedoviRegistra BazaRegistara::SifreZaListu(const QString &trazi, int limit)
 
 bool BazaRegistara::postojiSifra(qint32 sifra)
 {
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("select count(*) as br from sifre_placanja where sifra=:sifra")};
+    const Operacija operacija(m_upit, {QStringLiteral("select count(*) as br from sifre_placanja where sifra=:sifra")});
     m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(sifra);
     m_upit.Open();
-    const bool postoji = m_upit.fieldByName(QStringLiteral("br")).asLargeInt() > 0;
-    m_upit.Close();
-    return postoji;
+    return m_upit.fieldByName(QStringLiteral("br")).asLargeInt() > 0;
 }
 
 void BazaRegistara::UnesiSifru(qint32 sifra, const QString &opis)
 {
-    const ZatvoriPosle zatvori{m_upit};
     JedinicaRada posao(transakcije());
     if (postojiSifra(sifra))
         throw SifraPostoji(sifra);
-    m_upit.SQL =
-        QStringList{QStringLiteral("INSERT INTO sifre_placanja (sifra,opis)"), QStringLiteral("VALUES (:sifra,:opis)")};
+    const Operacija operacija(
+        m_upit, {QStringLiteral("INSERT INTO sifre_placanja (sifra,opis)"), QStringLiteral("VALUES (:sifra,:opis)")});
     m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(sifra);
     m_upit.paramByName(QStringLiteral("opis")).setAsString(opis);
     m_upit.ExecSQL();
@@ -303,12 +285,12 @@ void BazaRegistara::UnesiSifru(qint32 sifra, const QString &opis)
 
 void BazaRegistara::IspraviSifru(qint32 stara, qint32 nova, const QString &opis)
 {
-    const ZatvoriPosle zatvori{m_upit};
     JedinicaRada posao(transakcije());
     if (nova != stara && postojiSifra(nova))
         throw SifraPostoji(nova);
-    m_upit.SQL = QStringList{QStringLiteral("UPDATE sifre_placanja SET"), QStringLiteral("sifra=:sifra,opis=:opis"),
-                             QStringLiteral("where sifra=:stara_sifra")};
+    const Operacija operacija(m_upit,
+                              {QStringLiteral("UPDATE sifre_placanja SET"), QStringLiteral("sifra=:sifra,opis=:opis"),
+                               QStringLiteral("where sifra=:stara_sifra")});
     m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(nova);
     m_upit.paramByName(QStringLiteral("opis")).setAsString(opis);
     m_upit.paramByName(QStringLiteral("stara_sifra")).setAsInteger(stara);
@@ -318,10 +300,8 @@ void BazaRegistara::IspraviSifru(qint32 stara, qint32 nova, const QString &opis)
 
 void BazaRegistara::ObrisiSifru(qint32 sifra)
 {
-    const ZatvoriPosle zatvori{m_upit};
+    const Operacija operacija(m_upit, {QStringLiteral("DELETE from sifre_placanja where sifra=:sifra")});
     JedinicaRada posao(transakcije());
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("DELETE from sifre_placanja where sifra=:sifra")};
     m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(sifra);
     m_upit.ExecSQL();
     posao.potvrdi();

@@ -1,5 +1,5 @@
 // The statements on the client and payment-code registers, as named operations over
-// the main window's queries (closed after every operation, also on failure). Every
+// the session's queries (closed after every operation, also on failure). Every
 // writing operation runs in one unit of work.
 //
 // The search texts of the two list pages reach their statements as the parameter
@@ -98,6 +98,7 @@ private:
     };
     void unesiKomitenta(const QString &naziv, const QString &adresa, const QString &mesto,
                         const std::optional<RacuniZaUpis> &racuni);
+    bool postojiKomitent(const QString &naziv);
     bool postojiSifra(qint32 sifra);
     DbTransaction &transakcije() const;
 

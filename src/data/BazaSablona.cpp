@@ -5,9 +5,7 @@
 
 QList<StavkaSifarnika> BazaSablona::Sabloni()
 {
-    const ZatvoriPosle zatvori{m_upit};
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("select * from sabloni")};
+    const Operacija operacija(m_upit, {QStringLiteral("select * from sabloni")});
     m_upit.Open();
     QList<StavkaSifarnika> sabloni;
     const int id = m_upit.fieldIndex(QStringLiteral("id")), naziv = m_upit.fieldIndex(QStringLiteral("naziv"));
@@ -18,9 +16,7 @@ QList<StavkaSifarnika> BazaSablona::Sabloni()
 
 void BazaSablona::izvrsi(const QString &sql, std::optional<qint32> id)
 {
-    const ZatvoriPosle zatvori{m_upit};
-    m_upit.Close();
-    m_upit.SQL = QStringList{sql};
+    const Operacija operacija(m_upit, {sql});
     if (id)
         m_upit.paramByName(QStringLiteral("id")).setAsInteger(*id);
     m_upit.ExecSQL();
@@ -39,16 +35,13 @@ void BazaSablona::kopirajUSablon(qint32 id, const QList<qint32> &ids)
 
 qint32 BazaSablona::SnimiNoviSablon(const QString &naziv, const QList<qint32> &ids)
 {
-    const ZatvoriPosle zatvori{m_upit};
+    Operacija operacija(m_upit, {QStringLiteral("INSERT into sabloni (naziv) values (:naziv)")});
     JedinicaRada posao(m_transakcije);
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("INSERT into sabloni (naziv) values (:naziv)")};
     m_upit.paramByName(QStringLiteral("naziv")).setAsString(naziv);
     m_upit.ExecSQL();
     // Read inside the unit: its transaction holds the write lock, so the newest row is
     // the one just inserted.
-    m_upit.Close();
-    m_upit.SQL = QStringList{QStringLiteral("select max(id) as idmax from sabloni")};
+    operacija.naredba({QStringLiteral("select max(id) as idmax from sabloni")});
     m_upit.Open();
     const qint32 id = m_upit.fieldByName(QStringLiteral("idmax")).asInteger();
     m_upit.Close();

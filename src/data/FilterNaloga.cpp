@@ -64,11 +64,3 @@ void VeziFilterNaloga(DbQuery &upit, const FilterNalogaVrednosti &v)
         veziDatum(upit.paramByName(QStringLiteral("ddo")), v.doDatuma);
     }
 }
-
-void PripremiFilterNaloga(DbQuery &upit, const FilterNalogaVrednosti &v)
-{
-    upit.Close();
-    upit.SQL.clear();
-    upit.SQL << FilterNaloga(v.bezDatuma, v.limit);
-    VeziFilterNaloga(upit, v);
-}

@@ -37,5 +37,3 @@ QStringList BrisanjeDuplihNaloga(bool bezDatuma);
 
 // Binds :id_vrste, :id_statusa, :trazi and, without bezDatuma, :dod and :ddo.
 void VeziFilterNaloga(DbQuery &upit, const FilterNalogaVrednosti &v);
-// Closes upit, sets its statement to FilterNaloga and binds the values; the caller opens it.
-void PripremiFilterNaloga(DbQuery &upit, const FilterNalogaVrednosti &v);

@@ -35,10 +35,24 @@ private:
     bool m_potvrdjena = false;
 };
 
-// Closes the shared query when an operation ends, also when it fails, so no fetched rows
-// or statement state outlive the operation.
-struct ZatvoriPosle
+// The start of an operation on a shared query: whatever the query still held is closed
+// and it takes the operation's statement. When the operation ends, also by an exception,
+// the query is closed again, so no fetched rows or statement state outlive it.
+class Operacija
 {
-    DbQuery &upit;
-    ~ZatvoriPosle() { upit.Close(); }
+public:
+    Operacija(DbQuery &upit, const QStringList &sql) : m_upit(upit) { naredba(sql); }
+    ~Operacija() { m_upit.Close(); }
+    Operacija(const Operacija &) = delete;
+    Operacija &operator=(const Operacija &) = delete;
+
+    // The operation's next statement.
+    void naredba(const QStringList &sql)
+    {
+        m_upit.Close();
+        m_upit.SQL = sql;
+    }
+
+private:
+    DbQuery &m_upit;
 };

@@ -21,12 +21,10 @@ QByteArray KorekcijeNaloga::TekstOpisa(const QString &linija1, const QString &li
 template <typename Vezi>
 void KorekcijeNaloga::izvrsi(const char *set, const QList<qint32> &ids, Vezi vezi)
 {
-    const ZatvoriPosle zatvori{m_upit};
-    JedinicaRada posao(m_transakcije);
-    m_upit.Close();
     // The same rows as "where id in (<ids>)": membership in the set of the values.
-    m_upit.SQL =
-        QStringList{QString::fromLatin1(set), QStringLiteral("where id in (select value from json_each(:idovi))")};
+    const Operacija operacija(
+        m_upit, {QString::fromLatin1(set), QStringLiteral("where id in (select value from json_each(:idovi))")});
+    JedinicaRada posao(m_transakcije);
     vezi(m_upit);
     // A JSON array, "[1,2,3]": bound as one text, a million ids cost the engine neither a
     // statement a million terms long nor its parsing.

@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(izKopije(b, "select count(*) from nalozi where iznos=1234.5"), QString::number(kNaloga));
 
         // The program itself still runs on its file and sees the same.
-        QVERIFY(w->Konekcija.connected());
+        QVERIFY(ui(*w).sesija.Konekcija.connected());
         QCOMPARE(testdb::scalar(b, "select count(*) from nalozi where iznos=1234.5"), QString::number(kNaloga));
     }
 };

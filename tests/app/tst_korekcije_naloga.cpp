@@ -516,7 +516,7 @@ private slots:
     {
         QFETCH(QString, stavka);
         Prozor p;
-        p.w->Konekcija.setBusyTimeout(200);
+        ui(*p.w).sesija.Konekcija.setBusyTimeout(200);
         p.prompts.dates.enqueue(kDan);
         p.prompts.inputs.enqueue(QString("5"));
         {
@@ -525,7 +525,7 @@ private slots:
         }
         QCOMPARE(p.prompts.errors().size(), 1);
         QVERIFY2(p.prompts.errors()[0].contains("locked"), qPrintable(p.prompts.errors()[0]));
-        QVERIFY(!p.w->Transakcije.active());
+        QVERIFY(!ui(*p.w).sesija.Transakcije.active());
         QVERIFY(p.nistaPromenjeno());
         // Once the lock is gone the same correction goes through.
         p.prompts.dates.enqueue(kDan);

@@ -110,14 +110,14 @@ private slots:
         auto w = prozor(dir);
         selektuj(*w, {0, 2});
         sqlite3_commit_hook(
-            w->Konekcija.handle(), [](void *) { return 1; }, nullptr);  // every commit fails
+            ui(*w).sesija.Konekcija.handle(), [](void *) { return 1; }, nullptr);  // every commit fails
         errors::guarded([&] { w->BitBtn11Click(); });
         QCOMPARE(prompts.errors().size(), 1);
         QCOMPARE(idovi(*w), (QList<int>{1, 2, 3, 4}));
         QCOMPARE(zivi(dir.database()), QString("1,2,3,4"));
-        QVERIFY(!w->Transakcije.active());
+        QVERIFY(!ui(*w).sesija.Transakcije.active());
 
-        sqlite3_commit_hook(w->Konekcija.handle(), nullptr, nullptr);
+        sqlite3_commit_hook(ui(*w).sesija.Konekcija.handle(), nullptr, nullptr);
         selektuj(*w, {0, 2});
         ui(*w).nalozi.BitBtn11->click();
         QCOMPARE(idovi(*w), (QList<int>{2, 4}));

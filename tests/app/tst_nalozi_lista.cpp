@@ -256,7 +256,7 @@ private slots:
         auto w = prozor(dir);
         BrojanoCekanje cekanje(*w);
         QCOMPARE(idovi(*w), QList<int>{1});
-        w->Transakcije.CommitRetaining();  // the window's open read would lock out the change
+        ui(*w).sesija.Transakcije.CommitRetaining();  // the window's open read would lock out the change
         testdb::exec(dir.database(), "alter table nalozi rename to nalozi_stari");
 
         errors::guarded([&] { ui(*w).nalozi.SpeedButton4->click(); });
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(idovi(*w), QList<int>{1});
         QCOMPARE(cekanje.prikazan(), 1);
         QVERIFY(!ui(*w).ucitavanje->isVisible());  // closed on the error too
-        QVERIFY(!w->Upit.active());
+        QVERIFY(!ui(*w).sesija.Upit.active());
     }
 
     // Rows go from the statement straight into the list: a row that cannot be read ends
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(ui(*w).ModelNaloga->rowCount(), 0);
         QVERIFY(!ui(*w).ucitavanje->isVisible());
         // The next fill works with the list as before.
-        w->Transakcije.CommitRetaining();
+        ui(*w).sesija.Transakcije.CommitRetaining();
         testdb::exec(dir.database(), "update nalozi set sif_pl=253 where id=2");
         ui(*w).nalozi.SpeedButton4->click();
         QCOMPARE(idovi(*w), (QList<int>{1, 2, 3}));
@@ -486,7 +486,7 @@ private slots:
         QCOMPARE(kolona(*w, KolonaBr), (QStringList{"2.", "3.", "1."}));  // numbers go with their rows
 
         // A refill keeps the chosen order and clears the selection.
-        w->Transakcije.CommitRetaining();  // the window's open read would lock out the insert
+        ui(*w).sesija.Transakcije.CommitRetaining();  // the window's open read would lock out the insert
         testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.platilac = strana("Bora"); }));
         ui(*w).nalozi.SpeedButton4->click();
         QCOMPARE(idovi(*w), (QList<int>{2, 4, 3, 1}));

@@ -107,7 +107,7 @@ private slots:
         const QList<QByteArray> linije = dir.readFile("izvoz.txt").split('\n');
         QCOMPARE(linije.size(), 3);
         QCOMPARE(linije[1], linije[0]);
-        QVERIFY(!w->Upit.active());
+        QVERIFY(!ui(*w).sesija.Upit.active());
     }
 
     // A client whose chosen account and postal code are empty text: the clients page and

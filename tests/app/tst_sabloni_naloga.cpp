@@ -356,7 +356,7 @@ private slots:
         if (!okidac.isEmpty())
             testdb::exec(b, okidac);
         auto w = prozor(dir);
-        w->Konekcija.setBusyTimeout(300);
+        ui(*w).sesija.Konekcija.setBusyTimeout(300);
         selektuj(*w, {0, 1, 2});
         const QString pre = sve(b);
         std::unique_ptr<WriteLockHolder> drugiProgram;
@@ -375,7 +375,7 @@ private slots:
         QVERIFY2(prompts.errors().first().contains(razlog), qPrintable(prompts.errors().first()));
         QVERIFY(!prompts.messages().contains("Nalozi su kopirani u pripremu."));
         QCOMPARE(prompts.messages().size(), 0);
-        QVERIFY(!w->Transakcije.active());
+        QVERIFY(!ui(*w).sesija.Transakcije.active());
         drugiProgram.reset();
         QCOMPARE(sve(b), pre);
         QCOMPARE(idovi(*w), (QList<int>{1, 2, 3, 4}));

@@ -67,11 +67,8 @@ class TestStampaNaloga : public QObject
         // The jobs the layouts make of the two selected orders, in id order.
         QList<QByteArray> poslovi(int kopije) const
         {
-            DbConnection c;
-            c.DatabaseName = dir.database();
-            c.open();
-            DbTransaction t(c);
-            DbQuery q(c, t);
+            SesijaBaze sesija(dir.database());
+            DbQuery &q = sesija.Upit;
             q.SQL << QString("select * from nalozi where id in (%1,%2)").arg(prvi).arg(drugi);
             q.Open();
             QList<QByteArray> out;

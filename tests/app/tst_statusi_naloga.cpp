@@ -96,7 +96,7 @@ private slots:
         QVERIFY(!ui(*w).ucitavanje->isVisible());
         QCOMPARE(ui(*w).StatusNaloziPanel->text(), zbir);  // the summary waits for the list's next event
         QVERIFY(prompts.asked.isEmpty());
-        QVERIFY(!w->Upit.active());
+        QVERIFY(!ui(*w).sesija.Upit.active());
     }
 
     void setStatusNaloga()

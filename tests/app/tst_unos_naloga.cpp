@@ -417,7 +417,7 @@ private slots:
         selektuj(*w, {0});
         const QString pre = sviNalozi(dir.database());
         const QStringList listaPre = sveCelije(*w);
-        const QStringList upitPre = w->Upit.SQL;
+        const QStringList upitPre = ui(*w).sesija.Upit.SQL;
 
         OdgovorDijaloga odgovor(
             [](TAddNalogPrenos &d) {
@@ -432,8 +432,8 @@ private slots:
         QCOMPARE(sveCelije(*w), listaPre);
         QCOMPARE(ui(*w).ModelNaloga->nalog(0).Iznos, 100.0);
         if (!korekcija)
-            QCOMPARE(w->Upit.SQL, upitPre);
-        QVERIFY(!w->Upit.active());
+            QCOMPARE(ui(*w).sesija.Upit.SQL, upitPre);
+        QVERIFY(!ui(*w).sesija.Upit.active());
     }
 
     // Insert, Enter and a double click in the list reach the commands, also where the
@@ -512,7 +512,7 @@ private slots:
                                      "begin select raise(abort, 'upis odbijen'); end")
                                  .arg(dogadjaj));
         auto w = prozor(dir);
-        w->Konekcija.setBusyTimeout(300);
+        ui(*w).sesija.Konekcija.setBusyTimeout(300);
         selektuj(*w, {1});
         const QString pre = sviNalozi(b);
         const QStringList listaPre = sveCelije(*w);
@@ -554,7 +554,7 @@ private slots:
         QCOMPARE(prompts.asked.first().caption, QString::fromUtf8("Greška"));
         QCOMPARE(prompts.asked.first().icon, Prompts::Icon::Warning);
         QCOMPARE(prompts.asked.first().text, QString::fromUtf8("Nalog nije sačuvan: ") + poruka);
-        QVERIFY(!w->Transakcije.active());
+        QVERIFY(!ui(*w).sesija.Transakcije.active());
         if (ponovo) {
             const int id = korekcija ? 2 : 3;
             QCOMPARE(idovi(*w), korekcija ? (QList<int>{1, 2}) : (QList<int>{1, 2, 3}));

@@ -29,8 +29,8 @@ Nalog primer()
 struct Baza
 {
     TestProgramDir dir;
-    TestConnection veza{dir.database()};
-    BazaNaloga nalozi{veza.upit, veza.transakcije};
+    SesijaBaze veza{dir.database()};
+    BazaNaloga nalozi{veza.Upit, veza.Transakcije};
     QString kolone(qint32 id, const char *imena)
     {
         QString sql = QStringLiteral("select ");
@@ -71,7 +71,7 @@ private slots:
         QVERIFY(n.hitno);
         QCOMPARE(n.idStatusa, 1);
         QVERIFY(!n.idSablona);
-        QVERIFY(!b.veza.upit.active());
+        QVERIFY(!b.veza.Upit.active());
 
         QCOMPARE(b.nalozi.ProcitajNalog(id + 100).id, 0);
     }
@@ -160,7 +160,7 @@ private slots:
                      "begin select raise(abort, 'zabranjeno'); end");
         testdb::exec(b.dir.database(), "insert into sabloni_stavke (id, id_vrste, id_sablona) values (1, 1, 7)");
         QVERIFY_THROWS_EXCEPTION(DbError, b.nalozi.ObrisiSablon(7));
-        QVERIFY(!b.veza.upit.active());
+        QVERIFY(!b.veza.Upit.active());
         b.nalozi.UnesiNalog(1, primer(), true);  // commits
         QCOMPARE(testdb::scalar(b.dir.database(), "select count(*) from sabloni"), QString("1"));
 
@@ -183,7 +183,7 @@ private slots:
         testdb::exec(b.dir.database(),
                      "insert into komitenti (naziv, adresa, mesto, br_rn, ptt) "
                      "values ('Firma', 'Ulica 1', 'Niš', '160-1-01', 18000)");
-        BazaRegistara registri(b.veza.upit);
+        BazaRegistara registri(b.veza.Upit);
         const QList<SifraPlacanja> sifre = registri.SifrePlacanja(u'2');
         QCOMPARE(sifre.size(), 1);
         QCOMPARE(sifre[0].sifra, 221);

@@ -13,9 +13,8 @@ namespace {
 struct Baza
 {
     TestProgramDir dir;
-    TestConnection veza{dir.database()};
-    DbQuery upit1{veza.konekcija, veza.transakcije};
-    BazaRegistara registri{veza.upit, veza.transakcije, upit1};
+    SesijaBaze veza{dir.database()};
+    BazaRegistara registri{veza.Upit, veza.Transakcije, veza.Upit1};
     QString putanja() const { return dir.database(); }
 };
 
@@ -92,7 +91,7 @@ private slots:
         QCOMPARE(procitan.racuni, k.racuni);
         QCOMPARE(procitan.izabrani, 2);
         // A stored NULL position, and a client that is not there: no chosen account.
-        b.veza.transakcije.Rollback();  // ends the read, so that another connection may write
+        b.veza.Transakcije.Rollback();  // ends the read, so that another connection may write
         testdb::exec(b.putanja(), "update komitenti set id_rn=NULL");
         QCOMPARE(b.registri.ProcitajKomitenta(id).izabrani, -1);
         QCOMPARE(b.registri.ProcitajKomitenta(42).racuni, QStringList());
@@ -111,7 +110,7 @@ private slots:
             QCOMPARE(e.message(), QString("Šifra plaćanja 221 već postoji."));
         }
         QVERIFY_THROWS_EXCEPTION(SifraPostoji, b.registri.IspraviSifru(289, 221, "x"));
-        QVERIFY(!b.veza.transakcije.active());
+        QVERIFY(!b.veza.Transakcije.active());
         // The code itself may stay when its description changes.
         b.registri.IspraviSifru(221, 221, "Promet robe i usluga");
         QCOMPARE(sifre(b.putanja()), QString("221=Promet robe i usluga;289=Promet usluga"));

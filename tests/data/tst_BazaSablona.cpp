@@ -46,9 +46,9 @@ QList<Nalog> triNaloga()
 struct Baza
 {
     TestProgramDir dir;
-    TestConnection veza{dir.database()};
-    BazaSablona sabloni{veza.upit, veza.transakcije};
-    BazaNaloga nalozi{veza.upit, veza.transakcije};
+    SesijaBaze veza{dir.database()};
+    BazaSablona sabloni{veza.Upit, veza.Transakcije};
+    BazaNaloga nalozi{veza.Upit, veza.Transakcije};
     QString b = dir.database();
 
     QList<qint32> dodaj(const QList<Nalog> &lista)
@@ -100,8 +100,8 @@ private slots:
         QCOMPARE(x.upit("select group_concat(quote(id)||':'||id_statusa||':'||id_sablona) from sabloni_stavke"),
                  QString("NULL:1:%1,NULL:1:%1,NULL:1:%1").arg(sablon));
         QCOMPARE(x.ostaleKolone("sabloni_stavke", "1"), izvorne);
-        QVERIFY(!x.veza.transakcije.active());  // committed
-        QVERIFY(!x.veza.upit.active());
+        QVERIFY(!x.veza.Transakcije.active());  // committed
+        QVERIFY(!x.veza.Upit.active());
 
         QList<qint32> sviNovi;
         for (int i = 0; i < 2; ++i) {
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(sabloni[0].id, prvi);
         QCOMPARE(sabloni[0].naziv, QString("Prvi"));
         QCOMPARE(sabloni[1].naziv, QString("Drugi"));
-        QVERIFY(!x.veza.upit.active());
+        QVERIFY(!x.veza.Upit.active());
 
         // Loading a template whose items were added makes all five orders.
         x.sabloni.UcitajSablon(prvi);
@@ -195,7 +195,7 @@ private slots:
             testdb::exec(x.b, okidac);
         const QString pre = x.sve();
 
-        x.veza.konekcija.setBusyTimeout(200);
+        x.veza.Konekcija.setBusyTimeout(200);
         std::unique_ptr<WriteLockHolder> drugiProgram;
         if (okidac.isEmpty())
             drugiProgram = std::make_unique<WriteLockHolder>(x.b);
@@ -213,8 +213,8 @@ private slots:
         } catch (const DbError &e) {
             QVERIFY2(QString(e.what()).contains(okidac.isEmpty() ? "locked" : "odbijeno"), e.what());
         }
-        QVERIFY(!x.veza.transakcije.active());
-        QVERIFY(!x.veza.upit.active());
+        QVERIFY(!x.veza.Transakcije.active());
+        QVERIFY(!x.veza.Upit.active());
         drugiProgram.reset();
         QCOMPARE(x.sve(), pre);
 

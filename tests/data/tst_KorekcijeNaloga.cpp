@@ -18,8 +18,8 @@ using Korekcija = std::function<void(KorekcijeNaloga &, const QList<qint32> &)>;
 struct Baza
 {
     TestProgramDir dir;
-    TestConnection veza{dir.database()};
-    KorekcijeNaloga korekcije{veza.upit, veza.transakcije};
+    SesijaBaze veza{dir.database()};
+    KorekcijeNaloga korekcije{veza.Upit, veza.Transakcije};
     // Every column of one order as SQL quotes them, joined with "|".
     QString red(qint32 id) const
     {
@@ -144,15 +144,15 @@ private slots:
         QCOMPARE(b.kolone(a, kolone), posle);
         QCOMPARE(b.kolone(d, kolone), posle);
         QCOMPARE(b.red(c), netaknut);
-        QVERIFY(!b.veza.transakcije.active());
-        QVERIFY(!b.veza.upit.active());
+        QVERIFY(!b.veza.Transakcije.active());
+        QVERIFY(!b.veza.Upit.active());
     }
 
     // A day is stored in the form the order dialog stores it (midnight, no time of day).
     void datumKaoUnos()
     {
         Baza b;
-        BazaNaloga nalozi(b.veza.upit, b.veza.transakcije);
+        BazaNaloga nalozi(b.veza.Upit, b.veza.Transakcije);
         Nalog n = testdb::primerNaloga();
         n.datum = n.dValute = QDate(2019, 1, 1);
         const qint32 uneti = nalozi.UnesiNalog(1, n, true);
@@ -173,7 +173,7 @@ private slots:
         b.korekcije.PostaviIznos(ids, 5);
         QCOMPARE(b.kolone(a, "iznos"), QString("5.0"));
         int drzi = 0, vrh = 0;
-        QCOMPARE(sqlite3_db_status(b.veza.konekcija.handle(), SQLITE_DBSTATUS_STMT_USED, &drzi, &vrh, 0), SQLITE_OK);
+        QCOMPARE(sqlite3_db_status(b.veza.Konekcija.handle(), SQLITE_DBSTATUS_STMT_USED, &drzi, &vrh, 0), SQLITE_OK);
         QVERIFY2(drzi < 256 * 1024, qPrintable(QString("statements hold %1 bytes").arg(drzi)));
     }
 
@@ -185,7 +185,7 @@ private slots:
         const qint32 a = testdb::dodajNalog(b.dir.database(), testdb::primerNaloga());
         const qint32 c = testdb::dodajNalog(b.dir.database(), testdb::primerNaloga());
         const QString preA = b.red(a), preC = b.red(c);
-        b.veza.konekcija.setBusyTimeout(100);
+        b.veza.Konekcija.setBusyTimeout(100);
         {
             WriteLockHolder drugiProgram(b.dir.database());
             try {
@@ -195,8 +195,8 @@ private slots:
                 QVERIFY2(e.message().contains("locked"), qPrintable(e.message()));
             }
         }
-        QVERIFY(!b.veza.transakcije.active());
-        QVERIFY(!b.veza.upit.active());
+        QVERIFY(!b.veza.Transakcije.active());
+        QVERIFY(!b.veza.Upit.active());
         QCOMPARE(b.red(a), preA);
         QCOMPARE(b.red(c), preC);
         // The next correction runs as if nothing had happened.
@@ -221,7 +221,7 @@ private slots:
                      "insert into sifre_placanja (sifra, opis) values (221, 'a'), (189, 'b'), "
                      "(1, 'c'), (2, 'd'), (10, 'e'), (290, 'f'), (31, 'g'), (912, 'h')");
         QStringList dobijene;
-        for (const SifraPlacanja &s : BazaRegistara(b.veza.upit).SifrePlacanja(cifra))
+        for (const SifraPlacanja &s : BazaRegistara(b.veza.Upit).SifrePlacanja(cifra))
             dobijene.append(QString::number(s.sifra));
         QCOMPARE(dobijene.join(u','), sifre);
     }

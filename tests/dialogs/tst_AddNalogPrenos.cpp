@@ -39,7 +39,7 @@ class TestAddNalogPrenos : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestProgramDir> dir;
-    std::unique_ptr<TestConnection> baza;
+    std::unique_ptr<SesijaBaze> baza;
     std::unique_ptr<BazaRegistara> registri;
     std::unique_ptr<ScriptedPrompts> prompts;
 
@@ -102,8 +102,8 @@ private slots:
             db,
             QStringLiteral("insert into sifre_placanja (sifra, opis) values (221, 'Promet robe'), "
                            "(153, 'Uplata pazara'), (289, 'Ostalo'), (189, 'Ostale uplate'), (0, 'Bez šifre')"));
-        baza = std::make_unique<TestConnection>(db);
-        registri = std::make_unique<BazaRegistara>(baza->upit);
+        baza = std::make_unique<SesijaBaze>(db);
+        registri = std::make_unique<BazaRegistara>(baza->Upit);
         prompts = std::make_unique<ScriptedPrompts>();
     }
 
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(driver.items,
                  (QStringList{"Alfa doo - Nemanjina 4 (Beograd)", "Šumadija promet - Kralja Petra 1 (Kragujevac)",
                               "Mala radnja - Glavna 1 (Bor)"}));
-        QVERIFY(!baza->upit.active());
+        QVERIFY(!baza->Upit.active());
 
         const QList<QLineEdit *> filled =
             payer ? QList<QLineEdit *>{d->pl1, d->pl2, d->pl3} : QList<QLineEdit *>{d->pr1, d->pr2, d->pr3};

@@ -38,7 +38,7 @@ class TestFindObj : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestProgramDir> dir;
-    std::unique_ptr<TestConnection> baza;
+    std::unique_ptr<SesijaBaze> baza;
     std::unique_ptr<BazaNaloga> sabloni;
     std::unique_ptr<ScriptedPrompts> prompts;
 
@@ -67,8 +67,8 @@ private slots:
     void init()
     {
         dir = std::make_unique<TestProgramDir>();
-        baza = std::make_unique<TestConnection>(dir->database());
-        sabloni = std::make_unique<BazaNaloga>(baza->upit, baza->transakcije);
+        baza = std::make_unique<SesijaBaze>(dir->database());
+        sabloni = std::make_unique<BazaNaloga>(baza->Upit, baza->Transakcije);
         prompts = std::make_unique<ScriptedPrompts>();
     }
 
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(shownItems(*f), QStringList{QStringLiteral("Plate")});
         // The first statement ran but nothing was committed.
         QCOMPARE(testdb::scalar(db, QStringLiteral("select count(*) from sabloni")), QStringLiteral("1"));
-        baza->transakcije.Rollback();
+        baza->Transakcije.Rollback();
     }
 };
 

@@ -47,10 +47,8 @@ QByteArray procitaj(const QString &fajl)
 struct Baza
 {
     TestProgramDir dir;
-    DbConnection konekcija;
-    DbTransaction transakcije{konekcija};
-    DbQuery upit{konekcija, transakcije};
-    BazaNaloga nalozi{upit, transakcije};
+    SesijaBaze sesija;
+    BazaNaloga &nalozi = sesija.bazaNaloga;
 
     Baza()
     {
@@ -68,8 +66,7 @@ struct Baza
         cetvrti.datum = QDate(2024, 2, 29);
         cetvrti.mod2.reset();
         testdb::dodajNalog(baza, cetvrti);
-        konekcija.DatabaseName = baza;
-        konekcija.open();
+        sesija.Otvori(baza);
     }
     QString fajl(const QString &ime) const { return dir.file(ime); }
 };
@@ -107,7 +104,7 @@ void TestIzvozENaloga::citanjeRedova()
     QCOMPARE(RedTeksta(n[0].primalac, 0), QByteArray("Prvi"));
     QCOMPARE(RedTeksta(n[1].primalac, 0), QByteArray("Drugi"));
     QCOMPARE(RedTeksta(n[2].primalac, 0), QByteArray("Četvrti"));
-    QVERIFY(!b.upit.active());
+    QVERIFY(!b.sesija.Upit.active());
 
     QCOMPARE(n[0].platilac, QByteArray("Platilac\r\nUlica\r\nČačak\r\n"));
     QCOMPARE(BrojIliPrazno(n[0].sifPl), QByteArray("221"));
@@ -226,7 +223,7 @@ void TestIzvozENaloga::komanda()
     QCOMPARE(linije[1].mid(173, 6), QByteArray("050324"));  // no issue date: the clock's day
     QCOMPARE(linije[1].mid(129, 5), QByteArray("     "));  // no payment code
     QCOMPARE(linije[2].mid(173, 6), QByteArray("290224"));
-    QVERIFY(!b.upit.active());
+    QVERIFY(!b.sesija.Upit.active());
 }
 
 void TestIzvozENaloga::otkazano()
@@ -285,7 +282,7 @@ void TestIzvozENaloga::odbijenIzvoz()
     QVERIFY2(p.asked[1].text.contains(QStringLiteral("na iznos 12.345,67 ")), qPrintable(p.asked[1].text));
     QVERIFY(!p.messages().contains(QStringLiteral("Export naloga je završen.")));
     QCOMPARE(procitaj(fajl), QByteArray("staro"));
-    QVERIFY(!b.upit.active());
+    QVERIFY(!b.sesija.Upit.active());
 }
 
 void TestIzvozENaloga::iznosUPoruci()
@@ -314,7 +311,7 @@ void TestIzvozENaloga::nepodrzanFormat()
     }
     QVERIFY(!QFile::exists(fajl));
     QVERIFY(p.messages().isEmpty());
-    QVERIFY(!b.upit.active());
+    QVERIFY(!b.sesija.Upit.active());
 }
 
 void TestIzvozENaloga::fajlNeMozeDaSeNapravi()
@@ -330,7 +327,7 @@ void TestIzvozENaloga::fajlNeMozeDaSeNapravi()
         QVERIFY2(QString::fromUtf8(e.what()).contains(fajl), e.what());
     }
     QVERIFY(p.messages().isEmpty());
-    QVERIFY(!b.upit.active());
+    QVERIFY(!b.sesija.Upit.active());
 }
 
 // Orders written as they are read give the bytes of the same orders read one at a time

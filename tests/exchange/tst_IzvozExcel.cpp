@@ -65,8 +65,8 @@ class TestIzvozExcel : public QObject
 private:
     QJsonObject export_(const TestProgramDir &dir, const FilterNalogaVrednosti &f)
     {
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         const QString file = dir.file(QStringLiteral("lista.xls"));
         ExportExcel(baza.NaloziFiltera(f), QStringLiteral("Upit"), file);
         return python::json(QString::fromLatin1(kXlrd), {file}).object();
@@ -222,8 +222,8 @@ private slots:
     {
         TestProgramDir dir;
         testdb::dodajNalog(dir.database(), testdb::primerNaloga());
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         const QString file = dir.file(QStringLiteral("lista.xls"));
         ExportExcel(baza.NaloziFiltera(filter()), QStringLiteral("Upit"), file);
         const void *h = nullptr;
@@ -254,8 +254,8 @@ private slots:
         n.iznos = 1234567.89;
         n.mod1.reset();
         testdb::dodajNalog(dir.database(), n);
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         const QString file = dir.file(QStringLiteral("lista.xls"));
         RadnaSveskaListe(baza, filter()).snimi(file);
         const auto rows = office::csvRows(file);
@@ -275,8 +275,8 @@ private slots:
         ScriptedPrompts prompts;
         TestProgramDir dir;
         testdb::dodajNalog(dir.database(), testdb::primerNaloga());
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         IzvozListeUExcel(baza, filter());  // cancelled
         QCOMPARE(prompts.asked.size(), 1);
         const FileDialogRequest r = prompts.asked[0].request;
@@ -293,7 +293,7 @@ private slots:
         prompts.files.enqueue(dir.file(QStringLiteral("stari.xls")));
         IzvozListeUExcel(baza, filter());
         QVERIFY(dir.readFile(QStringLiteral("stari.xls")).startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
-        QVERIFY(!c.upit.active());
+        QVERIFY(!c.Upit.active());
     }
 
     // The orders are read once the file is chosen (an order added meanwhile is in it); a
@@ -353,8 +353,8 @@ private slots:
                      "with recursive n(i) as (select 1 union all select i + 1 from n where i < 65535) "
                      "insert into nalozi (id_vrste, platilac, primalac, opis, iznos, datum, id_statusa, obrisan) "
                      "select id_vrste, platilac, primalac, opis, iznos, datum, 1, 0 from nalozi, n");
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         try {
             IzvozListeUExcel(baza, filter());
             QFAIL("no error");

@@ -207,8 +207,8 @@ private slots:
                      row({"Drugi", "Niš", "Ulica 2", QJsonValue::Null, "18000"}),
                      row({"Treći", QJsonValue::Null, QJsonValue::Null, 1234, QJsonValue::Null}),
                      row({QJsonValue::Null, "prazan naziv: kraj"}), row({"Posle kraja", "X", "Y", "Z", 1})});
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         UveziKomitenteIzFajla(file, baza, kSrpski);
         QCOMPARE(scalar(dir,
                         "select group_concat(naziv || '|' || mesto || '|' || adresa || '|' || br_rn || '|' || "
@@ -224,8 +224,8 @@ private slots:
         QFETCH(QString, ext);
         TestProgramDir dir;
         const QString file = fixture(dir, ext, {row({QJsonValue::Null}), row({"Drugi red", "Niš"})});
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         UveziKomitenteIzFajla(file, baza, kSrpski);
         QCOMPARE(scalar(dir, "select count(*) from komitenti"), QString("0"));
         // Orders: row 1 is the caption row and is never read; an empty row 2 ends the import.
@@ -245,8 +245,8 @@ private slots:
         const QString file = fixture(
             dir, ext,
             {row({"CAPTION ROW"}), orderRow("Prvi"), prazno, row({QJsonValue::Null, "kraj"}), orderRow("Posle kraja")});
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         UveziNalogeIzFajla(file, 2, baza, kSrpski);  // kind position 2: kind 3
 
         QCOMPARE(scalar(dir, "select count(*) from nalozi"), QString("2"));
@@ -293,8 +293,8 @@ private slots:
                       {row({"Prvi", "Niš", "Ulica", "1", 18000}), row({"Drugi", "Niš", "Ulica", "2", 18000}),
                        row({"Treći", "Niš", "Ulica", "3", "Beograd"})})
             : fixture(dir, ext, {row({"NASLOVI"}), orderRow("Prvi"), orderRow("Drugi", 221, "hiljadu")});
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         try {
             if (klijenti)
                 UveziKomitenteIzFajla(file, baza, kSrpski);
@@ -304,7 +304,7 @@ private slots:
         } catch (const UvozGreska &e) {
             QCOMPARE(e.message(), poruka);
         }
-        c.transakcije.CommitRetaining();  // the next command's commit finds nothing pending
+        c.Transakcije.CommitRetaining();  // the next command's commit finds nothing pending
         QCOMPARE(scalar(dir, "select count(*) from komitenti"), QString("0"));
         QCOMPARE(scalar(dir, "select count(*) from nalozi"), QString("0"));
     }
@@ -323,8 +323,8 @@ private slots:
         TestProgramDir dir;
         const QString file = dir.file(QStringLiteral("dugacak.xlsx"));
         python::run(QString::fromUtf8(kDugacak), {file, how});
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         try {
             UveziKomitenteIzFajla(file, baza, kSrpski);
             QFAIL("no error");
@@ -333,7 +333,7 @@ private slots:
                      QString::fromUtf8("Red 2, kolona 3: tekst je duži od 32767 znakova. Uvoz je "
                                        "prekinut i nijedan red nije upisan."));
         }
-        c.transakcije.CommitRetaining();
+        c.Transakcije.CommitRetaining();
         QCOMPARE(scalar(dir, "select count(*) from komitenti"), QString("0"));
     }
 
@@ -348,10 +348,10 @@ private slots:
         k[0].naziv = "Prvi";
         k[1].naziv = "Drugi";
         k[2].naziv = "Treći";
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         QVERIFY_THROWS_EXCEPTION(DbError, baza.UveziKomitente(k));
-        c.transakcije.CommitRetaining();
+        c.Transakcije.CommitRetaining();
         QCOMPARE(scalar(dir, "select count(*) from komitenti"), QString("0"));
     }
 
@@ -377,13 +377,13 @@ private slots:
         for (const Nalog &n : izvorni)
             testdb::dodajNalog(dir.database(), n);
 
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         const QString file = dir.file(QStringLiteral("lista.xls"));
         izveziListu(baza, file);
         UveziNalogeIzFajla(file, 0, baza, kSrpski);
 
-        BazaNaloga nalozi(c.upit, c.transakcije);
+        BazaNaloga nalozi(c.Upit, c.Transakcije);
         const QList<Nalog> uvezeni = nalozi.NaloziZaStampu({3, 4});
         QCOMPARE(uvezeni.size(), 2);
         for (int i = 0; i < 2; ++i) {
@@ -422,8 +422,8 @@ private slots:
             + biff::labelSst(1, 15, 4) + biff::labelSst(1, 18, 5);
         dir.writeFile(QStringLiteral("formule.xls"),
                       biff::xlsFile(biff::workbookStream(biff::record(0x00FC, strings), cells)));
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         UveziNalogeIzFajla(dir.file(QStringLiteral("formule.xls")), 0, baza, kSrpski);
         QCOMPARE(scalar(dir,
                         "select sif_pl || '|' || iznos || '|' || mod_1 || '|' || poz_1 || '|' || rn_pr || '|' || "
@@ -440,12 +440,12 @@ private slots:
         n.opis = latinica + "\r\n" + cirilica + "\r\nkraj\r\n";
         n.primalac = cirilica + "\r\nAdresa\r\n" + latinica + "\r\n";
         testdb::dodajNalog(dir.database(), n);
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         const QString file = dir.file(QStringLiteral("dugi.xls"));
         izveziListu(baza, file);
         UveziNalogeIzFajla(file, 0, baza, kSrpski);
-        BazaNaloga nalozi(c.upit, c.transakcije);
+        BazaNaloga nalozi(c.Upit, c.Transakcije);
         const Nalog u = nalozi.NaloziZaStampu({2}).value(0);
         QVERIFY(u.opis == n.opis);
         QVERIFY(u.primalac == n.primalac);
@@ -459,11 +459,11 @@ private slots:
         QJsonArray r = orderRow("Prvi");
         r[13] = QJsonValue::Null;
         const QString file = fixture(dir, "xlsx", {row({"NASLOVI"}), r});
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         UveziNalogeIzFajla(file, 0, baza, kSrpski);
         QCOMPARE(scalar(dir, "select quote(mod_1) from nalozi"), QString("''"));
-        BazaNaloga nalozi(c.upit, c.transakcije);
+        BazaNaloga nalozi(c.Upit, c.Transakcije);
         const Nalog n = nalozi.NaloziZaStampu({1}).value(0);
         QVERIFY(!n.mod1.has_value());
         QCOMPARE(BrojIliPrazno(n.mod1), QByteArray());
@@ -477,8 +477,8 @@ private slots:
         TestProgramDir dir;
         const QString file = dir.file(QStringLiteral("inline.xlsx"));
         python::run(QString::fromUtf8(kInline), {file});
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         UveziKomitenteIzFajla(file, baza, kSrpski);
         QCOMPARE(scalar(dir,
                         "select group_concat(naziv || '|' || mesto || '|' || adresa || '|' || ptt, ';') "
@@ -490,8 +490,8 @@ private slots:
     {
         TestProgramDir dir;
         dir.writeFile(QStringLiteral("tekst.xls"), "obican tekst");
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
         QVERIFY_THROWS_EXCEPTION(workbook::WorkbookError,
                                  UveziNalogeIzFajla(dir.file(QStringLiteral("tekst.xls")), 0, baza, kSrpski));
     }

@@ -15,8 +15,8 @@ private slots:
     void sameTextEachRunBindsAnew()
     {
         TestProgramDir dir;
-        TestConnection c(dir.database());
-        DbQuery &q = c.upit;
+        SesijaBaze c(dir.database());
+        DbQuery &q = c.Upit;
         const QStringList insert{"insert into komitenti (naziv, ptt)", "values (:naziv, :ptt)"};
         for (int i = 0; i < 3; ++i) {
             q.Close();
@@ -28,7 +28,7 @@ private slots:
                 q.paramByName("ptt").setAsInteger(11000 + i);
             q.ExecSQL();
         }
-        c.transakcije.CommitRetaining();
+        c.Transakcije.CommitRetaining();
         QCOMPARE(
             testdb::scalar(dir.database(), "select group_concat(naziv || '=' || ifnull(ptt, 'NULL')) from komitenti"),
             QString("K0=11000,K1=NULL,K2=11002"));
@@ -40,7 +40,7 @@ private slots:
         q.paramByName("p").setAsInteger(0);
         q.Open();
         QCOMPARE(q.recordCount(), 2);
-        c.transakcije.CommitRetaining();  // the read ends; another connection may write
+        c.Transakcije.CommitRetaining();  // the read ends; another connection may write
         testdb::exec(dir.database(), "alter table komitenti add column napomena TEXT");
         testdb::exec(dir.database(), "insert into komitenti (naziv, ptt) values ('K3', 5)");
         q.Open();
@@ -53,8 +53,8 @@ private slots:
     void linesSetOnceBindCurrentValues()
     {
         TestProgramDir dir;
-        TestConnection c(dir.database());
-        DbQuery &q = c.upit;
+        SesijaBaze c(dir.database());
+        DbQuery &q = c.Upit;
         q.SQL = QStringList{"insert into komitenti (naziv, ptt) values (:naziv, :ptt)"};
         DbParam &naziv = q.paramByName("naziv");
         QVERIFY_THROWS_EXCEPTION(DbError, q.ExecSQL());  // :ptt not given yet
@@ -67,7 +67,7 @@ private slots:
                 ptt.setAsInteger(11000 + i);
             q.ExecSQL();
         }
-        c.transakcije.CommitRetaining();
+        c.Transakcije.CommitRetaining();
         QCOMPARE(
             testdb::scalar(dir.database(), "select group_concat(naziv || '=' || ifnull(ptt, 'NULL')) from komitenti"),
             QString("K0=11000,K1=NULL,K2=11002"));

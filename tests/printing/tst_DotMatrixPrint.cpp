@@ -29,9 +29,8 @@ QByteArray readFile(const QString &path)
 struct Orders
 {
     TestProgramDir dir;
-    DbConnection connection;
-    std::unique_ptr<DbTransaction> transaction;
-    std::unique_ptr<DbQuery> upit;
+    SesijaBaze sesija;
+    DbQuery &upit = sesija.Upit;
 
     Orders()
     {
@@ -72,20 +71,17 @@ struct Orders
         drugi.hitno = false;
         drugi.obrisan = true;
         testdb::dodajNalog(db, drugi);
-        connection.DatabaseName = db;
-        connection.open();
-        transaction = std::make_unique<DbTransaction>(connection);
-        upit = std::make_unique<DbQuery>(connection, *transaction);
-        upit->SQL << QStringLiteral("select * from nalozi S where id in (1,2)");
-        upit->Open();
+        sesija.Otvori(db);
+        upit.SQL << QStringLiteral("select * from nalozi S where id in (1,2)");
+        upit.Open();
     }
 
     // The orders of the query, as the print command reads them.
     QList<Nalog> nalozi()
     {
         QList<Nalog> out;
-        const CitacNaloga citac(*upit);
-        for (upit->First(); !upit->eof(); upit->Next())
+        const CitacNaloga citac(upit);
+        for (upit.First(); !upit.eof(); upit.Next())
             out.append(citac.procitaj());
         return out;
     }
@@ -94,11 +90,11 @@ struct Orders
     QList<QByteArray> expectedJobs(bool thirdKind, bool cirilica)
     {
         QList<QByteArray> jobs;
-        for (upit->First(); !upit->eof(); upit->Next()) {
+        for (upit.First(); !upit.eof(); upit.Next()) {
             TNalogVirman n;
             n.PismoLatinica = !cirilica;
             n.PismoCirilica = cirilica;
-            n.fillFrom(CitacNaloga(*upit).procitaj(), kUs);
+            n.fillFrom(CitacNaloga(upit).procitaj(), kUs);
             jobs.append(thirdKind ? n.layoutB() : n.layoutA());
         }
         return jobs;

@@ -43,11 +43,8 @@ TNalogVirman fill(const Nalog &nalog, const QLocale &locale = kUs, const QString
     const int id = testdb::dodajNalog(dir.database(), nalog);
     if (!kolona.isEmpty())
         testdb::exec(dir.database(), QStringLiteral("update nalozi set %1=? where id=?").arg(kolona), {vrednost, id});
-    DbConnection connection;
-    connection.DatabaseName = dir.database();
-    connection.open();
-    DbTransaction transaction(connection);
-    DbQuery upit(connection, transaction);
+    SesijaBaze sesija(dir.database());
+    DbQuery &upit = sesija.Upit;
     upit.SQL << QStringLiteral("select * from nalozi S where id in (1)");
     upit.Open();
     TNalogVirman n;

@@ -1,5 +1,5 @@
-// The tests' one way into the main window: its pages' controls and the order list's
-// state, which the window keeps private.
+// The tests' one way into the main window: its pages' controls, the order list's state
+// and the database session, which the window keeps private.
 #pragma once
 
 #include "app/KomitentiStranica.h"
@@ -17,7 +17,7 @@ struct PocetnaProbe
           opcije(w.m_stranicaOpcija->ui()), ModelNaloga(w.modelNaloga()), meniji(w.meniji),
           PopupMenuNaloga(w.m_stranicaNaloga->popup()), StatusNaloziPanel(w.m_stranicaNaloga->statusPanel()),
           StranicaKomitenata(w.m_stranicaKomitenata.get()), StranicaSifara(w.m_stranicaSifara.get()),
-          ucitavanje(w.ucitavanje)
+          ucitavanje(w.ucitavanje), sesija(w.m_sesija)
     {}
 
     TPocetna &w;
@@ -33,6 +33,7 @@ struct PocetnaProbe
     KomitentiStranica *StranicaKomitenata;
     SifreStranica *StranicaSifara;
     Tucitavanje *ucitavanje;  // the please-wait window
+    SesijaBaze &sesija;  // the window's database session
 };
 
 inline PocetnaProbe ui(const TPocetna &w) { return PocetnaProbe(w); }

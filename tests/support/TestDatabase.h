@@ -1,8 +1,10 @@
 // Fixtures made by the tests themselves: a temporary program directory with a fresh
-// baza.db built from the shipped schema, and direct SQL on it.
+// baza.db built from the shipped schema, and direct SQL on it. The program's own access
+// to such a file is its session, SesijaBaze(dir.database()).
 #pragma once
 
 #include "data/Nalog.h"
+#include "data/SesijaBaze.h"
 #include "platform/Database.h"
 
 #include <QString>
@@ -43,19 +45,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
-};
-
-// The program's database components opened on a test's baza.db.
-struct TestConnection
-{
-    explicit TestConnection(const QString &path)
-    {
-        konekcija.DatabaseName = path;
-        konekcija.open();
-    }
-    DbConnection konekcija;
-    DbTransaction transakcije{konekcija};
-    DbQuery upit{konekcija, transakcije};
 };
 
 // Another program on the same file (a backup script, the sqlite3 shell) holding the write

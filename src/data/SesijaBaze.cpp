@@ -1,0 +1,7 @@
+#include "data/SesijaBaze.h"
+
+void SesijaBaze::Otvori(const QString &baza)
+{
+    Konekcija.DatabaseName = baza;
+    Konekcija.open();
+}
