@@ -67,7 +67,6 @@ void BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter, const std::fu
 
 bool BazaExcel::NaloziFilteraSporni(const FilterNalogaVrednosti &filter, int najviseRedova, int najduziTekst)
 {
-    const ZatvoriPosle zatvori{m_upit};
     const QString uslovi = UsloviFilteraNaloga(filter.bezDatuma).join(QLatin1Char('\n'));
     QStringList sporno;
     for (const char *k : {"platilac", "opis", "primalac", "valuta", "rn_pl", "poz_1", "rn_pr", "poz_2", "mesto"})
@@ -80,8 +79,7 @@ bool BazaExcel::NaloziFilteraSporni(const FilterNalogaVrednosti &filter, int naj
     if (mozePreko)
         sql << QStringLiteral(", (select count(*) from (select 1 from nalozi") << uslovi
             << QStringLiteral("limit %1)) as redova").arg(najviseRedova + 1);
-    m_upit.Close();
-    m_upit.SQL = sql;
+    const Operacija operacija(m_upit, sql);
     VeziFilterNaloga(m_upit, filter);
     bool sporni = false;
     m_upit.ForEachRow(nullptr, [&](const DbRow &red) {

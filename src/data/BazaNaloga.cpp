@@ -135,9 +135,7 @@ QList<Nalog> BazaNaloga::nalozi(const QStringList &sql)
 void BazaNaloga::nalozi(const QStringList &sql, const UslovIdova &uslov,
                         const std::function<void(const Nalog &)> &naNalog)
 {
-    const ZatvoriPosle zatvori{m_upit};
-    m_upit.Close();
-    m_upit.SQL = sql;
+    const Operacija operacija(m_upit, sql);
     uslov.vezi(m_upit);
     std::optional<CitacRedaNaloga> citac;
     int id = -1;

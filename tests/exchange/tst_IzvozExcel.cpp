@@ -327,10 +327,9 @@ private slots:
         PromptsDodajuNalog prompts(dir.database());
         const QString fajl = dir.file(QStringLiteral("lista.xls"));
         prompts.files.enqueue(fajl);
-        TestConnection c(dir.database());
-        BazaExcel baza(c.upit, c.transakcije);
+        SesijaBaze c(dir.database());
         try {
-            IzvozListeUExcel(baza, filter());
+            IzvozListeUExcel(c.bazaExcel, filter());
             QVERIFY2(greska.isEmpty(), "no error");
         } catch (const std::exception &e) {
             QVERIFY2(!greska.isEmpty() && QString::fromUtf8(e.what()).contains(greska), e.what());
