@@ -100,6 +100,12 @@ void BazaExcel::UveziKomitente(const QList<UvezeniKomitent> &komitenti)
 
 void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
 {
+    auto it = nalozi.cbegin();
+    UveziNaloge(idVrste, [&]() -> const UvezeniNalog * { return it == nalozi.cend() ? nullptr : &*it++; });
+}
+
+void BazaExcel::UveziNaloge(qint32 idVrste, const std::function<const UvezeniNalog *()> &sledeci)
+{
     const ZatvoriPosle zatvori{m_upit};
     JedinicaRada posao(m_transakcije);
     const QStringList sql{
@@ -122,7 +128,8 @@ void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
     DbParam *p[std::size(imena)];
     for (size_t i = 0; i < std::size(imena); ++i)
         p[i] = &m_upit.paramByName(imena[i]);
-    for (const UvezeniNalog &n : nalozi) {
+    while (const UvezeniNalog *sledeciNalog = sledeci()) {
+        const UvezeniNalog &n = *sledeciNalog;
         p[0]->setAsInteger(idVrste);
         tekst(p[1], n.platilac);
         tekst(p[2], n.primalac);

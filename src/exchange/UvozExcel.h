@@ -1,9 +1,9 @@
 // The spreadsheet imports: clients (from row 1, columns 1-5) and orders (from row 2,
 // columns 1-19, the columns of the order list workbook) from the first worksheet of an
 // .xls or .xlsx workbook. Reading stops at the first row whose first cell reads as empty
-// text, and after row 100000. Every row is converted before anything is inserted, so a
-// cell that does not convert, or whose text is longer than a workbook's cell holds, ends
-// the import with nothing written.
+// text, and after row 100000. All rows are inserted in one unit of work, so a cell that
+// does not convert, or whose text is longer than a workbook's cell holds, ends the import
+// with nothing written.
 #pragma once
 
 #include "data/BazaExcel.h"
