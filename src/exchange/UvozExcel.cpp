@@ -3,6 +3,7 @@
 #include "exchange/CitanjeUnapred.h"
 
 #include <QDir>
+#include <QStringBuilder>
 #include <cmath>
 #include <limits>
 
@@ -154,12 +155,7 @@ void citajNaloge(const QString &fileName, const QLocale &lokal, const std::funct
     citajRedove(fileName, 2, 19, lokal, [&](int red, const std::vector<CellValue> &c) {
         const auto tekst = [&](int kolona) { return CelijaKaoTekst(celija(c, kolona), lokal); };
         const auto triLinije = [&](int prva) {
-            QString linije;
-            for (int k = prva; k < prva + 3; ++k) {
-                linije += tekst(k);
-                linije += kCrLf;
-            }
-            return linije;
+            return QString(tekst(prva) % kCrLf % tekst(prva + 1) % kCrLf % tekst(prva + 2) % kCrLf);
         };
         UvezeniNalog n;
         n.platilac = triLinije(1);

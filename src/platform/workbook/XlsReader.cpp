@@ -44,7 +44,7 @@ constexpr quint16 kBiff8 = 0x0600, kWorksheet = 0x0010;
 class RecordData
 {
 public:
-    explicit RecordData(std::vector<QByteArrayView> parts) : m_parts(std::move(parts)) {}
+    explicit RecordData(const std::vector<QByteArrayView> &parts) : m_parts(parts) {}
 
     quint8 u8()
     {
@@ -101,8 +101,13 @@ public:
             if (fit == 0)
                 damaged(QStringLiteral("znak je presečen"));
             const char *p = part.data() + m_at;
-            for (qsizetype i = 0; i < fit; ++i)
-                text.append(wide ? QChar(qFromLittleEndian<quint16>(p + 2 * i)) : QChar(quint8(p[i])));
+            if (wide) {
+                const qsizetype from = text.size();
+                text.resize(from + fit);
+                qFromLittleEndian<quint16>(p, fit, text.data() + from);
+            } else {
+                text.append(QLatin1StringView(p, fit));
+            }
             m_at += fit * (wide ? 2 : 1);
             count -= fit;
         }
@@ -131,7 +136,7 @@ private:
         m_at = 0;
     }
 
-    std::vector<QByteArrayView> m_parts;
+    const std::vector<QByteArrayView> &m_parts;
     size_t m_part = 0;
     qsizetype m_at = 0;
 };
@@ -301,9 +306,14 @@ void readBiff8(const QByteArray &stream, int maxRows, int maxColumns, const RowH
             return;
         if (rows.size() <= row)
             rows.resize(row + 1);
-        if (rows[row].size() <= column)
-            rows[row].resize(column + 1);
-        rows[row][column] = std::move(v);
+        std::vector<CellValue> &cells = rows[row];
+        if (cells.size() <= column) {
+            // A row's cells come one by one: room for the columns asked for at once.
+            if (cells.capacity() <= column)
+                cells.reserve(std::max<size_t>(column + 1, std::min<size_t>(columnLimit, 256)));
+            cells.resize(column + 1);
+        }
+        cells[column] = std::move(v);
     };
     const auto number = [&](double value, quint16 xf) {
         CellValue v;
