@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 template <typename Red>
@@ -93,7 +94,10 @@ private:
             if (!serija.empty())
                 posalji();
         } catch (...) {
+            // The rows read before the failure go first, whatever the caller's distance.
             const std::lock_guard lock(m_mutex);
+            if (!serija.empty())
+                m_spremne.push_back(std::move(serija));
             m_greska = std::current_exception();
         }
         {
