@@ -1,5 +1,6 @@
 #include "platform/workbook/XmlScanner.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace workbook {
@@ -52,7 +53,7 @@ QByteArrayView XmlScanner::localName(QByteArrayView qualified)
 QByteArrayView XmlScanner::attribute(QByteArrayView localName) const
 {
     for (const auto &a : m_attributes)
-        if (a.first == localName)
+        if (a.first.size() == localName.size() && std::equal(a.first.begin(), a.first.end(), localName.begin()))
             return a.second;
     return QByteArrayView();
 }
