@@ -263,18 +263,21 @@ int main(int argc, char **argv)
         // The import first: its first run is the one the user meets.
         for (int i = 0; i < ponavljanja; ++i) {
             nas.dodaj(nasUvoz(cilj, s.fajl));
-            citanje.dodaj(ms([&] { redovi = CitajNaloge(s.fajl, kLokal); }));
+            // Read and converted as the import does, without the list the insert loop is given.
+            citanje.dodaj(ms([&] { CitajNaloge(s.fajl, kLokal, [](UvezeniNalog &&) { return true; }); }));
+            redovi = CitajNaloge(s.fajl, kLokal);
             goli.dodaj(goliUnos(cilj, redovi));
         }
         const double odnos = nas.najbolje / goli.najbolje;
         uCilju = uCilju && odnos <= kCilj;
-        std::printf("import %lld rows from %s (%.1f MB):\n"
-                    "  ours     first %7.1f ms, best %7.1f ms (reading the sheet: first %.1f ms, best %.1f ms)\n"
-                    "  bare sqlite3 insert loop first %7.1f ms, best %7.1f ms\n"
-                    "  ratio    first %.2f, best %.2f%s\n",
-                    static_cast<long long>(redovi.size()), s.ime, QFileInfo(s.fajl).size() / 1e6, nas.prvo,
-                    nas.najbolje, citanje.prvo, citanje.najbolje, goli.prvo, goli.najbolje, nas.prvo / goli.prvo, odnos,
-                    odnos <= kCilj ? "" : "  OVER 1.5");
+        std::printf(
+            "import %lld rows from %s (%.1f MB):\n"
+            "  ours     first %7.1f ms, best %7.1f ms (reading and converting the sheet: first %.1f ms, best %.1f ms)\n"
+            "  bare sqlite3 insert loop first %7.1f ms, best %7.1f ms\n"
+            "  ratio    first %.2f, best %.2f%s\n",
+            static_cast<long long>(redovi.size()), s.ime, QFileInfo(s.fajl).size() / 1e6, nas.prvo, nas.najbolje,
+            citanje.prvo, citanje.najbolje, goli.prvo, goli.najbolje, nas.prvo / goli.prvo, odnos,
+            odnos <= kCilj ? "" : "  OVER 1.5");
     }
     QFile opterecenje(QStringLiteral("/proc/loadavg"));
     if (opterecenje.open(QIODevice::ReadOnly))

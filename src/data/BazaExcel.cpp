@@ -121,7 +121,10 @@ void BazaExcel::UveziNaloge(qint32 idVrste, const std::function<const UvezeniNal
         QStringLiteral("rn_pr"),      QStringLiteral("mesto"),    QStringLiteral("hitno"),
         QStringLiteral("id_statusa"), QStringLiteral("obrisan"),  QStringLiteral("id_sablona")};
     const auto tekst = [](DbParam *param, const QString &v) {
-        param->setAsString(v.isNull() ? QStringLiteral("") : v);
+        if (v.isNull())
+            param->setAsString(QStringLiteral(""));
+        else
+            param->setAsString(v);  // no copy of its own on the way
     };
     m_upit.Close();
     m_upit.SQL = sql;  // prepared once, run for every row with its values bound anew

@@ -147,10 +147,7 @@ QList<UvezeniKomitent> CitajKomitente(const QString &fileName, const QLocale &lo
     return komitenti;
 }
 
-namespace {
-
-// The order rows converted one by one, each handed to `naNalog` (false from it stops).
-void citajNaloge(const QString &fileName, const QLocale &lokal, const std::function<bool(UvezeniNalog &&)> &naNalog)
+void CitajNaloge(const QString &fileName, const QLocale &lokal, const std::function<bool(UvezeniNalog &&)> &naNalog)
 {
     citajRedove(fileName, 2, 19, lokal, [&](int red, const std::vector<CellValue> &c) {
         const auto tekst = [&](int kolona) { return CelijaKaoTekst(celija(c, kolona), lokal); };
@@ -175,12 +172,10 @@ void citajNaloge(const QString &fileName, const QLocale &lokal, const std::funct
     });
 }
 
-}  // namespace
-
 QList<UvezeniNalog> CitajNaloge(const QString &fileName, const QLocale &lokal)
 {
     QList<UvezeniNalog> nalozi;
-    citajNaloge(fileName, lokal, [&](UvezeniNalog &&n) {
+    CitajNaloge(fileName, lokal, [&](UvezeniNalog &&n) {
         nalozi.append(std::move(n));
         return true;
     });
@@ -197,7 +192,7 @@ void UveziNalogeIzFajla(const QString &fileName, int pozicijaVrste, BazaExcel &b
     // The rows are read ahead on a thread of their own while the ones before are inserted;
     // a row that does not convert ends the unit of work, and so nothing is written.
     CitanjeUnapred<UvezeniNalog> redovi([fileName, lokal](const CitanjeUnapred<UvezeniNalog>::Predaj &predaj) {
-        citajNaloge(fileName, lokal, predaj);
+        CitajNaloge(fileName, lokal, predaj);
     });
     baza.UveziNaloge(pozicijaVrste + 1, [&] { return redovi.sledeci(); });
 }

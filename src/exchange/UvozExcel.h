@@ -11,6 +11,7 @@
 #include "platform/workbook/SheetReader.h"
 
 #include <QLocale>
+#include <functional>
 #include <stdexcept>
 
 // A cell that does not convert; the message names its row and column.
@@ -42,6 +43,9 @@ double CelijaKaoBroj(const workbook::CellValue &c, const QLocale &lokal, int red
 // The rows of the two imports, converted.
 QList<UvezeniKomitent> CitajKomitente(const QString &fileName, const QLocale &lokal);
 QList<UvezeniNalog> CitajNaloge(const QString &fileName, const QLocale &lokal);
+// The order rows converted one by one, each handed to `naNalog` as it is read (false from it
+// stops the reading).
+void CitajNaloge(const QString &fileName, const QLocale &lokal, const std::function<bool(UvezeniNalog &&)> &naNalog);
 
 // Reads the file and inserts its rows in one unit of work. The kind is the kind list's
 // position + 1.
