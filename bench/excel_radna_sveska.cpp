@@ -6,6 +6,7 @@
 // own (uvoz_excel).
 //
 //   excel_radna_sveska [N] [runs]
+#include "ExcelVeza.h"
 #include "GenerisiBazu.h"
 #include "VremeShella.h"
 
@@ -23,18 +24,9 @@
 
 namespace {
 
-const QLocale kLokal(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
-
-FilterNalogaVrednosti filter(int limit)
-{
-    FilterNalogaVrednosti f;
-    f.idVrste = 1;
-    f.idStatusa = 1;
-    f.od = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
-    f.doDatuma = QDateTime(QDate(2026, 12, 31), QTime(0, 0));
-    f.limit = limit;
-    return f;
-}
+using bench::filter;
+using bench::ms;
+using bench::Veza;
 
 // The list's statement with the filter's values in place, for the shell.
 QByteArray upitZaShell(int limit)
@@ -46,28 +38,6 @@ QByteArray upitZaShell(int limit)
         .arg(jd(*f.od), jd(*f.doDatuma))
         .arg(limit)
         .toUtf8();
-}
-
-struct Veza
-{
-    explicit Veza(const QString &baza)
-    {
-        konekcija.DatabaseName = baza;
-        konekcija.open();
-    }
-    DbConnection konekcija;
-    DbTransaction transakcije{konekcija};
-    DbQuery upit{konekcija, transakcije};
-    BazaExcel excel{upit, transakcije};
-};
-
-template <typename F>
-double ms(F &&f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e6;
 }
 
 }  // namespace

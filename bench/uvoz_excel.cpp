@@ -7,6 +7,7 @@
 // best of `runs`, with the ratios against the insert loop of the same run.
 //
 //   uvoz_excel [N] [runs]
+#include "ExcelVeza.h"
 #include "GenerisiBazu.h"
 
 #include "TestDatabase.h"
@@ -25,41 +26,12 @@
 
 namespace {
 
+using bench::filter;
+using bench::ms;
+using bench::Veza;
+
 const QLocale kLokal(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
 constexpr double kCilj = 1.5;
-
-FilterNalogaVrednosti filter(int limit)
-{
-    FilterNalogaVrednosti f;
-    f.idVrste = 1;
-    f.idStatusa = 1;
-    f.od = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
-    f.doDatuma = QDateTime(QDate(2026, 12, 31), QTime(0, 0));
-    f.limit = limit;
-    return f;
-}
-
-struct Veza
-{
-    explicit Veza(const QString &baza)
-    {
-        konekcija.DatabaseName = baza;
-        konekcija.open();
-    }
-    DbConnection konekcija;
-    DbTransaction transakcije{konekcija};
-    DbQuery upit{konekcija, transakcije};
-    BazaExcel excel{upit, transakcije};
-};
-
-template <typename F>
-double ms(F &&f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e6;
-}
 
 // The first of a series of runs and the best of them.
 struct Vremena
