@@ -120,6 +120,12 @@ void BazaExcel::UveziKomitente(const QList<UvezeniKomitent> &komitenti)
 
 void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
 {
+    auto it = nalozi.cbegin();
+    UveziNaloge(idVrste, [&]() -> const UvezeniNalog * { return it == nalozi.cend() ? nullptr : &*it++; });
+}
+
+void BazaExcel::UveziNaloge(qint32 idVrste, const std::function<const UvezeniNalog *()> &sledeci)
+{
     // Prepared once, run for every row with its values bound anew.
     const Operacija operacija(
         m_upit,
@@ -136,12 +142,16 @@ void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
         QStringLiteral("rn_pr"),      QStringLiteral("mesto"),    QStringLiteral("hitno"),
         QStringLiteral("id_statusa"), QStringLiteral("obrisan"),  QStringLiteral("id_sablona")};
     const auto tekst = [](DbParam *param, const QString &v) {
-        param->setAsString(v.isNull() ? QStringLiteral("") : v);
+        if (v.isNull())
+            param->setAsString(QStringLiteral(""));
+        else
+            param->setAsString(v);  // no copy of its own on the way
     };
     DbParam *p[std::size(imena)];
     for (size_t i = 0; i < std::size(imena); ++i)
         p[i] = &m_upit.paramByName(imena[i]);
-    for (const UvezeniNalog &n : nalozi) {
+    while (const UvezeniNalog *sledeciNalog = sledeci()) {
+        const UvezeniNalog &n = *sledeciNalog;
         p[0]->setAsInteger(idVrste);
         tekst(p[1], n.platilac);
         tekst(p[2], n.primalac);

@@ -66,6 +66,10 @@ public:
     void UveziKomitente(const QList<UvezeniKomitent> &komitenti);
     // Inserts the orders of kind idVrste, in preparation, without dates, not urgent, from no template.
     void UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi);
+    // The same for the orders `sledeci` hands over one by one, up to its first null: they
+    // can be read while the ones before them are inserted. An exception from `sledeci`
+    // leaves the unit of work, and so none of the orders is written.
+    void UveziNaloge(qint32 idVrste, const std::function<const UvezeniNalog *()> &sledeci);
 
 private:
     DbQuery &m_upit;

@@ -1,6 +1,9 @@
 #include "exchange/UvozExcel.h"
 
+#include "exchange/CitanjeUnapred.h"
+
 #include <QDir>
+#include <QStringBuilder>
 #include <cmath>
 #include <limits>
 
@@ -32,7 +35,8 @@ const CellValue &celija(const std::vector<CellValue> &red, int kolona)
     return size_t(kolona) <= red.size() ? red[size_t(kolona) - 1] : prazna;
 }
 
-// Walks the rows from `prvi` on until a first cell reads as empty text or past the last row.
+// Walks the rows from `prvi` on until a first cell reads as empty text or past the last row,
+// or until `uRedu` returns false.
 template <typename Red>
 void citajRedove(const QString &fileName, int prvi, int kolona, const QLocale &lokal, Red &&uRedu)
 {
@@ -42,8 +46,7 @@ void citajRedove(const QString &fileName, int prvi, int kolona, const QLocale &l
                 return true;
             if (CelijaKaoTekst(celija(c, 1), lokal).isEmpty())
                 return false;
-            uRedu(red, c);
-            return true;
+            return uRedu(red, c);
         });
     } catch (const workbook::CellTooLong &e) {
         prekinut(e.row, e.column, QString::fromUtf8("tekst je duži od %1 znakova").arg(workbook::kMostCellText));
@@ -139,22 +142,17 @@ QList<UvezeniKomitent> CitajKomitente(const QString &fileName, const QLocale &lo
         k.brRn = CelijaKaoTekst(celija(c, 4), lokal);
         k.ptt = CelijaKaoCeoBroj(celija(c, 5), red, 5);
         komitenti.append(std::move(k));
+        return true;
     });
     return komitenti;
 }
 
-QList<UvezeniNalog> CitajNaloge(const QString &fileName, const QLocale &lokal)
+void CitajNaloge(const QString &fileName, const QLocale &lokal, const std::function<bool(UvezeniNalog &&)> &naNalog)
 {
-    QList<UvezeniNalog> nalozi;
     citajRedove(fileName, 2, 19, lokal, [&](int red, const std::vector<CellValue> &c) {
         const auto tekst = [&](int kolona) { return CelijaKaoTekst(celija(c, kolona), lokal); };
         const auto triLinije = [&](int prva) {
-            QString linije;
-            for (int k = prva; k < prva + 3; ++k) {
-                linije += tekst(k);
-                linije += kCrLf;
-            }
-            return linije;
+            return QString(tekst(prva) % kCrLf % tekst(prva + 1) % kCrLf % tekst(prva + 2) % kCrLf);
         };
         UvezeniNalog n;
         n.platilac = triLinije(1);
@@ -170,7 +168,16 @@ QList<UvezeniNalog> CitajNaloge(const QString &fileName, const QLocale &lokal)
         n.mod2 = tekst(17);
         n.poz2 = tekst(18);
         n.mesto = tekst(19);
+        return naNalog(std::move(n));
+    });
+}
+
+QList<UvezeniNalog> CitajNaloge(const QString &fileName, const QLocale &lokal)
+{
+    QList<UvezeniNalog> nalozi;
+    CitajNaloge(fileName, lokal, [&](UvezeniNalog &&n) {
         nalozi.append(std::move(n));
+        return true;
     });
     return nalozi;
 }
@@ -182,5 +189,10 @@ void UveziKomitenteIzFajla(const QString &fileName, BazaExcel &baza, const QLoca
 
 void UveziNalogeIzFajla(const QString &fileName, int pozicijaVrste, BazaExcel &baza, const QLocale &lokal)
 {
-    baza.UveziNaloge(pozicijaVrste + 1, CitajNaloge(fileName, lokal));
+    // The rows are read ahead on a thread of their own while the ones before are inserted;
+    // a row that does not convert ends the unit of work, and so nothing is written.
+    CitanjeUnapred<UvezeniNalog> redovi([fileName, lokal](const CitanjeUnapred<UvezeniNalog>::Predaj &predaj) {
+        CitajNaloge(fileName, lokal, predaj);
+    });
+    baza.UveziNaloge(pozicijaVrste + 1, [&] { return redovi.sledeci(); });
 }

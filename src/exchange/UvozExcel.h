@@ -1,9 +1,9 @@
 // The spreadsheet imports: clients (from row 1, columns 1-5) and orders (from row 2,
 // columns 1-19, the columns of the order list workbook) from the first worksheet of an
 // .xls or .xlsx workbook. Reading stops at the first row whose first cell reads as empty
-// text, and after row 100000. Every row is converted before anything is inserted, so a
-// cell that does not convert, or whose text is longer than a workbook's cell holds, ends
-// the import with nothing written.
+// text, and after row 100000. All rows are inserted in one unit of work, so a cell that
+// does not convert, or whose text is longer than a workbook's cell holds, ends the import
+// with nothing written.
 #pragma once
 
 #include "data/BazaExcel.h"
@@ -11,6 +11,7 @@
 #include "platform/workbook/SheetReader.h"
 
 #include <QLocale>
+#include <functional>
 #include <stdexcept>
 
 // A cell that does not convert; the message names its row and column.
@@ -42,6 +43,9 @@ double CelijaKaoBroj(const workbook::CellValue &c, const QLocale &lokal, int red
 // The rows of the two imports, converted.
 QList<UvezeniKomitent> CitajKomitente(const QString &fileName, const QLocale &lokal);
 QList<UvezeniNalog> CitajNaloge(const QString &fileName, const QLocale &lokal);
+// The order rows converted one by one, each handed to `naNalog` as it is read (false from it
+// stops the reading).
+void CitajNaloge(const QString &fileName, const QLocale &lokal, const std::function<bool(UvezeniNalog &&)> &naNalog);
 
 // Reads the file and inserts its rows in one unit of work. The kind is the kind list's
 // position + 1.

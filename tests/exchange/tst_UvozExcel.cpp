@@ -19,10 +19,11 @@ using workbook::CellValue;
 
 namespace {
 
-// argv: output file, rows as JSON (null = empty cell). The second sheet holds other rows.
+// argv: output file, a file of the rows as JSON (null = empty cell). The second sheet holds
+// other rows.
 const char *const kPisi = R"(
 import json, sys
-path, rows = sys.argv[1], json.loads(sys.argv[2])
+path, rows = sys.argv[1], json.load(open(sys.argv[2], encoding='utf-8'))
 other = [["DRUGI LIST", 1, 2]]
 if path.endswith(".xlsx"):
     import openpyxl
@@ -102,8 +103,12 @@ const QLocale kSrpski(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
 QString fixture(const TestProgramDir &dir, const QString &ext, const QJsonArray &rows)
 {
     const QString file = dir.file(QStringLiteral("ulaz.") + ext);
-    python::run(QString::fromLatin1(kPisi),
-                {file, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    // In a file: thousands of rows are longer than an argument may be.
+    QFile json(dir.file(QStringLiteral("redovi.json")));
+    if (!json.open(QIODevice::WriteOnly) || json.write(QJsonDocument(rows).toJson(QJsonDocument::Compact)) < 0)
+        qFatal("cannot write %s", qPrintable(json.fileName()));
+    json.close();
+    python::run(QString::fromLatin1(kPisi), {file, json.fileName()});
     return file;
 }
 
@@ -267,32 +272,42 @@ private slots:
     }
 
     // A cell that does not convert ends the import with nothing written, rows before it
-    // included; the message names the row and the column.
+    // included (also the thousands of orders inserted while the rest was being read); the
+    // message names the row and the column.
     void badCellRolledBack_data()
     {
         QTest::addColumn<QString>("ext");
         QTest::addColumn<bool>("klijenti");
+        QTest::addColumn<int>("ispravnih");  // good order rows before the bad one
         QTest::addColumn<QString>("poruka");
         for (const char *ext : {"xls", "xlsx"}) {
             QTest::addRow("%s postal code", ext)
-                << ext << true
+                << ext << true << 0
                 << "Red 3, kolona 5: \"Beograd\" nije ceo broj. Uvoz je prekinut i nijedan red nije upisan.";
             QTest::addRow("%s amount", ext)
-                << ext << false
+                << ext << false << 1
                 << "Red 3, kolona 12: \"hiljadu\" nije broj. Uvoz je prekinut i nijedan red nije upisan.";
+            QTest::addRow("%s amount after 3000 orders", ext)
+                << ext << false << 3000
+                << "Red 3002, kolona 12: \"hiljadu\" nije broj. Uvoz je prekinut i nijedan red nije upisan.";
         }
     }
     void badCellRolledBack()
     {
         QFETCH(QString, ext);
         QFETCH(bool, klijenti);
+        QFETCH(int, ispravnih);
         QFETCH(QString, poruka);
         TestProgramDir dir;
+        QJsonArray nalozi{row({"NASLOVI"})};
+        for (int i = 0; i < ispravnih; ++i)
+            nalozi.append(orderRow(QStringLiteral("Nalog %1").arg(i)));
+        nalozi.append(orderRow("Poslednji", 221, "hiljadu"));
         const QString file = klijenti
             ? fixture(dir, ext,
                       {row({"Prvi", "Niš", "Ulica", "1", 18000}), row({"Drugi", "Niš", "Ulica", "2", 18000}),
                        row({"Treći", "Niš", "Ulica", "3", "Beograd"})})
-            : fixture(dir, ext, {row({"NASLOVI"}), orderRow("Prvi"), orderRow("Drugi", 221, "hiljadu")});
+            : fixture(dir, ext, nalozi);
         SesijaBaze c(dir.database());
         BazaExcel baza(c.Upit, c.Transakcije);
         try {
@@ -353,6 +368,53 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, baza.UveziKomitente(k));
         c.Transakcije.CommitRetaining();
         QCOMPARE(scalar(dir, "select count(*) from komitenti"), QString("0"));
+    }
+
+    // A database failure while the rest of the file is still being read: the failure is
+    // the one shown, the reading stops, and nothing is written.
+    void databaseFailureWhileReading_data() { formats(); }
+    void databaseFailureWhileReading()
+    {
+        QFETCH(QString, ext);
+        TestProgramDir dir;
+        QJsonArray nalozi{row({"NASLOVI"})};
+        for (int i = 0; i < 5000; ++i)
+            nalozi.append(orderRow(QStringLiteral("Nalog %1").arg(i)));
+        const QString file = fixture(dir, ext, nalozi);
+        testdb::exec(dir.database(),
+                     "create trigger stop before insert on nalozi when new.platilac like 'Nalog 1000%' "
+                     "begin select raise(abort, 'odbijen'); end");
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
+        try {
+            UveziNalogeIzFajla(file, 0, baza, kSrpski);
+            QFAIL("no error");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("odbijen")), e.what());
+        }
+        c.Transakcije.CommitRetaining();
+        QCOMPARE(scalar(dir, "select count(*) from nalozi"), QString("0"));
+    }
+
+    // Many rows arrive whole and in the sheet's order.
+    void manyOrdersInOrder_data() { formats(); }
+    void manyOrdersInOrder()
+    {
+        QFETCH(QString, ext);
+        TestProgramDir dir;
+        QJsonArray nalozi{row({"NASLOVI"})};
+        for (int i = 0; i < 2049; ++i)
+            nalozi.append(orderRow(QStringLiteral("Nalog %1").arg(i), i));
+        const QString file = fixture(dir, ext, nalozi);
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
+        UveziNalogeIzFajla(file, 0, baza, kSrpski);
+        QCOMPARE(scalar(dir, "select count(*) from nalozi"), QString("2049"));
+        QCOMPARE(scalar(dir,
+                        "select count(*) from nalozi where platilac <> 'Nalog ' || sif_pl || "
+                        "char(13,10) || 'Ulica 1' || char(13,10) || 'Beograd' || char(13,10) "
+                        "or id <> sif_pl + 1"),
+                 QString("0"));
     }
 
     // The order list workbook read back gives the same orders (an empty payment code and

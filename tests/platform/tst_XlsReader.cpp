@@ -234,6 +234,52 @@ private slots:
         }
     }
 
+    // Rows come out the same whether the sheet gives its cells row by row or not: rows 1 to
+    // the last one with a cell, empty ones between, one empty row below when the limit is
+    // not reached; a handler that says stop gets no further row.
+    void rowsInAnyOrder_data()
+    {
+        QTest::addColumn<QByteArray>("cells");
+        QTest::addColumn<int>("maxRows");
+        QTest::addColumn<int>("maxColumns");
+        QTest::addColumn<QStringList>("rows");
+        const QByteArray a = biff::labelSst(0, 0, 0), a3 = biff::number(0, 2, 1), b = biff::number(2, 1, 5),
+                         c = biff::labelSst(4, 0, 1);
+        const QStringList all{"\"a\"|-|1", "", "-|5", "", "\"b\"", ""};
+        QTest::newRow("in order") << a + a3 + b + c << 100 << 40 << all;
+        QTest::newRow("out of order") << b + a3 + c + a << 100 << 40 << all;
+        QTest::newRow("in order, 3 rows") << a + a3 + b + c << 3 << 40 << all.mid(0, 3);
+        QTest::newRow("out of order, 3 rows") << c + b + a + a3 << 3 << 40 << all.mid(0, 3);
+        QTest::newRow("in order, 5 rows") << a + a3 + b + c << 5 << 40 << all.mid(0, 5);
+        QTest::newRow("in order, 2 columns")
+            << a + a3 + b + c << 100 << 2 << QStringList{"\"a\"", "", "-|5", "", "\"b\"", ""};
+        QTest::newRow("first cell in row 3") << b + c << 100 << 40 << QStringList{"", "", "-|5", "", "\"b\"", ""};
+        QTest::newRow("no cell") << QByteArray() << 100 << 40 << QStringList{""};
+    }
+    void rowsInAnyOrder()
+    {
+        QFETCH(QByteArray, cells);
+        QFETCH(int, maxRows);
+        QFETCH(int, maxColumns);
+        QFETCH(QStringList, rows);
+        const QString file =
+            save(QStringLiteral("redosled.xls"),
+                 biff::xlsFile(biff::workbookStream(sst(2, {biff::text("a", false) + biff::text("b", false)}), cells)));
+        QCOMPARE(describe(readRows(file, false, maxRows, maxColumns)), rows);
+
+        // Stopped after the third row: nothing more comes, a row's later cells neither.
+        const QByteArray more = biff::number(2, 0, 7) + biff::number(3, 0, 8);
+        const QString stopped = save(QStringLiteral("stop.xls"),
+                                     biff::xlsFile(biff::workbookStream(
+                                         sst(2, {biff::text("a", false) + biff::text("b", false)}), cells + more)));
+        int calls = 0;
+        workbook::readXlsFirstSheet(stopped, maxRows, maxColumns, [&](int row, const std::vector<CellValue> &) {
+            ++calls;
+            return row < 3;
+        });
+        QCOMPARE(calls, std::min(3, maxRows));
+    }
+
     // A workbook stream shorter than 4096 bytes may live in the mini stream.
     void miniStream()
     {

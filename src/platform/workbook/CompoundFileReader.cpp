@@ -1,6 +1,7 @@
 #include "platform/workbook/CompoundFileReader.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <vector>
 
 namespace workbook {
@@ -104,6 +105,11 @@ QByteArray CompoundFileReader::chain(quint32 start, quint64 size, bool mini) con
         const std::vector<quint32> sectors = follow(m_fat, start, m_sectorCount);
         if (size > quint64(sectors.size()) * quint64(sector))
             damaged("tok je duži od svog lanca");
+        // Sectors one after another (as writers mostly lay a stream): the file's own bytes.
+        const qsizetype first = (qsizetype(sectors.empty() ? 0 : sectors[0]) + 1) * sector;
+        if (!sectors.empty() && std::is_sorted(sectors.begin(), sectors.end())
+            && sectors.back() - sectors.front() + 1 == sectors.size() && first + qsizetype(size) <= m_file.size())
+            return QByteArray::fromRawData(m_file.constData() + first, qsizetype(size));
         QByteArray bytes;
         bytes.reserve(qsizetype(size));
         for (quint32 s : sectors) {

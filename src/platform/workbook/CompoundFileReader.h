@@ -23,7 +23,7 @@ public:
     explicit CompoundFileReader(const QByteArray &file);
 
     // The stream of that name (compared without regard to case) under the root storage;
-    // nothing when there is none.
+    // nothing when there is none. It may hold the file's own bytes: `file` must outlive it too.
     std::optional<QByteArray> stream(const QString &name) const;
 
 private:

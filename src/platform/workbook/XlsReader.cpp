@@ -44,7 +44,7 @@ constexpr quint16 kBiff8 = 0x0600, kWorksheet = 0x0010;
 class RecordData
 {
 public:
-    explicit RecordData(std::vector<QByteArrayView> parts) : m_parts(std::move(parts)) {}
+    explicit RecordData(const std::vector<QByteArrayView> &parts) : m_parts(parts) {}
 
     quint8 u8()
     {
@@ -101,8 +101,13 @@ public:
             if (fit == 0)
                 damaged(QStringLiteral("znak je presečen"));
             const char *p = part.data() + m_at;
-            for (qsizetype i = 0; i < fit; ++i)
-                text.append(wide ? QChar(qFromLittleEndian<quint16>(p + 2 * i)) : QChar(quint8(p[i])));
+            if (wide) {
+                const qsizetype from = text.size();
+                text.resize(from + fit);
+                qFromLittleEndian<quint16>(p, fit, text.data() + from);
+            } else {
+                text.append(QLatin1StringView(p, fit));
+            }
             m_at += fit * (wide ? 2 : 1);
             count -= fit;
         }
@@ -131,7 +136,7 @@ private:
         m_at = 0;
     }
 
-    std::vector<QByteArrayView> m_parts;
+    const std::vector<QByteArrayView> &m_parts;
     size_t m_part = 0;
     qsizetype m_at = 0;
 };
@@ -285,6 +290,139 @@ bool bofAt(const QByteArray &stream, qsizetype at, quint16 &version, quint16 &ki
     return true;
 }
 
+bool isCell(quint16 type)
+{
+    switch (type) {
+    case kLabelSst:
+    case kLabel:
+    case kRString:
+    case kNumber:
+    case kRk:
+    case kMulRk:
+    case kBoolErr:
+    case kFormula: return true;
+    default: return false;
+    }
+}
+
+// cellsInRowOrder; a record cut by the stream's end throws DamagedFile.
+bool cellsInRowOrderOrThrow(const QByteArray &stream, qsizetype sheet)
+{
+    Records records(stream, sheet);
+    quint16 type;
+    std::vector<QByteArrayView> parts;
+    int depth = 0;
+    quint16 last = 0, formulaRow = 0;
+    while (records.next(type, parts)) {
+        if (type == kBof) {
+            ++depth;
+        } else if (type == kEof) {
+            if (--depth == 0)
+                break;
+        } else if (depth == 1 && (isCell(type) || type == kString)) {
+            if (parts[0].size() < 2 && type != kString)
+                return false;  // damaged: cellsInRowOrder
+            const quint16 row = type == kString ? formulaRow : qFromLittleEndian<quint16>(parts[0].data());
+            if (row < last)
+                return false;
+            last = row;
+            if (type == kFormula)
+                formulaRow = row;
+        }
+    }
+    return true;
+}
+
+// Whether the sheet at `sheet` gives its cells row by row (each cell's row, a formula's text
+// in the STRING after it included, at least the row of the cell before), as writers put them.
+bool cellsInRowOrder(const QByteArray &stream, qsizetype sheet)
+{
+    try {
+        return cellsInRowOrderOrThrow(stream, sheet);
+    } catch (const DamagedFile &) {
+        return false;  // the reading that gathers all says what is wrong, where it meets it
+    }
+}
+
+// The cells kept, handed over row by row: rows 1 to the last one with a cell, then one empty
+// row for the rows below it. When the cells come in row order, a row goes as soon as a cell
+// of a later one comes and only that row is held; otherwise all are gathered first.
+class SheetRows
+{
+public:
+    SheetRows(quint32 rowLimit, quint32 columnLimit, bool inOrder, const RowHandler &handler)
+        : m_rowLimit(rowLimit), m_columnLimit(columnLimit), m_inOrder(inOrder), m_handler(handler)
+    {}
+
+    // False once the handler has said to stop.
+    bool put(quint32 row, quint32 column, CellValue v)
+    {
+        if (row >= m_rowLimit || column >= m_columnLimit || (v.kind == CellValue::Kind::Text && v.text.isEmpty()))
+            return true;
+        if (!m_inOrder) {
+            if (m_gathered.size() <= row)
+                m_gathered.resize(row + 1);
+            place(m_gathered[row], column, std::move(v));
+            return true;
+        }
+        if (m_rows == 0 || row != m_rows - 1) {
+            // A later row: the one held goes, then the empty ones between.
+            if (m_rows > 0 && !handOver(m_rows - 1, m_cells))
+                return false;
+            for (quint32 r = m_rows; r < row; ++r) {
+                m_cells.clear();
+                if (!handOver(r, m_cells))
+                    return false;
+            }
+            m_cells.clear();
+            m_rows = row + 1;
+        }
+        place(m_cells, column, std::move(v));
+        return true;
+    }
+
+    void finish()
+    {
+        if (!m_inOrder) {
+            for (size_t row = 0; row < m_gathered.size(); ++row)
+                if (!handOver(quint32(row), m_gathered[row]))
+                    return;
+            m_rows = quint32(m_gathered.size());
+        } else if (m_rows > 0 && !handOver(m_rows - 1, m_cells)) {
+            return;
+        }
+        if (m_rows < m_rowLimit)
+            m_handler(int(m_rows) + 1, {});
+    }
+
+private:
+    void place(std::vector<CellValue> &cells, quint32 column, CellValue v)
+    {
+        if (cells.size() <= column) {
+            // A row's cells come one by one: room for the columns asked for at once.
+            if (cells.capacity() <= column)
+                cells.reserve(std::max<size_t>(column + 1, std::min<size_t>(m_columnLimit, 256)));
+            cells.resize(column + 1);
+        }
+        cells[column] = std::move(v);
+    }
+
+    bool handOver(quint32 row, std::vector<CellValue> &cells)
+    {
+        while (!cells.empty() && cells.back().kind == CellValue::Kind::Empty)
+            cells.pop_back();
+        return m_handler(int(row) + 1, cells);
+    }
+
+    const quint32 m_rowLimit;
+    const quint32 m_columnLimit;
+    const bool m_inOrder;
+    const RowHandler &m_handler;
+    std::vector<CellValue> m_cells;  // in order: the cells of the last row begun
+    quint32 m_rows = 0;  // in order: the rows begun (handed over, or held)
+    std::vector<std::vector<CellValue>> m_gathered;  // out of order: every row
+};
+
 void readBiff8(const QByteArray &stream, int maxRows, int maxColumns, const RowHandler &handler)
 {
     const Globals g = readGlobals(stream);
@@ -293,17 +431,11 @@ void readBiff8(const QByteArray &stream, int maxRows, int maxColumns, const RowH
         damaged(QStringLiteral("prvi list nije pronađen"));
 
     // The cells of the rows and columns asked for; a sheet has 65536 rows at most.
-    const quint32 rowLimit = quint32(std::clamp(maxRows, 0, 65536));
-    const quint32 columnLimit = quint32(std::max(maxColumns, 0));
-    std::vector<std::vector<CellValue>> rows;
+    SheetRows rows(quint32(std::clamp(maxRows, 0, 65536)), quint32(std::max(maxColumns, 0)),
+                   cellsInRowOrder(stream, g.firstSheet), handler);
+    bool going = true;  // the handler has not said to stop
     const auto put = [&](quint32 row, quint32 column, CellValue v) {
-        if (row >= rowLimit || column >= columnLimit || (v.kind == CellValue::Kind::Text && v.text.isEmpty()))
-            return;
-        if (rows.size() <= row)
-            rows.resize(row + 1);
-        if (rows[row].size() <= column)
-            rows[row].resize(column + 1);
-        rows[row][column] = std::move(v);
+        going = going && rows.put(row, column, std::move(v));
     };
     const auto number = [&](double value, quint16 xf) {
         CellValue v;
@@ -330,7 +462,7 @@ void readBiff8(const QByteArray &stream, int maxRows, int maxColumns, const RowH
     int depth = 0;  // a chart inside the sheet is a sheet of its own, BOF to EOF
     bool pendingString = false;  // a formula whose text result follows in a STRING record
     quint16 pendingRow = 0, pendingColumn = 0;
-    while (records.next(type, parts)) {
+    while (going && records.next(type, parts)) {
         if (type == kBof) {
             ++depth;
             continue;
@@ -432,17 +564,8 @@ void readBiff8(const QByteArray &stream, int maxRows, int maxColumns, const RowH
         }
     }
 
-    // Rows 1 to the last one with a cell, then one empty row for the rows below it.
-    std::vector<CellValue> cells;
-    for (size_t row = 0; row < rows.size(); ++row) {
-        cells = std::move(rows[row]);
-        while (!cells.empty() && cells.back().kind == CellValue::Kind::Empty)
-            cells.pop_back();
-        if (!handler(int(row) + 1, cells))
-            return;
-    }
-    if (rows.size() < rowLimit)
-        handler(int(rows.size()) + 1, {});
+    if (going)
+        rows.finish();
 }
 
 }  // namespace

@@ -164,21 +164,21 @@ public:
         for (;;) {
             switch (xml.next()) {
             case XmlScanner::Token::Start:
-                if (xml.name() == "si") {
+                if (isName(xml.name(), "si")) {
                     m_current.clear();
                     m_tooLong = false;
-                } else if (xml.name() == "rPh") {
+                } else if (isName(xml.name(), "rPh")) {
                     m_phonetic = true;
-                } else if (xml.name() == "t") {
+                } else if (isName(xml.name(), "t")) {
                     m_inText = !m_phonetic;
                 }
                 break;
             case XmlScanner::Token::End:
-                if (xml.name() == "t") {
+                if (isName(xml.name(), "t")) {
                     m_inText = false;
-                } else if (xml.name() == "rPh") {
+                } else if (isName(xml.name(), "rPh")) {
                     m_phonetic = false;
-                } else if (xml.name() == "si") {
+                } else if (isName(xml.name(), "si")) {
                     if (m_tooLong)
                         strings.tooLong.push_back(strings.texts.size());
                     // Empty items cost nothing to inflate: their count is bounded too.
@@ -305,7 +305,7 @@ private:
     void start(const XmlScanner &xml)
     {
         const QByteArrayView name = xml.name();
-        if (name == "row") {
+        if (isName(name, "row")) {
             m_row = rowNumber(xml.attribute("r"));
             if (m_row <= m_delivered)
                 m_row = m_delivered + 1;
@@ -314,32 +314,32 @@ private:
             m_inRow = true;
         } else if (!m_inRow) {
             return;
-        } else if (name == "c") {
+        } else if (isName(name, "c")) {
             const int c = columnOf(xml.attribute("r"));
             m_column = c > 0 ? c : m_column + 1;
             const QByteArrayView t = xml.attribute("t");
-            m_type = t.isEmpty() || t == "n" ? Type::Number : t == "s" ? Type::Shared : Type::Text;
+            m_type = t.isEmpty() || isName(t, "n") ? Type::Number : isName(t, "s") ? Type::Shared : Type::Text;
             m_cellLength = 0;
-        } else if ((name == "v" || name == "t") && !m_phonetic) {
+        } else if ((isName(name, "v") || isName(name, "t")) && !m_phonetic) {
             m_inValue = true;
-            m_run = name == "t";
+            m_run = isName(name, "t");
             m_text.clear();
             m_plain = QByteArrayView();
-        } else if (name == "rPh") {
+        } else if (isName(name, "rPh")) {
             m_phonetic = true;  // a phonetic run: not the value
         }
     }
 
     bool end(QByteArrayView name)
     {
-        if (name == "row") {
+        if (isName(name, "row")) {
             m_inRow = false;
             return deliver(m_row, m_cells);
         }
-        if (m_inValue && (name == "v" || name == "t")) {
+        if (m_inValue && (isName(name, "v") || isName(name, "t"))) {
             m_inValue = false;
             put(value());
-        } else if (name == "rPh") {
+        } else if (isName(name, "rPh")) {
             m_phonetic = false;
         }
         return true;

@@ -1,5 +1,6 @@
 #include "platform/workbook/XmlScanner.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace workbook {
@@ -42,14 +43,17 @@ XmlScanner::XmlScanner(QByteArrayView xml, bool moreFollows)
 
 QByteArrayView XmlScanner::localName(QByteArrayView qualified)
 {
-    const qsizetype colon = qualified.lastIndexOf(':');
-    return colon < 0 ? qualified : qualified.sliced(colon + 1);
+    // Names are short: a plain walk back is faster than a search.
+    for (qsizetype i = qualified.size() - 1; i >= 0; --i)
+        if (qualified[i] == ':')
+            return qualified.sliced(i + 1);
+    return qualified;
 }
 
 QByteArrayView XmlScanner::attribute(QByteArrayView localName) const
 {
     for (const auto &a : m_attributes)
-        if (a.first == localName)
+        if (a.first.size() == localName.size() && std::equal(a.first.begin(), a.first.end(), localName.begin()))
             return a.second;
     return QByteArrayView();
 }

@@ -16,10 +16,19 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 namespace workbook {
+
+// Whether a name read is `literal`: names are a few bytes and are compared millions of
+// times in a sheet, in place rather than through a library call.
+template <size_t N>
+bool isName(QByteArrayView name, const char (&literal)[N])
+{
+    return name.size() == qsizetype(N - 1) && std::memcmp(name.data(), literal, N - 1) == 0;
+}
 
 class XmlScanner
 {
