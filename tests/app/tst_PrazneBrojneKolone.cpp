@@ -1,7 +1,7 @@
 // Number and date columns that another program (the sqlite3 shell, a script) left holding
 // empty text: every window reads them as it reads a NULL there, through the real main
 // window: the order list, the order dialog, the export, the clients, the payment codes.
-#include "registri_fixture.h"
+#include "RegistriFixture.h"
 
 #include "app/MenijiNaloga.h"
 #include "dialogs/TAddFirme.h"
@@ -12,7 +12,7 @@
 #include "platform/widgets/TJLabeledIntegerEdit.h"
 #include "platform/widgets/TLabeledEdit.h"
 
-#include "../dialogs/DialogTestHelpers.h"
+#include "DialogTestHelpers.h"
 #include "ScriptedPrompts.h"
 
 #include <QCheckBox>
@@ -165,4 +165,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPrazneBrojneKolone)
-#include "tst_prazne_brojne_kolone.moc"
+#include "tst_PrazneBrojneKolone.moc"

@@ -1,12 +1,12 @@
 // The payment-codes page: the list refilled on every keystroke of its search text, the
 // code dialog with its two checks, entry, correction and deletion of codes, and the
 // refusal of a code that is taken; all through the real main window.
-#include "registri_fixture.h"
+#include "RegistriFixture.h"
 
 #include "app/SifreStranica.h"
 #include "dialogs/TAddSifPl.h"
 
-#include "../dialogs/DialogTestHelpers.h"
+#include "DialogTestHelpers.h"
 #include "ScriptedPrompts.h"
 
 #include <QLineEdit>
@@ -300,4 +300,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSifreStranica)
-#include "tst_sifre_stranica.moc"
+#include "tst_PocetnaSifre.moc"

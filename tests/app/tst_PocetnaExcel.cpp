@@ -1,8 +1,8 @@
 // The workbook export and the imports through the main window: the three menu entries of
 // the export, the order import from the list's menu with its refill, the client import
 // button, and a bad cell shown in the error dialog with nothing imported.
+#include "NaloziFixture.h"
 #include "PocetnaProbe.h"
-#include "nalozi_fixture.h"
 
 #include "PythonScript.h"
 #include "ScriptedPrompts.h"
@@ -139,4 +139,4 @@ private slots:
 };
 
 QTEST_MAIN(TestExcelNaloga)
-#include "tst_excel_naloga.moc"
+#include "tst_PocetnaExcel.moc"

@@ -104,4 +104,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestMkhelp)
-#include "tst_mkhelp.moc"
+#include "tst_MkHelp.moc"

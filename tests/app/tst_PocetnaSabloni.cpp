@@ -1,9 +1,9 @@
 // Order templates through the orders page: "Novi šablon" and "Dodaj u postojeći" of the
 // list's popup menu and the button "Učitaj šablon", with the pick-from-list dialog that
 // offers the templates and can delete them.
-#include "../dialogs/DialogTestHelpers.h"
+#include "DialogTestHelpers.h"
+#include "NaloziFixture.h"
 #include "PocetnaProbe.h"
-#include "nalozi_fixture.h"
 
 #include "platform/ErrorDispatch.h"
 
@@ -383,4 +383,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSabloniNaloga)
-#include "tst_sabloni_naloga.moc"
+#include "tst_PocetnaSabloni.moc"

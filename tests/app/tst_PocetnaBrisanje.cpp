@@ -1,7 +1,7 @@
 // Deletion of the selected orders and removal of duplicate orders from the main window's
 // order list, against a database of the test's own.
+#include "NaloziFixture.h"
 #include "PocetnaProbe.h"
-#include "nalozi_fixture.h"
 
 #include "platform/ErrorDispatch.h"
 
@@ -239,4 +239,4 @@ private slots:
 };
 
 QTEST_MAIN(TestNaloziBrisanje)
-#include "tst_nalozi_brisanje.moc"
+#include "tst_PocetnaBrisanje.moc"

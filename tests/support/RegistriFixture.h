@@ -3,7 +3,7 @@
 // a driver that answers the next modal dialog of a type as the user would.
 #pragma once
 
-#include "nalozi_fixture.h"
+#include "NaloziFixture.h"
 
 #include "data/RegistarModel.h"
 

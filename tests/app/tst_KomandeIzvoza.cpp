@@ -392,4 +392,4 @@ void TestIzvozENaloga::pisanoKakoSeCita()
 }
 
 QTEST_MAIN(TestIzvozENaloga)
-#include "tst_IzvozENaloga.moc"
+#include "tst_KomandeIzvoza.moc"

@@ -110,4 +110,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestProgramSignals)
-#include "tst_program_signals.moc"
+#include "tst_ProgramSignals.moc"

@@ -1,7 +1,7 @@
 // The order list of the main window: filter, fill, cells, sorting, summary, keys, menus
 // and availability, driven in a real main window on a database of the test's own.
+#include "NaloziFixture.h"
 #include "PocetnaProbe.h"
-#include "nalozi_fixture.h"
 
 #include "ScriptedPrompts.h"
 #include "platform/ErrorDispatch.h"
@@ -729,4 +729,4 @@ private slots:
 };
 
 QTEST_MAIN(TestNaloziLista)
-#include "tst_nalozi_lista.moc"
+#include "tst_PocetnaNalozi.moc"

@@ -109,4 +109,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestNaloziTekstovi)
-#include "tst_nalozi_tekstovi.moc"
+#include "tst_NaloziTekstovi.moc"

@@ -356,4 +356,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestNaloziModel)
-#include "tst_nalozi_model.moc"
+#include "tst_NaloziModel.moc"

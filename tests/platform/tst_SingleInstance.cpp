@@ -237,4 +237,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_singleinstance.moc"
+#include "tst_SingleInstance.moc"

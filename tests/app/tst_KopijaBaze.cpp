@@ -1,7 +1,7 @@
 // A backup taken the way users take one, by copying baza.db alone (no -wal, no -shm),
 // while the program is running: the copy holds every change of the commands run so far.
+#include "NaloziFixture.h"
 #include "PocetnaProbe.h"
-#include "nalozi_fixture.h"
 
 #include "ScriptedPrompts.h"
 
@@ -87,4 +87,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKopijaBaze)
-#include "tst_kopija_baze.moc"
+#include "tst_KopijaBaze.moc"

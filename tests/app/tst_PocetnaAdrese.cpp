@@ -1,6 +1,6 @@
 // The address files from the order list's popup menu: the envelope file of
 // "Izvoz u datoteku (*.dat) - (koverte)" and the payee file of the hidden "Halkom".
-#include "nalozi_fixture.h"
+#include "NaloziFixture.h"
 
 #include "ScriptedPrompts.h"
 
@@ -224,4 +224,4 @@ private:
 };
 
 QTEST_MAIN(TestAdreseNaloga)
-#include "tst_adrese_naloga.moc"
+#include "tst_PocetnaAdrese.moc"

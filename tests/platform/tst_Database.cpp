@@ -635,4 +635,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDatabase)
-#include "tst_database.moc"
+#include "tst_Database.moc"

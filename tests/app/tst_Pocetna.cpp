@@ -494,4 +494,4 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-#include "tst_pocetna_start.moc"
+#include "tst_Pocetna.moc"

@@ -118,4 +118,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPrompts)
-#include "tst_prompts.moc"
+#include "tst_Prompts.moc"

@@ -1,9 +1,9 @@
 // The print command from the orders page, through a private CUPS scheduler: the copy-count
 // question, one raw document per order and copy, the status after printing and its message;
 // on a laser printer the preview before the report prints, and the third kind's text pages.
+#include "NaloziFixture.h"
 #include "PocetnaProbe.h"
 #include "data/Nalog.h"
-#include "nalozi_fixture.h"
 
 #include "CupsScheduler.h"
 #include "PdfText.h"
@@ -294,4 +294,4 @@ private slots:
 };
 
 QTEST_MAIN(TestStampaNaloga)
-#include "tst_stampa_naloga.moc"
+#include "tst_PocetnaStampa.moc"

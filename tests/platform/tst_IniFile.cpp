@@ -69,4 +69,4 @@ private slots:
 };
 
 QTEST_MAIN(TestIniFile)
-#include "tst_inifile.moc"
+#include "tst_IniFile.moc"

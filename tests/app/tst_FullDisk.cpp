@@ -143,4 +143,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFullDisk)
-#include "tst_full_disk.moc"
+#include "tst_FullDisk.moc"

@@ -2,10 +2,10 @@
 // main window: what the orders store afterwards, which cells of the selected rows change,
 // and that a correction that fails changes neither the orders nor the list. The dialogs
 // are answered by a timer as the user would; prompts and the calendar are scripted.
+#include "NaloziFixture.h"
 #include "PocetnaProbe.h"
-#include "nalozi_fixture.h"
 
-#include "../dialogs/DialogTestHelpers.h"
+#include "DialogTestHelpers.h"
 #include "dialogs/TKorOpisa.h"
 #include "dialogs/TKorPozivaNaBr.h"
 #include "platform/ErrorDispatch.h"
@@ -536,4 +536,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKorekcijeNaloga)
-#include "tst_korekcije_naloga.moc"
+#include "tst_PocetnaKorekcije.moc"

@@ -1,6 +1,6 @@
 // "Izvoz u E-Nalog" from the order list's popup menu: the save dialog, the file and the messages.
+#include "NaloziFixture.h"
 #include "PocetnaProbe.h"
-#include "nalozi_fixture.h"
 
 #include "ScriptedPrompts.h"
 
@@ -62,4 +62,4 @@ private slots:
 };
 
 QTEST_MAIN(TestIzvozNaloga)
-#include "tst_izvoz_naloga.moc"
+#include "tst_PocetnaIzvoz.moc"

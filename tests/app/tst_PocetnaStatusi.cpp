@@ -1,7 +1,7 @@
 // Status changes of the selected orders and the copy of realized orders back into
 // preparation, driven through the order list's popup menu entries.
+#include "NaloziFixture.h"
 #include "PocetnaProbe.h"
-#include "nalozi_fixture.h"
 
 #include "platform/ErrorDispatch.h"
 
@@ -231,4 +231,4 @@ private slots:
 };
 
 QTEST_MAIN(TestStatusiNaloga)
-#include "tst_statusi_naloga.moc"
+#include "tst_PocetnaStatusi.moc"

@@ -180,4 +180,4 @@ private slots:
 };
 
 QTEST_MAIN(TestWholeFile)
-#include "tst_wholefile.moc"
+#include "tst_WholeFile.moc"

@@ -1,8 +1,8 @@
 // How the orders page shows itself: the glyph buttons beside the list, an amount column
 // and a summary that show large amounts whole, and the please-wait window on the screen
 // while the list is filled.
+#include "NaloziFixture.h"
 #include "PocetnaProbe.h"
-#include "nalozi_fixture.h"
 
 #include "ScriptedPrompts.h"
 
@@ -171,4 +171,4 @@ private slots:
 };
 
 QTEST_MAIN(TestNaloziStranica)
-#include "tst_nalozi_stranica.moc"
+#include "tst_NaloziStranica.moc"

@@ -1,14 +1,14 @@
 // The clients page: the list under its search text and row limit, the client dialog
 // with its account list, entry, correction and deletion, and "Upis komintenata u bazu"
 // from the order list; all through the real main window.
-#include "registri_fixture.h"
+#include "RegistriFixture.h"
 
 #include "app/KomitentiStranica.h"
 #include "dialogs/TAddFirme.h"
 #include "dialogs/TAddNalogPrenos.h"
 #include "platform/widgets/TLabeledEdit.h"
 
-#include "../dialogs/DialogTestHelpers.h"
+#include "DialogTestHelpers.h"
 #include "ScriptedPrompts.h"
 
 #include <QComboBox>
@@ -474,4 +474,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKomitentiStranica)
-#include "tst_komitenti_stranica.moc"
+#include "tst_PocetnaKomitenti.moc"

@@ -96,4 +96,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestDatabaseReuse)
-#include "tst_database_reuse.moc"
+#include "tst_DatabaseReuse.moc"

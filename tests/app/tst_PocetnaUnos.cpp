@@ -1,8 +1,8 @@
 // Entering and correcting single orders: what the dialog's fields become in nalozi, and
 // how the order list follows without a refill. The order dialog is answered by a timer
 // that fills its fields and presses OK or Close, as the user would.
+#include "NaloziFixture.h"
 #include "PocetnaProbe.h"
-#include "nalozi_fixture.h"
 
 #include "data/KoloneNaloga.h"
 #include "dialogs/TAddNalogPrenos.h"
@@ -568,4 +568,4 @@ private slots:
 };
 
 QTEST_MAIN(TestUnosNaloga)
-#include "tst_unos_naloga.moc"
+#include "tst_PocetnaUnos.moc"
