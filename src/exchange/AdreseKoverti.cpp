@@ -2,7 +2,7 @@
 
 #include "exchange/IzvozGreska.h"
 #include "exchange/IzvozKonverzije.h"
-#include "exchange/RedoviTeksta.h"
+#include "platform/TextLines.h"
 
 #include <QHash>
 
@@ -48,7 +48,7 @@ QByteArray MestoWithoutPtt(QByteArrayView mesto)
 
 bool dodajAdresu(ListaLinija &lista, QByteArrayView strana)
 {
-    const QList<QByteArrayView> redovi = RedoviTeksta(strana);
+    const QList<QByteArrayView> redovi = lineViews(strana);
     if (redovi.size() < 3)
         return false;
     const qint32 ptt = PttFromMesto(redovi[2]);

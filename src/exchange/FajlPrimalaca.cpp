@@ -2,7 +2,7 @@
 
 #include "exchange/IzvozGreska.h"
 #include "exchange/IzvozKonverzije.h"
-#include "exchange/RedoviTeksta.h"
+#include "platform/TextLines.h"
 
 #include <QDir>
 
@@ -19,7 +19,7 @@ void dodajPrimaoca(ListaLinija &lista, const Nalog &nalog)
 {
     QByteArray racun = nalog.rnPr;
     racun.replace("-", "");
-    const QList<QByteArrayView> primalac = RedoviTeksta(nalog.primalac);
+    const QList<QByteArrayView> primalac = lineViews(nalog.primalac);
     QByteArray &l = lista.linija();
     dodajPadRight(l, racun, 18);
     dodajPadRight(l, TrimView(red(primalac, 0)), 35);

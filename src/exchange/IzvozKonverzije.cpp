@@ -1,5 +1,7 @@
 #include "exchange/IzvozKonverzije.h"
 
+#include "platform/TextLines.h"
+
 #include <cmath>
 #include <limits>
 
@@ -251,19 +253,11 @@ QByteArrayView RedTekstaView(QByteArrayView text, int n)
 {
     if (n < 0)
         return {};
-    qsizetype pocetak = 0;
-    int red = 0;
-    const qsizetype size = text.size();
-    while (pocetak < size) {
-        qsizetype kraj = pocetak;
-        while (kraj < size && text[kraj] != '\r' && text[kraj] != '\n')
-            ++kraj;
+    qsizetype pos = 0;
+    for (int red = 0; pos < text.size(); ++red) {
+        const QByteArrayView linija = nextLine(text, pos);
         if (red == n)
-            return TrimView(text.sliced(pocetak, kraj - pocetak));
-        if (kraj < size && text[kraj] == '\r' && kraj + 1 < size && text[kraj + 1] == '\n')
-            ++kraj;
-        pocetak = kraj + 1;
-        ++red;
+            return TrimView(linija);
     }
     return {};
 }

@@ -2,7 +2,7 @@
 // from its third line, the lines in list order and the file's bytes.
 #include "exchange/AdreseKoverti.h"
 #include "exchange/IzvozGreska.h"
-#include "exchange/RedoviTeksta.h"
+#include "platform/TextLines.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,7 +47,7 @@ private slots:
         QFETCH(QByteArray, tekst);
         QFETCH(QByteArrayList, redovi);
         QByteArrayList dobijeno;
-        for (QByteArrayView r : RedoviTeksta(tekst))
+        for (QByteArrayView r : lineViews(tekst))
             dobijeno.append(r.toByteArray());
         QCOMPARE(dobijeno, redovi);
     }
