@@ -15,8 +15,8 @@
 
 #include "data/BazaNaloga.h"
 #include "platform/Database.h"
+#include "platform/report/Report.h"
 #include "platform/report/TfrPreview.h"
-#include "platform/report/TfrReport.h"
 #include "printing/IzvestajNaloga.h"
 #include "printing/PoljaNaloga.h"
 #include "printing/TPrintPreview.h"
@@ -76,32 +76,32 @@ int runOnce(int n, int kind, const QString &shot)
     p.marginaTop = 30;
     p.marginaLeft = 40;
     p.programDir = QStringLiteral(TORVELA_PROGRAM_DIR);
-    TfrReport report;
-    report.LoadFromFile(QDir(p.programDir).filePath(SablonVrste(kind)));
+    Report report;
+    report.loadFromFile(QDir(p.programDir).filePath(SablonVrste(kind)));
     PodesiSablon(report, p);
     const NaloziZaIzvestaj podaci(nalozi, p.locale);
-    report.SetDataSet(&podaci);
-    if (!report.PrepareReport())
+    report.setDataSet(&podaci);
+    if (!report.prepareReport())
         qFatal("preparation failed");
     TPrintPreview preview;
     report.Title = QStringLiteral("Torvela");
-    preview.PageNumber->setText(QStringLiteral("1-") + QString::number(report.PreparedPageCount()));
+    preview.PageNumber->setText(QStringLiteral("1-") + QString::number(report.preparedPageCount()));
     preview.Copies->setValue(1);
-    report.ShowReport(preview.frPreview1);
+    report.showReport(preview.frPreview1);
     preview.show();
     const QDeadlineTimer deadline(20000);
-    while (preview.frPreview1->PaintedPages() == 0 && !deadline.hasExpired())
+    while (preview.frPreview1->paintedPages() == 0 && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     const qint64 firstPageMs = reportTimer.elapsed();
     const qint64 totalMs = timer.elapsed();
-    if (preview.frPreview1->PaintedPages() == 0)
+    if (preview.frPreview1->paintedPages() == 0)
         qFatal("the preview drew no page");
     if (!shot.isEmpty() && !preview.grab().save(shot))
         qFatal("cannot save %s", qPrintable(shot));
 
     std::printf("orders %d pages %d read %lld ms, first shown page %lld ms after the template load "
                 "(%lld ms with the reading), pages drawn %lld, peak RSS %ld kB (before reading %ld kB)\n",
-                n, report.PreparedPageCount(), readMs, firstPageMs, totalMs, preview.frPreview1->PaintedPages(),
+                n, report.preparedPageCount(), readMs, firstPageMs, totalMs, preview.frPreview1->paintedPages(),
                 peakRssKb(), rssBefore);
     return 0;
 }

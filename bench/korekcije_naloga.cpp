@@ -111,8 +111,8 @@ QString bazaZaRad(const QTemporaryDir &dir, int n, const QString &cuvana)
         qFatal("cannot copy %s", qPrintable(cuvana));
     SesijaBaze provera(baza);
     provera.Upit.SQL = QStringList{QStringLiteral("select count(*) as br from nalozi")};
-    provera.Upit.Open();
-    if (provera.Upit.fieldByName(QStringLiteral("br")).asInteger() != n)
+    provera.Upit.open();
+    if (provera.Upit.fieldByName(QStringLiteral("br")).asInt() != n)
         qFatal("%s does not hold %d orders", qPrintable(cuvana), n);
     return baza;
 }
@@ -206,11 +206,11 @@ int main(int argc, char **argv)
     SesijaBaze provera(baza);
     provera.Upit.SQL =
         QStringList{QStringLiteral("select count(*) as br from nalozi where iznos=:iznos and opis=:opis")};
-    provera.Upit.paramByName(QStringLiteral("iznos")).setAsFloat(1000 + ponavljanja - 1 + 0.25);
+    provera.Upit.paramByName(QStringLiteral("iznos")).setAsDouble(1000 + ponavljanja - 1 + 0.25);
     provera.Upit.paramByName(QStringLiteral("opis"))
         .setAsString(QStringLiteral("Uplata po računu %1\r\nRačun br. 2024/117\r\n\r\n").arg(ponavljanja - 1));
-    provera.Upit.Open();
-    if (provera.Upit.fieldByName(QStringLiteral("br")).asInteger() != n)
+    provera.Upit.open();
+    if (provera.Upit.fieldByName(QStringLiteral("br")).asInt() != n)
         qFatal("not every order holds the last corrections");
 
     const double odnosIznosa = iznosNas.najbolje / iznosShell.najbolje,

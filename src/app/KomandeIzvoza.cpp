@@ -20,7 +20,7 @@ void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const QLocal
     try {
         ExportNalozi(fileName, tag, ids, baza, sada().date());
     } catch (const IzvozOdbijen &e) {
-        dlg::greska(e.message(lokal));
+        dlg::error(e.message(lokal));
         return;
     }
     dlg::info(QStringLiteral("Export naloga je završen."));

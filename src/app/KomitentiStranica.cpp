@@ -32,7 +32,7 @@ void KomitentiStranica::postavi(QWidget *stranica, QWidget *prozor, BazaRegistar
 
 void KomitentiStranica::puni(const QString &trazi, int limit)
 {
-    const Cekanje cekanje(m_ucitavanje);
+    const PleaseWait pleaseWait(m_ucitavanje);
     m_model->postaviRedove(m_baza->KomitentiZaListu(trazi, limit));
 }
 
@@ -88,7 +88,7 @@ void KomitentiStranica::obrisi()
 
 void KomitentiStranica::selektujSve()
 {
-    const Cekanje cekanje(m_ucitavanje);
+    const PleaseWait pleaseWait(m_ucitavanje);
     m_ui->ListaPlatioca->selectAll();
     m_ui->ListaPlatioca->setFocus();
 }

@@ -58,7 +58,7 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     setupAdrese();
     setupSabloni();
     setupKorekcije();
-    errors::setRollback([this] { m_sesija.Transakcije.Rollback(); });
+    errors::setRollback([this] { m_sesija.Transakcije.rollback(); });
     errors::setBeforeAbort([this] { m_sesija.Konekcija.close(); });
     errors::guarded([this] { FormCreate(); });
 }
@@ -207,7 +207,7 @@ void TPocetna::SpeedButton5Click()
 {
     const QString uputstvo = programFile(QStringLiteral("help.pdf"));
     if (!QFile::exists(uputstvo) || !m_env.openUrl || !m_env.openUrl(QUrl::fromLocalFile(uputstvo)))
-        dlg::greska(QStringLiteral("Uputstvo help.pdf nije moguće otvoriti."));
+        dlg::error(QStringLiteral("Uputstvo help.pdf nije moguće otvoriti."));
 }
 
 void TPocetna::Label2Click()

@@ -67,7 +67,7 @@ void TPocetna::MenuItem33Click()
     const QList<qint32> ids = SelektovaniIdNaloga();
     if (ids.isEmpty())
         return;
-    const Cekanje cekanje(ucitavanje);
+    const PleaseWait pleaseWait(ucitavanje);
     const QString fileName = PutanjaFajlaPrimalaca(env().programDir, env().now());
     // All the selected orders in the database's order, as the print command reads them.
     SnimiPrimaoce(fileName, bazaNaloga.NaloziZaStampu(ids));

@@ -28,7 +28,7 @@ void TPocetna::MenuItem7Click()
     if (fajl.isEmpty())
         return;
     {
-        const Cekanje cekanje(ucitavanje);
+        const PleaseWait pleaseWait(ucitavanje);
         UveziNalogeIzFajla(fajl, nalozi.NalogVrste->currentIndex(), bazaExcel, env().locale);
     }
     FillNalozi();
@@ -40,7 +40,7 @@ void TPocetna::BitBtn4Click()
     if (fajl.isEmpty())
         return;
     {
-        const Cekanje cekanje(ucitavanje);
+        const PleaseWait pleaseWait(ucitavanje);
         UveziKomitenteIzFajla(fajl, bazaExcel, env().locale);
     }
     FillKomitenti();

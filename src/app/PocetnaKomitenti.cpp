@@ -64,7 +64,7 @@ void TPocetna::MenuItem13Click()
     const QList<qint32> idovi = SelektovaniIdNaloga();
     if (idovi.isEmpty())
         return;
-    const Cekanje cekanje(ucitavanje);
+    const PleaseWait pleaseWait(ucitavanje);
     // No message, no refill: the new clients appear at the client list's next fill.
     bazaRegistara.UpisiKomitenteIzNaloga(idovi, nalozi.NalogVrste->currentIndex());
 }

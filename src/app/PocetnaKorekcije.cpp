@@ -12,8 +12,8 @@
 #include "dialogs/TKorPozivaNaBr.h"
 #include "platform/NumberForms.h"
 #include "platform/Prompts.h"
+#include "platform/widgets/LabeledEdit.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
-#include "platform/widgets/TLabeledEdit.h"
 
 #include <QLineEdit>
 #include <QListWidget>

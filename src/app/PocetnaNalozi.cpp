@@ -46,7 +46,7 @@ FilterNalogaVrednosti TPocetna::VrednostiFilteraNaloga() const
 
 void TPocetna::FillNalozi()
 {
-    const Cekanje cekanje(ucitavanje);
+    const PleaseWait pleaseWait(ucitavanje);
     bazaNaloga.CitajListuNaloga(VrednostiFilteraNaloga(), *m_stranicaNaloga->model());
 }
 
@@ -85,7 +85,7 @@ bool TPocetna::ListaNalogPrenosKeyDown(int key, Qt::KeyboardModifiers modifiers)
         if (!modifiers.testFlag(Qt::AltModifier))
             return false;
         {
-            const Cekanje cekanje(ucitavanje);
+            const PleaseWait pleaseWait(ucitavanje);
             m_stranicaNaloga->selektujSve();
             nalozi.ListaNalogPrenos->setFocus();
         }

@@ -24,7 +24,7 @@ void TPocetna::SetStatusNaloga(qint32 pozicija, const QList<qint32> &ids) { baza
 // shows another status; the list changes only once the change is committed.
 void TPocetna::PromeniStatusSelektovanih(qint32 pozicija)
 {
-    const Cekanje cekanje(ucitavanje);
+    const PleaseWait pleaseWait(ucitavanje);
     const QList<qint32> ids = SelektovaniIdNaloga();
     SetStatusNaloga(pozicija, ids);
     modelNaloga()->ukloniNaloge(ids);

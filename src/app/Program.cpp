@@ -11,7 +11,7 @@ void setApplicationTitle() { QApplication::setApplicationName(QStringLiteral("TO
 
 int runProgram(int argc, char **argv)
 {
-    Aplikacija app(argc, argv);
+    Application app(argc, argv);
     setApplicationTitle();
     EnterPressesButton enter;
     app.installEventFilter(&enter);

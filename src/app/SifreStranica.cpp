@@ -28,7 +28,7 @@ void SifreStranica::postavi(QWidget *stranica, QWidget *prozor, BazaRegistara &b
 
 void SifreStranica::puni(const QString &trazi, int limit)
 {
-    const Cekanje cekanje(m_ucitavanje);
+    const PleaseWait pleaseWait(m_ucitavanje);
     m_model->postaviRedove(m_baza->SifreZaListu(trazi, limit));
 }
 

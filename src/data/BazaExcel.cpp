@@ -42,7 +42,7 @@ void BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter, const std::fu
             return std::nullopt;
         return red.asInt64(k[kolona]);
     };
-    m_upit.ForEachRow(
+    m_upit.forEachRow(
         [&](const DbRow &red) {
             for (int i = 0; i < Kolona; ++i)
                 k[i] = red.column(QString::fromLatin1(imena[i]));
@@ -82,7 +82,7 @@ bool BazaExcel::NaloziFilteraSporni(const FilterNalogaVrednosti &filter, int naj
     const Operacija operacija(m_upit, sql);
     VeziFilterNaloga(m_upit, filter);
     bool sporni = false;
-    m_upit.ForEachRow(nullptr, [&](const DbRow &red) {
+    m_upit.forEachRow(nullptr, [&](const DbRow &red) {
         sporni = red.asInt64(0) != 0 || (mozePreko && red.asInt64(1) > najviseRedova);
     });
     return sporni;
@@ -110,10 +110,10 @@ void BazaExcel::UveziKomitente(const QList<UvezeniKomitent> &komitenti)
         tekst(m_upit, mesto, k.mesto);
         tekst(m_upit, adresa, k.adresa);
         tekst(m_upit, brRn, k.brRn);
-        m_upit.paramByName(idRn).setAsInteger(0);
+        m_upit.paramByName(idRn).setAsInt64(0);
         tekst(m_upit, listaRn, k.brRn + QStringLiteral("\r\n"));
-        m_upit.paramByName(ptt).setAsInteger(k.ptt);
-        m_upit.ExecSQL();
+        m_upit.paramByName(ptt).setAsInt64(k.ptt);
+        m_upit.execute();
     }
     posao.potvrdi();
 }
@@ -152,13 +152,13 @@ void BazaExcel::UveziNaloge(qint32 idVrste, const std::function<const UvezeniNal
         p[i] = &m_upit.paramByName(imena[i]);
     while (const UvezeniNalog *sledeciNalog = sledeci()) {
         const UvezeniNalog &n = *sledeciNalog;
-        p[0]->setAsInteger(idVrste);
+        p[0]->setAsInt64(idVrste);
         tekst(p[1], n.platilac);
         tekst(p[2], n.primalac);
-        p[3]->setAsInteger(n.sifPl);
+        p[3]->setAsInt64(n.sifPl);
         tekst(p[4], n.opis);
         tekst(p[5], n.valuta);
-        p[6]->setAsFloat(n.iznos);
+        p[6]->setAsDouble(n.iznos);
         tekst(p[7], n.mod1);
         tekst(p[8], n.poz1);
         tekst(p[9], n.rnPl);
@@ -166,11 +166,11 @@ void BazaExcel::UveziNaloge(qint32 idVrste, const std::function<const UvezeniNal
         tekst(p[11], n.poz2);
         tekst(p[12], n.rnPr);
         tekst(p[13], n.mesto);
-        p[14]->setAsBoolean(false);
-        p[15]->setAsInteger(1);
-        p[16]->setAsBoolean(false);
-        p[17]->setAsInteger(0);
-        m_upit.ExecSQL();
+        p[14]->setAsBool(false);
+        p[15]->setAsInt64(1);
+        p[16]->setAsBool(false);
+        p[17]->setAsInt64(0);
+        m_upit.execute();
     }
     posao.potvrdi();
 }

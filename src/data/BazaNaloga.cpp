@@ -23,7 +23,7 @@ void veziTekst(DbQuery &q, const char *ime, const QByteArray &vrednost)
 // An empty model field is stored as 0.
 void veziModel(DbQuery &q, const char *ime, std::optional<qint64> model)
 {
-    q.paramByName(QString::fromLatin1(ime)).setAsInteger(model.value_or(0));
+    q.paramByName(QString::fromLatin1(ime)).setAsInt64(model.value_or(0));
 }
 
 // The sixteen columns the order dialog writes. sif_pl: a new order stores an empty
@@ -38,10 +38,10 @@ void veziKoloneNaloga(DbQuery &q, const Nalog &n, Upis upis, bool odobrenjePrika
     if (!n.sifPl || (upis == Upis::Korekcija && *n.sifPl == 0))
         sifra.clear();
     else
-        sifra.setAsInteger(*n.sifPl);
+        sifra.setAsInt64(*n.sifPl);
     veziTekst(q, "opis", n.opis);
     veziTekst(q, "valuta", n.valuta);
-    q.paramByName(QStringLiteral("iznos")).setAsFloat(n.iznos);
+    q.paramByName(QStringLiteral("iznos")).setAsDouble(n.iznos);
     veziModel(q, "mod_1", n.mod1);
     veziTekst(q, "poz_1", n.poz1);
     veziTekst(q, "rn_pl", n.rnPl);
@@ -56,7 +56,7 @@ void veziKoloneNaloga(DbQuery &q, const Nalog &n, Upis upis, bool odobrenjePrika
     veziTekst(q, "mesto", n.mesto);
     q.paramByName(QStringLiteral("datum")).setAsDate(n.datum);  // NULL when there is none
     q.paramByName(QStringLiteral("d_valute")).setAsDate(n.dValute);
-    q.paramByName(QStringLiteral("hitno")).setAsBoolean(n.hitno);
+    q.paramByName(QStringLiteral("hitno")).setAsBool(n.hitno);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void BazaNaloga::CitajListuNaloga(const FilterNalogaVrednosti &filter, NaloziMod
         int id, idVrste, iznos, platilac, primalac, sifPl, datum, valuta;
     } k{};
     std::optional<NaloziModel::Punjenje> punjenje;
-    m_upit.ForEachRow(
+    m_upit.forEachRow(
         [&](const DbRow &r) {
             k = {r.column(QStringLiteral("id")),       r.column(QStringLiteral("id_vrste")),
                  r.column(QStringLiteral("iznos")),    r.column(QStringLiteral("platilac")),
@@ -108,11 +108,11 @@ void BazaNaloga::CitajListuNaloga(const FilterNalogaVrednosti &filter, NaloziMod
 QList<StavkaSifarnika> BazaNaloga::sifarnik(const QString &tabela)
 {
     const Operacija operacija(m_upit, {QStringLiteral("select * from ") + tabela});
-    m_upit.Open();
+    m_upit.open();
     QList<StavkaSifarnika> stavke;
     const int id = m_upit.fieldIndex(QStringLiteral("id")), naziv = m_upit.fieldIndex(QStringLiteral("naziv"));
-    for (; !m_upit.eof(); m_upit.Next())
-        stavke.append({m_upit.fieldAt(id).asInteger(), m_upit.fieldAt(naziv).asString()});
+    for (; !m_upit.eof(); m_upit.next())
+        stavke.append({m_upit.fieldAt(id).asInt(), m_upit.fieldAt(naziv).asString()});
     return stavke;
 }
 
@@ -123,11 +123,11 @@ QList<StavkaSifarnika> BazaNaloga::Statusi() { return sifarnik(QStringLiteral("s
 QList<Nalog> BazaNaloga::nalozi(const QStringList &sql)
 {
     const Operacija operacija(m_upit, sql);
-    m_upit.Open();
+    m_upit.open();
     QList<Nalog> out;
     out.reserve(m_upit.recordCount());
     const CitacNaloga citac(m_upit);
-    for (; !m_upit.eof(); m_upit.Next())
+    for (; !m_upit.eof(); m_upit.next())
         out.append(citac.procitaj());
     return out;
 }
@@ -139,7 +139,7 @@ void BazaNaloga::nalozi(const QStringList &sql, const UslovIdova &uslov,
     uslov.vezi(m_upit);
     std::optional<CitacRedaNaloga> citac;
     int id = -1;
-    m_upit.ForEachRow(
+    m_upit.forEachRow(
         [&](const DbRow &red) {
             citac.emplace(red);
             id = red.column(QStringLiteral("id"));
@@ -153,14 +153,14 @@ void BazaNaloga::nalozi(const QStringList &sql, const UslovIdova &uslov,
 void BazaNaloga::izvrsi(const QStringList &sql)
 {
     const Operacija operacija(m_upit, sql);
-    m_upit.ExecSQL();
+    m_upit.execute();
 }
 
 Nalog BazaNaloga::ProcitajNalog(qint32 id)
 {
     const Operacija operacija(m_upit, {QStringLiteral("select * from nalozi where id=:id")});
-    m_upit.paramByName(QStringLiteral("id")).setAsInteger(id);
-    m_upit.Open();
+    m_upit.paramByName(QStringLiteral("id")).setAsInt64(id);
+    m_upit.open();
     return m_upit.eof() ? Nalog{} : CitacNaloga(m_upit).procitaj();
 }
 
@@ -213,14 +213,14 @@ qint32 BazaNaloga::UnesiNalog(qint32 idVrste, const Nalog &nalog, bool odobrenje
          QStringLiteral("VALUES (:id_vrste,:platilac,:primalac,:sif_pl,:opis,:valuta,:iznos,:mod_1,:poz_1,"
                         ":rn_pl,:mod_2,:poz_2,:rn_pr,:mesto,:datum,:d_valute,:hitno)")});
     JedinicaRada posao(m_transakcije);
-    m_upit.paramByName(QStringLiteral("id_vrste")).setAsInteger(idVrste);
+    m_upit.paramByName(QStringLiteral("id_vrste")).setAsInt64(idVrste);
     veziKoloneNaloga(m_upit, nalog, Upis::Novi, odobrenjePrikazano);
-    m_upit.ExecSQL();
+    m_upit.execute();
     // Read inside the unit, before the commit: the transaction holds the write lock, so
     // no other writer's row can be the newest, and a failed read stores nothing.
     operacija.naredba({QStringLiteral("select max(id) as br from nalozi")});
-    m_upit.Open();
-    const qint32 id = m_upit.fieldByName(QStringLiteral("br")).asInteger();
+    m_upit.open();
+    const qint32 id = m_upit.fieldByName(QStringLiteral("br")).asInt();
     posao.potvrdi();
     return id;
 }
@@ -234,9 +234,9 @@ void BazaNaloga::IspraviNalog(qint32 id, const Nalog &nalog)
                         "poz_2=:poz_2,rn_pr=:rn_pr,mesto=:mesto,datum=:datum,d_valute=:d_valute,hitno=:hitno"),
          QStringLiteral("where id=:ID")});
     JedinicaRada posao(m_transakcije);
-    m_upit.paramByName(QStringLiteral("ID")).setAsInteger(id);
+    m_upit.paramByName(QStringLiteral("ID")).setAsInt64(id);
     veziKoloneNaloga(m_upit, nalog, Upis::Korekcija, true);
-    m_upit.ExecSQL();
+    m_upit.execute();
     posao.potvrdi();
 }
 
@@ -246,8 +246,8 @@ void BazaNaloga::PostaviStatus(qint32 pozicija, const QList<qint32> &ids)
                               {QStringLiteral("update nalozi set id_statusa=:id"),
                                QStringLiteral("where id in (") + TekstListeId(ids) + QStringLiteral(")")});
     JedinicaRada posao(m_transakcije);
-    m_upit.paramByName(QStringLiteral("id")).setAsInteger(pozicija + 1);
-    m_upit.ExecSQL();
+    m_upit.paramByName(QStringLiteral("id")).setAsInt64(pozicija + 1);
+    m_upit.execute();
     posao.potvrdi();
 }
 
@@ -277,7 +277,7 @@ void BazaNaloga::ObrisiDupleNaloge(const FilterNalogaVrednosti &filter)
     const Operacija operacija(m_upit, BrisanjeDuplihNaloga(filter.bezDatuma));
     JedinicaRada posao(m_transakcije);
     VeziFilterNaloga(m_upit, filter);
-    m_upit.ExecSQL();
+    m_upit.execute();
     posao.potvrdi();
 }
 
@@ -287,8 +287,8 @@ void BazaNaloga::ObrisiSablon(qint32 id)
     for (const char *naredba :
          {"DELETE from sabloni where id=:id", "DELETE from sabloni_stavke where id_sablona=:id"}) {
         const Operacija operacija(m_upit, {QString::fromLatin1(naredba)});
-        m_upit.paramByName(QStringLiteral("id")).setAsInteger(id);
-        m_upit.ExecSQL();
+        m_upit.paramByName(QStringLiteral("id")).setAsInt64(id);
+        m_upit.execute();
     }
     posao.potvrdi();
 }

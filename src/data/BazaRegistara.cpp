@@ -55,13 +55,13 @@ QStringList PretragaSifara(int limit)
 QList<TPartner> BazaRegistara::KomitentiZaPretragu()
 {
     const Operacija operacija(m_upit, {QStringLiteral("select * from komitenti P")});
-    m_upit.Open();
+    m_upit.open();
     QList<TPartner> komitenti;
     komitenti.reserve(m_upit.recordCount());
-    for (; !m_upit.eof(); m_upit.Next()) {
+    for (; !m_upit.eof(); m_upit.next()) {
         TPartner p;
-        p.Id = m_upit.fieldByName(QStringLiteral("id")).asInteger();
-        p.Ptt = m_upit.fieldByName(QStringLiteral("ptt")).asInteger();
+        p.Id = m_upit.fieldByName(QStringLiteral("id")).asInt();
+        p.Ptt = m_upit.fieldByName(QStringLiteral("ptt")).asInt();
         p.Naziv = m_upit.fieldByName(QStringLiteral("naziv")).asString();
         p.Adresa = m_upit.fieldByName(QStringLiteral("adresa")).asString();
         p.Mesto = m_upit.fieldByName(QStringLiteral("mesto")).asString();
@@ -76,10 +76,10 @@ QList<SifraPlacanja> BazaRegistara::SifrePlacanja(QChar prvaCifra)
     // The codes whose decimal text begins with the digit.
     const Operacija operacija(m_upit, {QStringLiteral("select * from sifre_placanja where sifra like :prva || '%'")});
     m_upit.paramByName(QStringLiteral("prva")).setAsString(QString(prvaCifra));
-    m_upit.Open();
+    m_upit.open();
     QList<SifraPlacanja> sifre;
-    for (; !m_upit.eof(); m_upit.Next())
-        sifre.append({m_upit.fieldByName(QStringLiteral("sifra")).asLargeInt(),
+    for (; !m_upit.eof(); m_upit.next())
+        sifre.append({m_upit.fieldByName(QStringLiteral("sifra")).asInt64(),
                       m_upit.fieldByName(QStringLiteral("opis")).asString()});
     return sifre;
 }
@@ -92,7 +92,7 @@ RedoviRegistra BazaRegistara::KomitentiZaListu(const QString &trazi, int limit)
     m_upit.paramByName(QStringLiteral("trazi")).setAsString(tekstTrazenja(trazi));
     RedoviRegistra redovi(4);
     int id = 0, naziv = 0, adresa = 0, mesto = 0, brRn = 0;
-    m_upit.ForEachRow(
+    m_upit.forEachRow(
         [&](const DbRow &r) {
             id = r.column(QStringLiteral("id"));
             naziv = r.column(QStringLiteral("naziv"));
@@ -109,8 +109,8 @@ RedoviRegistra BazaRegistara::KomitentiZaListu(const QString &trazi, int limit)
 Komitent BazaRegistara::ProcitajKomitenta(qint32 id)
 {
     const Operacija operacija(m_upit, {QStringLiteral("select * from komitenti where id=:id_firme")});
-    m_upit.paramByName(QStringLiteral("id_firme")).setAsInteger(id);
-    m_upit.Open();
+    m_upit.paramByName(QStringLiteral("id_firme")).setAsInt64(id);
+    m_upit.open();
     Komitent k;
     k.id = id;
     if (m_upit.eof())
@@ -120,7 +120,7 @@ Komitent BazaRegistara::ProcitajKomitenta(qint32 id)
     k.mesto = m_upit.fieldByName(QStringLiteral("mesto")).asString();
     k.racuni = RacuniIzListe(m_upit.fieldByName(QStringLiteral("lista_rn")).asString());
     const DbField izabrani = m_upit.fieldByName(QStringLiteral("id_rn"));
-    const qint64 pozicija = izabrani.isNull() ? -1 : izabrani.asLargeInt();
+    const qint64 pozicija = izabrani.isNull() ? -1 : izabrani.asInt64();
     k.izabrani = pozicija >= 0 && pozicija < k.racuni.size() ? qint32(pozicija) : -1;
     return k;
 }
@@ -140,13 +140,13 @@ void BazaRegistara::unesiKomitenta(const QString &naziv, const QString &adresa, 
     if (racuni) {
         brRn.setAsString(racuni->brRn);
         listaRn.setAsString(racuni->listaRn);
-        idRn.setAsInteger(racuni->idRn);
+        idRn.setAsInt64(racuni->idRn);
     } else {
         brRn.clear();
         listaRn.clear();
         idRn.clear();
     }
-    m_upit.ExecSQL();
+    m_upit.execute();
 }
 
 bool BazaRegistara::postojiKomitent(const QString &naziv)
@@ -154,7 +154,7 @@ bool BazaRegistara::postojiKomitent(const QString &naziv)
     const Operacija operacija(m_upit,
                               {QStringLiteral("select naziv from komitenti"), QStringLiteral("where naziv=:naziv1")});
     m_upit.paramByName(QStringLiteral("naziv1")).setAsString(naziv);
-    m_upit.Open();
+    m_upit.open();
     return m_upit.recordCount() != 0;
 }
 
@@ -167,8 +167,8 @@ qint32 BazaRegistara::UnesiKomitenta(const Komitent &k)
         posao.potvrdi();
     }
     const Operacija operacija(m_upit, {QStringLiteral("select max(id) as br from komitenti")});
-    m_upit.Open();
-    return m_upit.fieldByName(QStringLiteral("br")).asInteger();
+    m_upit.open();
+    return m_upit.fieldByName(QStringLiteral("br")).asInt();
 }
 
 void BazaRegistara::IspraviKomitenta(const Komitent &k)
@@ -183,10 +183,10 @@ void BazaRegistara::IspraviKomitenta(const Komitent &k)
     m_upit.paramByName(QStringLiteral("adresa")).setAsString(k.adresa);
     m_upit.paramByName(QStringLiteral("mesto")).setAsString(k.mesto);
     m_upit.paramByName(QStringLiteral("br_rn")).setAsString(k.izabraniRacun());
-    m_upit.paramByName(QStringLiteral("id_rn")).setAsInteger(k.izabrani);
+    m_upit.paramByName(QStringLiteral("id_rn")).setAsInt64(k.izabrani);
     m_upit.paramByName(QStringLiteral("lista_rn")).setAsString(TekstListeRacuna(k.racuni));
-    m_upit.paramByName(QStringLiteral("id")).setAsInteger(k.id);
-    m_upit.ExecSQL();
+    m_upit.paramByName(QStringLiteral("id")).setAsInt64(k.id);
+    m_upit.execute();
     posao.potvrdi();
 }
 
@@ -197,7 +197,7 @@ void BazaRegistara::ObrisiKomitente(const QList<qint32> &idovi)
     const Operacija operacija(
         m_upit, {QStringLiteral("DELETE from komitenti where id in (") + listaId(idovi) + QStringLiteral(")")});
     JedinicaRada posao(transakcije());
-    m_upit.ExecSQL();
+    m_upit.execute();
     posao.potvrdi();
 }
 
@@ -210,7 +210,7 @@ int BazaRegistara::UpisiKomitenteIzNaloga(const QList<qint32> &idNaloga, int poz
     DbQuery &upit1 = *m_upit1;
     const Operacija operacija(
         upit1, {QStringLiteral("select * from nalozi where id in (") + listaId(idNaloga) + QStringLiteral(")")});
-    upit1.Open();
+    upit1.open();
     const int platilac = upit1.fieldIndex(QStringLiteral("platilac")),
               primalac = upit1.fieldIndex(QStringLiteral("primalac")), rnPl = upit1.fieldIndex(QStringLiteral("rn_pl")),
               rnPr = upit1.fieldIndex(QStringLiteral("rn_pr"));
@@ -226,7 +226,7 @@ int BazaRegistara::UpisiKomitenteIzNaloga(const QList<qint32> &idNaloga, int poz
         posao.potvrdi();
         ++uneto;
     };
-    for (; !upit1.eof(); upit1.Next()) {
+    for (; !upit1.eof(); upit1.next()) {
         const QString racunPlatioca = upit1.fieldAt(rnPl).asString();  // NULL: empty
         std::optional<RacuniZaUpis> racuniPlatioca;
         if (pozicijaVrste == 0)
@@ -250,7 +250,7 @@ RedoviRegistra BazaRegistara::SifreZaListu(const QString &trazi, int limit)
     m_upit.paramByName(QStringLiteral("trazi")).setAsString(tekstTrazenja(trazi));
     RedoviRegistra redovi(2);
     int sifra = 0, opis = 0;
-    m_upit.ForEachRow(
+    m_upit.forEachRow(
         [&](const DbRow &r) {
             sifra = r.column(QStringLiteral("sifra"));
             opis = r.column(QStringLiteral("opis"));
@@ -265,9 +265,9 @@ RedoviRegistra BazaRegistara::SifreZaListu(const QString &trazi, int limit)
 bool BazaRegistara::postojiSifra(qint32 sifra)
 {
     const Operacija operacija(m_upit, {QStringLiteral("select count(*) as br from sifre_placanja where sifra=:sifra")});
-    m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(sifra);
-    m_upit.Open();
-    return m_upit.fieldByName(QStringLiteral("br")).asLargeInt() > 0;
+    m_upit.paramByName(QStringLiteral("sifra")).setAsInt64(sifra);
+    m_upit.open();
+    return m_upit.fieldByName(QStringLiteral("br")).asInt64() > 0;
 }
 
 void BazaRegistara::UnesiSifru(qint32 sifra, const QString &opis)
@@ -277,9 +277,9 @@ void BazaRegistara::UnesiSifru(qint32 sifra, const QString &opis)
         throw SifraPostoji(sifra);
     const Operacija operacija(
         m_upit, {QStringLiteral("INSERT INTO sifre_placanja (sifra,opis)"), QStringLiteral("VALUES (:sifra,:opis)")});
-    m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(sifra);
+    m_upit.paramByName(QStringLiteral("sifra")).setAsInt64(sifra);
     m_upit.paramByName(QStringLiteral("opis")).setAsString(opis);
-    m_upit.ExecSQL();
+    m_upit.execute();
     posao.potvrdi();
 }
 
@@ -291,10 +291,10 @@ void BazaRegistara::IspraviSifru(qint32 stara, qint32 nova, const QString &opis)
     const Operacija operacija(m_upit,
                               {QStringLiteral("UPDATE sifre_placanja SET"), QStringLiteral("sifra=:sifra,opis=:opis"),
                                QStringLiteral("where sifra=:stara_sifra")});
-    m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(nova);
+    m_upit.paramByName(QStringLiteral("sifra")).setAsInt64(nova);
     m_upit.paramByName(QStringLiteral("opis")).setAsString(opis);
-    m_upit.paramByName(QStringLiteral("stara_sifra")).setAsInteger(stara);
-    m_upit.ExecSQL();
+    m_upit.paramByName(QStringLiteral("stara_sifra")).setAsInt64(stara);
+    m_upit.execute();
     posao.potvrdi();
 }
 
@@ -302,7 +302,7 @@ void BazaRegistara::ObrisiSifru(qint32 sifra)
 {
     const Operacija operacija(m_upit, {QStringLiteral("DELETE from sifre_placanja where sifra=:sifra")});
     JedinicaRada posao(transakcije());
-    m_upit.paramByName(QStringLiteral("sifra")).setAsInteger(sifra);
-    m_upit.ExecSQL();
+    m_upit.paramByName(QStringLiteral("sifra")).setAsInt64(sifra);
+    m_upit.execute();
     posao.potvrdi();
 }

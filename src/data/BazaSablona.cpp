@@ -6,11 +6,11 @@
 QList<StavkaSifarnika> BazaSablona::Sabloni()
 {
     const Operacija operacija(m_upit, {QStringLiteral("select * from sabloni")});
-    m_upit.Open();
+    m_upit.open();
     QList<StavkaSifarnika> sabloni;
     const int id = m_upit.fieldIndex(QStringLiteral("id")), naziv = m_upit.fieldIndex(QStringLiteral("naziv"));
-    for (; !m_upit.eof(); m_upit.Next())
-        sabloni.append({m_upit.fieldAt(id).asInteger(), m_upit.fieldAt(naziv).asString()});
+    for (; !m_upit.eof(); m_upit.next())
+        sabloni.append({m_upit.fieldAt(id).asInt(), m_upit.fieldAt(naziv).asString()});
     return sabloni;
 }
 
@@ -18,8 +18,8 @@ void BazaSablona::izvrsi(const QString &sql, std::optional<qint32> id)
 {
     const Operacija operacija(m_upit, {sql});
     if (id)
-        m_upit.paramByName(QStringLiteral("id")).setAsInteger(*id);
-    m_upit.ExecSQL();
+        m_upit.paramByName(QStringLiteral("id")).setAsInt64(*id);
+    m_upit.execute();
 }
 
 void BazaSablona::kopirajUSablon(qint32 id, const QList<qint32> &ids)
@@ -38,13 +38,13 @@ qint32 BazaSablona::SnimiNoviSablon(const QString &naziv, const QList<qint32> &i
     Operacija operacija(m_upit, {QStringLiteral("INSERT into sabloni (naziv) values (:naziv)")});
     JedinicaRada posao(m_transakcije);
     m_upit.paramByName(QStringLiteral("naziv")).setAsString(naziv);
-    m_upit.ExecSQL();
+    m_upit.execute();
     // Read inside the unit: its transaction holds the write lock, so the newest row is
     // the one just inserted.
     operacija.naredba({QStringLiteral("select max(id) as idmax from sabloni")});
-    m_upit.Open();
-    const qint32 id = m_upit.fieldByName(QStringLiteral("idmax")).asInteger();
-    m_upit.Close();
+    m_upit.open();
+    const qint32 id = m_upit.fieldByName(QStringLiteral("idmax")).asInt();
+    m_upit.close();
     kopirajUSablon(id, ids);
     posao.potvrdi();
     return id;

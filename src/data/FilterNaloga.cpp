@@ -12,13 +12,13 @@ void veziDatum(DbParam &p, const std::optional<QDateTime> &datum)
     if (datum)
         p.setAsDateTime(*datum);
     else
-        p.setAsFloat(kPrazanDatum);
+        p.setAsDouble(kPrazanDatum);
 }
 
 void veziId(DbParam &p, const std::optional<qint32> &id)
 {
     if (id)
-        p.setAsInteger(*id);
+        p.setAsInt64(*id);
     else
         p.clear();  // NULL: no order matches
 }

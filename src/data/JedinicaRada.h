@@ -15,7 +15,7 @@ public:
         if (m_potvrdjena)
             return;
         try {
-            m_transakcije.Rollback();
+            m_transakcije.rollback();
         } catch (...) {
             // A connection too broken to roll back: the error that left the unit is the
             // one to show, and the uncommitted work dies with the connection.
@@ -26,7 +26,7 @@ public:
 
     void potvrdi()
     {
-        m_transakcije.CommitRetaining();
+        m_transakcije.commitRetaining();
         m_potvrdjena = true;
     }
 
@@ -42,14 +42,14 @@ class Operacija
 {
 public:
     Operacija(DbQuery &upit, const QStringList &sql) : m_upit(upit) { naredba(sql); }
-    ~Operacija() { m_upit.Close(); }
+    ~Operacija() { m_upit.close(); }
     Operacija(const Operacija &) = delete;
     Operacija &operator=(const Operacija &) = delete;
 
     // The operation's next statement.
     void naredba(const QStringList &sql)
     {
-        m_upit.Close();
+        m_upit.close();
         m_upit.SQL = sql;
     }
 

@@ -29,7 +29,7 @@ void KorekcijeNaloga::izvrsi(const char *set, const QList<qint32> &ids, Vezi vez
     // A JSON array, "[1,2,3]": bound as one text, a million ids cost the engine neither a
     // statement a million terms long nor its parsing.
     parametar(m_upit, "idovi").setAsString(u'[' + TekstListeId(ids) + u']');
-    m_upit.ExecSQL();
+    m_upit.execute();
     posao.potvrdi();
 }
 
@@ -60,7 +60,7 @@ void KorekcijeNaloga::PostaviSifruPlacanja(const QList<qint32> &ids, std::option
     izvrsi("update nalozi set sif_pl=:sif_pl", ids, [&](DbQuery &q) {
         DbParam &p = parametar(q, "sif_pl");
         if (sifra)
-            p.setAsInteger(*sifra);
+            p.setAsInt64(*sifra);
         else
             p.clear();
     });
@@ -79,13 +79,13 @@ void KorekcijeNaloga::PostaviValutu(const QList<qint32> &ids, const std::optiona
 
 void KorekcijeNaloga::PostaviIznos(const QList<qint32> &ids, double iznos)
 {
-    izvrsi("update nalozi set iznos=:iznos", ids, [&](DbQuery &q) { parametar(q, "iznos").setAsFloat(iznos); });
+    izvrsi("update nalozi set iznos=:iznos", ids, [&](DbQuery &q) { parametar(q, "iznos").setAsDouble(iznos); });
 }
 
 void KorekcijeNaloga::PostaviZaduzenje(const QList<qint32> &ids, qint64 model, const QString &poziv)
 {
     izvrsi("update nalozi set MOD_1=:MOD1,POZ_1=:POZ1", ids, [&](DbQuery &q) {
-        parametar(q, "MOD1").setAsInteger(model);
+        parametar(q, "MOD1").setAsInt64(model);
         parametar(q, "POZ1").setAsString(poziv);
     });
 }
@@ -93,7 +93,7 @@ void KorekcijeNaloga::PostaviZaduzenje(const QList<qint32> &ids, qint64 model, c
 void KorekcijeNaloga::PostaviOdobrenje(const QList<qint32> &ids, qint64 model, const QString &poziv)
 {
     izvrsi("update nalozi set MOD_2=:MOD1,POZ_2=:POZ1", ids, [&](DbQuery &q) {
-        parametar(q, "MOD1").setAsInteger(model);
+        parametar(q, "MOD1").setAsInt64(model);
         parametar(q, "POZ1").setAsString(poziv);
     });
 }

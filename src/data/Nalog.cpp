@@ -26,7 +26,7 @@ std::optional<qint64> broj(const DbField &f)
     const QVariant &v = f.value();
     if ((v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) && v.toString().trimmed().isEmpty())
         return std::nullopt;
-    return f.asLargeInt();
+    return f.asInt64();
 }
 
 QDate datum(const DbField &f)
@@ -72,14 +72,14 @@ Nalog CitacNaloga::procitaj() const
         if (const int i = m_kolone[size_t(k)]; i >= 0)
             citaj(m_upit.fieldAt(i));
     };
-    polje(KolonaTabele::Id, [&](const DbField &f) { n.id = f.asInteger(); });
-    polje(KolonaTabele::IdVrste, [&](const DbField &f) { n.idVrste = f.asInteger(); });
+    polje(KolonaTabele::Id, [&](const DbField &f) { n.id = f.asInt(); });
+    polje(KolonaTabele::IdVrste, [&](const DbField &f) { n.idVrste = f.asInt(); });
     polje(KolonaTabele::Platilac, [&](const DbField &f) { n.platilac = tekst(f); });
     polje(KolonaTabele::Primalac, [&](const DbField &f) { n.primalac = tekst(f); });
     polje(KolonaTabele::SifPl, [&](const DbField &f) { n.sifPl = broj(f); });
     polje(KolonaTabele::Opis, [&](const DbField &f) { n.opis = tekst(f); });
     polje(KolonaTabele::Valuta, [&](const DbField &f) { n.valuta = tekst(f); });
-    polje(KolonaTabele::Iznos, [&](const DbField &f) { n.iznos = f.asFloat(); });
+    polje(KolonaTabele::Iznos, [&](const DbField &f) { n.iznos = f.asDouble(); });
     polje(KolonaTabele::Mod1, [&](const DbField &f) { n.mod1 = broj(f); });
     polje(KolonaTabele::Poz1, [&](const DbField &f) { n.poz1 = tekst(f); });
     polje(KolonaTabele::RnPl, [&](const DbField &f) { n.rnPl = tekst(f); });
@@ -89,11 +89,11 @@ Nalog CitacNaloga::procitaj() const
     polje(KolonaTabele::Mesto, [&](const DbField &f) { n.mesto = tekst(f); });
     polje(KolonaTabele::Datum, [&](const DbField &f) { n.datum = datum(f); });
     polje(KolonaTabele::DValute, [&](const DbField &f) { n.dValute = datum(f); });
-    polje(KolonaTabele::Hitno, [&](const DbField &f) { n.hitno = f.asBoolean(); });
-    polje(KolonaTabele::IdStatusa, [&](const DbField &f) { n.idStatusa = f.asInteger(); });
-    polje(KolonaTabele::Obrisan, [&](const DbField &f) { n.obrisan = f.asBoolean(); });
+    polje(KolonaTabele::Hitno, [&](const DbField &f) { n.hitno = f.asBool(); });
+    polje(KolonaTabele::IdStatusa, [&](const DbField &f) { n.idStatusa = f.asInt(); });
+    polje(KolonaTabele::Obrisan, [&](const DbField &f) { n.obrisan = f.asBool(); });
     polje(KolonaTabele::IdSablona,
-          [&](const DbField &f) { n.idSablona = f.isNull() ? std::nullopt : std::optional<qint32>(f.asInteger()); });
+          [&](const DbField &f) { n.idSablona = f.isNull() ? std::nullopt : std::optional<qint32>(f.asInt()); });
     return n;
 }
 
@@ -142,7 +142,7 @@ const Nalog &CitacRedaNaloga::procitaj(const DbRow &red)
     };
     const auto logicka = [&](KolonaTabele k, bool &v) {
         if (const int i = kolona(k); i >= 0)
-            v = red.asBoolean(i);
+            v = red.asBool(i);
     };
     ceo(KolonaTabele::Id, n.id);
     ceo(KolonaTabele::IdVrste, n.idVrste);

@@ -91,7 +91,7 @@ private:
     std::array<int, BrojKolonaTabele> m_kolone;
 };
 
-// The same for the rows of DbQuery::ForEachRow, without a copy of the row: the columns
+// The same for the rows of DbQuery::forEachRow, without a copy of the row: the columns
 // are looked up in the first row, and every row is read into one record, whose texts
 // keep their room from row to row. Texts come as the row's bytes: select them "as blob"
 // to get what CitacNaloga gives.

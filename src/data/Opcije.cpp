@@ -75,9 +75,9 @@ Opcije ProcitajOpcije(const QString &putanja)
     Opcije o;
     for (const Kljuc &k : kljucevi()) {
         const QString ime = QString::fromLatin1(k.ime);
-        std::visit(Posetilac{[&](int Opcije::*p) { o.*p = ini.ReadInteger(k.sekcija, ime, o.*p); },
-                             [&](bool Opcije::*p) { o.*p = ini.ReadBool(k.sekcija, ime, o.*p); },
-                             [&](QString Opcije::*p) { o.*p = ini.ReadString(k.sekcija, ime, o.*p); }},
+        std::visit(Posetilac{[&](int Opcije::*p) { o.*p = ini.readInteger(k.sekcija, ime, o.*p); },
+                             [&](bool Opcije::*p) { o.*p = ini.readBool(k.sekcija, ime, o.*p); },
+                             [&](QString Opcije::*p) { o.*p = ini.readString(k.sekcija, ime, o.*p); }},
                    k.polje);
     }
     return o;
@@ -103,9 +103,9 @@ void UpisiOpcije(const QString &putanja, const Opcije &o, const QSet<QString> &z
     for (const Kljuc &k : kljucevi()) {
         const QString ime = QString::fromLatin1(k.ime);
         if (zaUpis.contains(ime))
-            ini.WriteString(k.sekcija, ime, TekstOpcije(o, ime));
+            ini.writeString(k.sekcija, ime, TekstOpcije(o, ime));
     }
-    ini.UpdateFile();
+    ini.updateFile();
 }
 
 Margine ProcitajMargine(const QString &putanja, int tip)
@@ -113,9 +113,9 @@ Margine ProcitajMargine(const QString &putanja, int tip)
     const IniFile ini(putanja);
     const QString n = QString::number(tip + 1);
     Margine m;
-    m.top = ini.ReadInteger(kOpcije, QStringLiteral("MariginaTop") + n, tip == 0 ? 30 : 20);
-    m.left = ini.ReadInteger(kOpcije, QStringLiteral("MariginaLeft") + n, tip == 0 ? 40 : 0);
-    m.prikazLinije = ini.ReadBool(kOpcije, QStringLiteral("PrikazLinije") + n, tip != 0);
+    m.top = ini.readInteger(kOpcije, QStringLiteral("MariginaTop") + n, tip == 0 ? 30 : 20);
+    m.left = ini.readInteger(kOpcije, QStringLiteral("MariginaLeft") + n, tip == 0 ? 40 : 0);
+    m.prikazLinije = ini.readBool(kOpcije, QStringLiteral("PrikazLinije") + n, tip != 0);
     return m;
 }
 
@@ -123,8 +123,8 @@ void UpisiMargine(const QString &putanja, int tip, const Margine &m)
 {
     IniFile ini(putanja);
     const QString n = QString::number(tip + 1);
-    ini.WriteInteger(kOpcije, QStringLiteral("MariginaTop") + n, m.top);
-    ini.WriteInteger(kOpcije, QStringLiteral("MariginaLeft") + n, m.left);
-    ini.WriteBool(kOpcije, QStringLiteral("PrikazLinije") + n, m.prikazLinije);
-    ini.UpdateFile();
+    ini.writeInteger(kOpcije, QStringLiteral("MariginaTop") + n, m.top);
+    ini.writeInteger(kOpcije, QStringLiteral("MariginaLeft") + n, m.left);
+    ini.writeBool(kOpcije, QStringLiteral("PrikazLinije") + n, m.prikazLinije);
+    ini.updateFile();
 }

@@ -35,6 +35,6 @@ void UslovIdova::vezi(DbQuery &upit) const
 {
     if (m_izabran.empty())
         return;
-    upit.paramByName(QStringLiteral("id_od")).setAsInteger(m_od);
-    upit.paramByName(QStringLiteral("id_do")).setAsInteger(m_do);
+    upit.paramByName(QStringLiteral("id_od")).setAsInt64(m_od);
+    upit.paramByName(QStringLiteral("id_do")).setAsInt64(m_do);
 }

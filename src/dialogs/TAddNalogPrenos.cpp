@@ -10,10 +10,10 @@
 #include "dialogs/TFindObj.h"
 #include "platform/DbError.h"
 #include "platform/Prompts.h"
+#include "platform/widgets/LabeledEdit.h"
 #include "platform/widgets/TDateTimePicker.h"
 #include "platform/widgets/TJLabeledFloatEdit.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
-#include "platform/widgets/TLabeledEdit.h"
 
 #include "ui_AddNalogPrenos.h"
 
@@ -185,7 +185,7 @@ bool TAddNalogPrenos::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusOut:
         if ((control == rn_1 || control == rn_2) && !isWindowSwitch(event))
-            rnExit(static_cast<TLabeledEdit *>(control));
+            rnExit(static_cast<LabeledEdit *>(control));
         break;
     default: break;
     }
@@ -226,7 +226,7 @@ void TAddNalogPrenos::sifraEnter()
         SpeedButton4Click();
 }
 
-void TAddNalogPrenos::rnExit(TLabeledEdit *racun)
+void TAddNalogPrenos::rnExit(LabeledEdit *racun)
 {
     if (m_context.AutoKorekcijaRN && !racun->text().isEmpty())
         racun->setText(KorekcijaRN(racun->text()));
@@ -363,7 +363,7 @@ void TAddNalogPrenos::BitBtn1Click()
 {
     // A number field still holding a text that is no number (one out of range too): its
     // last value must not be taken for what it shows.
-    for (TJLabeledNumberEdit *broj : std::initializer_list<TJLabeledNumberEdit *>{sifra, iznos, mod_1, mod_2})
+    for (LabeledNumberEdit *broj : std::initializer_list<LabeledNumberEdit *>{sifra, iznos, mod_1, mod_2})
         if (broj->isVisibleTo(this) && !broj->checkText()) {
             broj->setFocus();
             return;
@@ -371,7 +371,7 @@ void TAddNalogPrenos::BitBtn1Click()
 
     const UsloviProvere uslovi{rn_2->isVisibleTo(this), poz_2->isVisibleTo(this), m_context.BlankoNalog};
     if (const auto greska = ProveriNalog(nalog(), uslovi)) {
-        dlg::greska(greska->poruka);
+        dlg::error(greska->poruka);
         fieldOf(greska->polje)->setFocus();
         return;
     }
@@ -385,7 +385,7 @@ void TAddNalogPrenos::BitBtn1Click()
         try {
             m_context.Sacuvaj(nalog());
         } catch (const DbError &e) {
-            dlg::greska(QStringLiteral("Nalog nije sačuvan: ") + e.message());
+            dlg::error(QStringLiteral("Nalog nije sačuvan: ") + e.message());
             return;
         }
     }

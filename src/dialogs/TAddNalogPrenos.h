@@ -21,7 +21,7 @@ class TAddNalogPrenos;
 class TDateTimePicker;
 class TJLabeledFloatEdit;
 class TJLabeledIntegerEdit;
-class TLabeledEdit;
+class LabeledEdit;
 struct Opcije;
 enum class PoljeNaloga;
 
@@ -70,14 +70,14 @@ public:
     QLineEdit *sv1, *sv2, *sv3;
     QLineEdit *pr1, *pr2, *pr3;
     TJLabeledIntegerEdit *sifra;
-    TLabeledEdit *valuta;
+    LabeledEdit *valuta;
     TJLabeledFloatEdit *iznos;
-    TLabeledEdit *rn_1;
+    LabeledEdit *rn_1;
     TJLabeledIntegerEdit *mod_1;
-    TLabeledEdit *poz_1;
-    TLabeledEdit *rn_2;
+    LabeledEdit *poz_1;
+    LabeledEdit *rn_2;
     TJLabeledIntegerEdit *mod_2;
-    TLabeledEdit *poz_2;
+    LabeledEdit *poz_2;
     QLabel *Label6;
     QLineEdit *mesto;
     QLabel *Label4;
@@ -107,7 +107,7 @@ private:
     void pl1KeyPress();
     void pr1KeyPress(QWidget *control);
     void sifraEnter();
-    void rnExit(TLabeledEdit *racun);
+    void rnExit(LabeledEdit *racun);
     void clientSearch(bool platilac);
     QWidget *fieldOf(PoljeNaloga polje) const;
 

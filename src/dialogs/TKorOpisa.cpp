@@ -38,7 +38,7 @@ void TKorOpisa::showEvent(QShowEvent *event)
 void TKorOpisa::BitBtn1Click()
 {
     if (sv1->text().isEmpty() && sv2->text().isEmpty() && sv3->text().isEmpty()) {
-        dlg::greska(QStringLiteral("Niste naveli opis uplate!"));
+        dlg::error(QStringLiteral("Niste naveli opis uplate!"));
         sv1->setFocus();
         return;
     }

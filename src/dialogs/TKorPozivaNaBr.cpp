@@ -1,7 +1,7 @@
 #include "dialogs/TKorPozivaNaBr.h"
 
+#include "platform/widgets/LabeledEdit.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
-#include "platform/widgets/TLabeledEdit.h"
 
 #include "ui_KorPozivaNaBr.h"
 

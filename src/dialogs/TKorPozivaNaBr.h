@@ -8,7 +8,7 @@
 
 class QPushButton;
 class TJLabeledIntegerEdit;
-class TLabeledEdit;
+class LabeledEdit;
 
 namespace Ui {
 class KorPozivaNaBr;
@@ -23,7 +23,7 @@ public:
 
     // The form's controls.
     TJLabeledIntegerEdit *mod_2;
-    TLabeledEdit *poz_2;
+    LabeledEdit *poz_2;
     QPushButton *BitBtn1;
 
     // OK once there is a reference (and the model field holds a number or nothing).

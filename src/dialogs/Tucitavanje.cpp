@@ -65,13 +65,13 @@ void Tucitavanje::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-Cekanje::Cekanje(Tucitavanje *prozor) : m_prozor(prozor)
+PleaseWait::PleaseWait(Tucitavanje *prozor) : m_prozor(prozor)
 {
     if (m_prozor)
         m_prozor->prikazi();
 }
 
-Cekanje::~Cekanje()
+PleaseWait::~PleaseWait()
 {
     if (m_prozor)
         m_prozor->close();

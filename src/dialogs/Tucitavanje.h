@@ -29,13 +29,13 @@ private:
 
 // Shows the please-wait window, drawn, before the work of the scope starts; closes it when
 // the scope ends, also when the work ends with an error. Without a window it does nothing.
-class Cekanje
+class PleaseWait
 {
 public:
-    explicit Cekanje(Tucitavanje *prozor);
-    ~Cekanje();
-    Cekanje(const Cekanje &) = delete;
-    Cekanje &operator=(const Cekanje &) = delete;
+    explicit PleaseWait(Tucitavanje *prozor);
+    ~PleaseWait();
+    PleaseWait(const PleaseWait &) = delete;
+    PleaseWait &operator=(const PleaseWait &) = delete;
 
 private:
     Tucitavanje *m_prozor;

@@ -21,11 +21,11 @@ void dodajPrimaoca(ListaLinija &lista, const Nalog &nalog)
     racun.replace("-", "");
     const QList<QByteArrayView> primalac = lineViews(nalog.primalac);
     QByteArray &l = lista.linija();
-    dodajPadRight(l, racun, 18);
-    dodajPadRight(l, TrimView(red(primalac, 0)), 35);
-    dodajPadRight(l, TrimView(red(primalac, 2)), 10);
-    dodajPadRight(l, "0", 3);
-    dodajPadRight(l, nalog.poz1, 23);
+    appendPadRight(l, racun, 18);
+    appendPadRight(l, TrimView(red(primalac, 0)), 35);
+    appendPadRight(l, TrimView(red(primalac, 2)), 10);
+    appendPadRight(l, "0", 3);
+    appendPadRight(l, nalog.poz1, 23);
     lista.krajLinije();
 }
 

@@ -209,10 +209,10 @@ void DbConnection::close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     if (m_transaction)
-        m_transaction->Rollback();
+        m_transaction->rollback();
 }
 
-void DbConnection::exec(const char *sql)
+void DbConnection::execute(const char *sql)
 {
     if (!m_db)
         throw DbError(QStringLiteral("Baza nije otvorena."));
@@ -258,26 +258,26 @@ void DbTransaction::startIfNeeded()
         m_active = false;
     if (m_active)
         return;
-    m_connection.exec("BEGIN IMMEDIATE");
+    m_connection.execute("BEGIN IMMEDIATE");
     m_active = true;
 }
 
-void DbTransaction::CommitRetaining()
+void DbTransaction::commitRetaining()
 {
     if (!m_active)
         return;
-    m_connection.exec("COMMIT");
+    m_connection.execute("COMMIT");
     m_active = false;  // the next statement begins the next transaction
     m_connection.checkpoint();
 }
 
-void DbTransaction::Rollback()
+void DbTransaction::rollback()
 {
     if (!m_active)
         return;
     m_active = false;
     if (m_connection.connected() && !sqlite3_get_autocommit(m_connection.handle()))
-        m_connection.exec("ROLLBACK");
+        m_connection.execute("ROLLBACK");
 }
 
 // ---- parameters and fields ---------------------------------------------------
@@ -314,7 +314,7 @@ QString DbField::asString() const
     return m_value->toString();
 }
 
-qint64 DbField::asLargeInt() const
+qint64 DbField::asInt64() const
 {
     if (isNull())
         return 0;
@@ -325,7 +325,7 @@ qint64 DbField::asLargeInt() const
     return m_value->toLongLong();
 }
 
-double DbField::asFloat() const
+double DbField::asDouble() const
 {
     if (isNull())
         return 0;
@@ -352,7 +352,7 @@ QDate DbField::asDate() const
     return dbdate::dateFromStored(m_value->toDouble());
 }
 
-bool DbField::asBoolean() const
+bool DbField::asBool() const
 {
     if (isNull())
         return false;
@@ -475,7 +475,7 @@ QDate DbRow::asDate(int c) const
     }
 }
 
-bool DbRow::asBoolean(int c) const
+bool DbRow::asBool(int c) const
 {
     sqlite3_value *v = rowValue(m_stmt, c);
     switch (sqlite3_value_type(v)) {
@@ -616,9 +616,9 @@ void DbQuery::startIfWrites(sqlite3_stmt *stmt)
         m_transaction.startIfNeeded();
 }
 
-void DbQuery::Open()
+void DbQuery::open()
 {
-    Close();
+    close();
     // All rows are fetched and the statement reset here: outside a transaction no lock
     // outlives the call.
     QByteArray sql;
@@ -642,19 +642,19 @@ void DbQuery::Open()
         ++m_rowCount;
     }
     if (rc != SQLITE_DONE) {
-        Close();
+        close();
         m_connection.fail(QString());
     }
     m_row = 0;
     m_active = true;
 }
 
-void DbQuery::ForEachRow(const std::function<void(const DbRow &)> &onStart,
+void DbQuery::forEachRow(const std::function<void(const DbRow &)> &onStart,
                          const std::function<void(const DbRow &)> &onRow)
 {
-    // Started as Open starts a select: a transaction only for a statement that writes;
+    // Started as open starts a select: a transaction only for a statement that writes;
     // the statement's read ends with the last row.
-    Close();
+    close();
     QByteArray sql;
     sqlite3_stmt *stmt = prepareAndBind(sql);
     StatementGuard guard{*this, stmt, std::move(sql)};
@@ -671,9 +671,9 @@ void DbQuery::ForEachRow(const std::function<void(const DbRow &)> &onStart,
         m_connection.fail(QString());
 }
 
-void DbQuery::ExecSQL()
+void DbQuery::execute()
 {
-    Close();
+    close();
     QByteArray sql;
     sqlite3_stmt *stmt = prepareAndBind(sql);
     StatementGuard guard{*this, stmt, std::move(sql)};
@@ -686,7 +686,7 @@ void DbQuery::ExecSQL()
     m_rowsAffected = sqlite3_changes64(m_connection.handle());
 }
 
-void DbQuery::Close()
+void DbQuery::close()
 {
     m_values.clear();
     m_rowCount = 0;

@@ -41,7 +41,7 @@ public:
     // Counts the closes: a statement kept from an earlier generation is gone.
     quint64 generation() const { return m_generation; }
     // Runs a statement without parameters or result (BEGIN, COMMIT, ...).
-    void exec(const char *sql);
+    void execute(const char *sql);
     [[noreturn]] void fail(const QString &what) const;
     // Copies the committed pages of the write-ahead log into the database file, so that
     // a copy of baza.db alone (a backup) holds every commit.
@@ -70,9 +70,9 @@ public:
     void startIfNeeded();
     // Makes everything since the last commit permanent, in the database file itself; the
     // next statement opens a new transaction.
-    void CommitRetaining();
+    void commitRetaining();
     // Throws away what no commit has made permanent.
-    void Rollback();
+    void rollback();
     bool active() const { return m_active; }
 
 private:
@@ -91,17 +91,17 @@ public:
         m_kind = Kind::Text;
         m_text = v;
     }
-    void setAsInteger(qint64 v)
+    void setAsInt64(qint64 v)
     {
         m_kind = Kind::Integer;
         m_int = v;
     }
-    void setAsFloat(double v)
+    void setAsDouble(double v)
     {
         m_kind = Kind::Float;
         m_float = v;
     }
-    void setAsBoolean(bool v)
+    void setAsBool(bool v)
     {
         m_kind = Kind::Boolean;
         m_int = v ? 1 : 0;
@@ -133,13 +133,13 @@ public:
     DbField(const QVariant *value, Type type) : m_value(value), m_type(type) {}
     bool isNull() const { return !m_value || m_value->isNull(); }
     QString asString() const;
-    qint64 asLargeInt() const;
-    int asInteger() const { return int(asLargeInt()); }
-    double asFloat() const;
+    qint64 asInt64() const;
+    int asInt() const { return int(asInt64()); }
+    double asDouble() const;
     QDateTime asDateTime() const;
     // The date part alone (cheaper than asDateTime: no time zone is consulted).
     QDate asDate() const;
-    bool asBoolean() const;
+    bool asBool() const;
     const QVariant &value() const;
 
 private:
@@ -181,7 +181,7 @@ private:
     QStringList m_lines;
 };
 
-// The current row of a select read with DbQuery::ForEachRow, straight from the statement:
+// The current row of a select read with DbQuery::forEachRow, straight from the statement:
 // columns by index (look the index up once with column()), nothing copied. What it gives
 // is valid until the next row. Conversions follow DbField's: NULL reads as 0, an empty
 // text or an invalid date; a text that is no number throws DbError.
@@ -200,7 +200,7 @@ public:
     double asDouble(int c) const;
     // A stored Julian day number (REAL) as DbField::asDate reads it.
     QDate asDate(int c) const;
-    bool asBoolean(int c) const;
+    bool asBool(int c) const;
 
 private:
     friend class DbQuery;
@@ -224,21 +224,21 @@ public:
     DbParam &paramByName(const QString &name);
 
     // Runs a select and fetches all of its rows; the first row is current.
-    void Open();
-    // Runs a select like Open, but hands its rows one by one to `onRow` instead of
+    void open();
+    // Runs a select like open, but hands its rows one by one to `onRow` instead of
     // fetching them: nothing is read ahead or kept, and the query stays closed.
     // `onStart` runs once, after the statement has been prepared, bound and stepped to
     // its first row (or its end) without error, before the first `onRow`: look the
     // columns up there. An error of a later step throws DbError after the rows before it.
-    void ForEachRow(const std::function<void(const DbRow &)> &onStart, const std::function<void(const DbRow &)> &onRow);
+    void forEachRow(const std::function<void(const DbRow &)> &onStart, const std::function<void(const DbRow &)> &onRow);
     // Runs any other statement.
-    void ExecSQL();
-    void Close();
+    void execute();
+    void close();
     bool active() const { return m_active; }
 
     bool eof() const { return m_row >= m_rowCount; }
-    void First() { m_row = 0; }
-    void Next()
+    void first() { m_row = 0; }
+    void next()
     {
         if (!eof())
             ++m_row;
@@ -250,7 +250,7 @@ public:
     // at a position: for readers that look their columns up once for all rows.
     int fieldIndex(const QString &name) const { return int(columnIndex(name)); }
     DbField fieldAt(int index) const;
-    // Rows changed by the last ExecSQL.
+    // Rows changed by the last execute.
     qint64 rowsAffected() const { return m_rowsAffected; }
 
 private:

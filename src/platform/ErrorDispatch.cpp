@@ -59,9 +59,9 @@ void guarded(const std::function<void()> &handler)
 
 }  // namespace errors
 
-Aplikacija::Aplikacija(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
-bool Aplikacija::notify(QObject *receiver, QEvent *event)
+bool Application::notify(QObject *receiver, QEvent *event)
 {
     // Every event passes here: no allocation on the way.
     try {

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <functional>
 
-class Aplikacija : public QApplication
+class Application : public QApplication
 {
 public:
-    Aplikacija(int &argc, char **argv);
+    Application(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 };
 

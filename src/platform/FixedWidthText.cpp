@@ -6,7 +6,7 @@ bool nastavakSlova(char c) { return (uchar(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
-void dodajPadRight(QByteArray &out, QByteArrayView tekst, int sirina)
+void appendPadRight(QByteArray &out, QByteArrayView tekst, int sirina)
 {
     qsizetype n = tekst.size();
     if (n > sirina) {
@@ -23,6 +23,6 @@ QByteArray PadRight(QByteArrayView tekst, int sirina)
 {
     QByteArray out;
     out.reserve(sirina);
-    dodajPadRight(out, tekst, sirina);
+    appendPadRight(out, tekst, sirina);
     return out;
 }

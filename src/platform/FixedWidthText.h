@@ -8,4 +8,4 @@
 // splits a UTF-8 letter: a letter that does not fit whole is left out and its bytes are
 // filled with blanks like the rest.
 QByteArray PadRight(QByteArrayView tekst, int sirina);
-void dodajPadRight(QByteArray &out, QByteArrayView tekst, int sirina);
+void appendPadRight(QByteArray &out, QByteArrayView tekst, int sirina);

@@ -24,44 +24,44 @@ IniFile::IniFile(const QString &path) : m_path(path), d(std::make_unique<Impl>()
 
 IniFile::~IniFile() = default;
 
-QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
+QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
 {
     const char *v = d->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
     return v ? QString::fromUtf8(v) : def;
 }
 
-int IniFile::ReadInteger(const QString &section, const QString &key, int def) const
+int IniFile::readInteger(const QString &section, const QString &key, int def) const
 {
-    const QString v = ReadString(section, key, QString()).trimmed();
+    const QString v = readString(section, key, QString()).trimmed();
     bool ok = false;
     const int n = v.toInt(&ok, 10);
     return ok ? n : def;
 }
 
-bool IniFile::ReadBool(const QString &section, const QString &key, bool def) const
+bool IniFile::readBool(const QString &section, const QString &key, bool def) const
 {
-    const QString v = ReadString(section, key, QString());
+    const QString v = readString(section, key, QString());
     if (v.isEmpty())
         return def;
     return v.at(0) == QLatin1Char('1');
 }
 
-void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     d->ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(), value.toUtf8().constData());
 }
 
-void IniFile::WriteInteger(const QString &section, const QString &key, int value)
+void IniFile::writeInteger(const QString &section, const QString &key, int value)
 {
-    WriteString(section, key, QString::number(value));
+    writeString(section, key, QString::number(value));
 }
 
-void IniFile::WriteBool(const QString &section, const QString &key, bool value)
+void IniFile::writeBool(const QString &section, const QString &key, bool value)
 {
-    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void IniFile::UpdateFile()
+void IniFile::updateFile()
 {
     std::string out;
     if (d->ini.Save(out) < 0)

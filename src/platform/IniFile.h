@@ -16,16 +16,16 @@ public:
     IniFile(const IniFile &) = delete;
     IniFile &operator=(const IniFile &) = delete;
 
-    int ReadInteger(const QString &section, const QString &key, int def) const;
-    bool ReadBool(const QString &section, const QString &key, bool def) const;
-    QString ReadString(const QString &section, const QString &key, const QString &def) const;
+    int readInteger(const QString &section, const QString &key, int def) const;
+    bool readBool(const QString &section, const QString &key, bool def) const;
+    QString readString(const QString &section, const QString &key, const QString &def) const;
 
-    void WriteInteger(const QString &section, const QString &key, int value);
-    void WriteBool(const QString &section, const QString &key, bool value);
-    void WriteString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+    void writeBool(const QString &section, const QString &key, bool value);
+    void writeString(const QString &section, const QString &key, const QString &value);
 
     // Writes the whole file (creating it when missing); throws when it cannot.
-    void UpdateFile();
+    void updateFile();
 
 private:
     QString m_path;

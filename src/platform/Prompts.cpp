@@ -144,7 +144,7 @@ void info(const QString &text)
     prompts().message(QStringLiteral("Info"), text, Prompts::Icon::Information, QMessageBox::Ok);
 }
 
-void greska(const QString &text)
+void error(const QString &text)
 {
     prompts().message(QStringLiteral("Greška"), text, Prompts::Icon::Warning, QMessageBox::Ok);
 }

@@ -43,7 +43,7 @@ namespace dlg {
 // "Info": information, OK.
 void info(const QString &text);
 // "Greška": input error, warning icon, OK.
-void greska(const QString &text);
+void error(const QString &text);
 // A plain message box without caption (OK).
 void showMessage(const QString &text);
 // "Provera"/"Upozorenje" style confirmations: true on Yes (or OK).

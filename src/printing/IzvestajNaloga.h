@@ -10,7 +10,7 @@
 #include <QString>
 
 class QWidget;
-class TfrReport;
+class Report;
 
 struct PodesavanjaIzvestaja
 {
@@ -37,7 +37,7 @@ QString SablonVrste(int vrstaPozicija);
 // of "MasterData1", the visibility of "Line1", the top margin, and the left position of
 // every memo and line of the first page. Throws ReportError when the first page has no
 // band "MasterData1" or no line "Line1".
-void PodesiSablon(TfrReport &report, const PodesavanjaIzvestaja &p);
+void PodesiSablon(Report &report, const PodesavanjaIzvestaja &p);
 
 // The whole road: loads and adapts the kind's template, prepares the orders, shows the
 // preview with `kopije` as its copy count and, when the user prints from it, prints the

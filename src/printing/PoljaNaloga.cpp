@@ -43,12 +43,12 @@ QString TekstKoloneNaloga(const Nalog &n, int kolona, const QLocale &locale)
     return QString();
 }
 
-int NaloziZaIzvestaj::FieldIndex(const QString &name) const
+int NaloziZaIzvestaj::fieldIndex(const QString &name) const
 {
     return int(KoloneIzvestaja().indexOf(name.trimmed().toLower()));
 }
 
-QString NaloziZaIzvestaj::FieldText(int record, int field) const
+QString NaloziZaIzvestaj::fieldText(int record, int field) const
 {
     return TekstKoloneNaloga(m_nalozi.at(record), field, m_locale);
 }

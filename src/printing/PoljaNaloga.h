@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/Nalog.h"
-#include "platform/report/TfrDataSet.h"
+#include "platform/report/ReportDataSet.h"
 
 #include <QList>
 #include <QLocale>
@@ -20,14 +20,14 @@ const QStringList &KoloneIzvestaja();
 // the other columns as stored. Column index as in KoloneIzvestaja().
 QString TekstKoloneNaloga(const Nalog &nalog, int kolona, const QLocale &locale);
 
-class NaloziZaIzvestaj : public TfrDataSet
+class NaloziZaIzvestaj : public ReportDataSet
 {
 public:
     // The orders must outlive the data set.
     NaloziZaIzvestaj(const QList<Nalog> &nalozi, const QLocale &locale) : m_nalozi(nalozi), m_locale(locale) {}
-    int RecordCount() const override { return int(m_nalozi.size()); }
-    int FieldIndex(const QString &name) const override;
-    QString FieldText(int record, int field) const override;
+    int recordCount() const override { return int(m_nalozi.size()); }
+    int fieldIndex(const QString &name) const override;
+    QString fieldText(int record, int field) const override;
 
 private:
     const QList<Nalog> &m_nalozi;

@@ -100,14 +100,14 @@ void TPrintPreview::TrackBar1Change()
         TrackBar1->setValue(stepped);
         return;
     }
-    frPreview1->SetZoom(position);
+    frPreview1->setZoom(position);
     Label4->setText(QString::number(position) + QLatin1Char('%'));
     frPreview1->viewport()->update();
 }
 
 void TPrintPreview::frPreview1Resize()
 {
-    frPreview1->SetZoom(TrackBar1->value());
+    frPreview1->setZoom(TrackBar1->value());
     frPreview1->viewport()->update();
 }
 

@@ -109,12 +109,12 @@ private slots:
         }
         QVERIFY(prompts.asked.isEmpty());
         const IniFile ini(dir.file("Opcije.ini"));
-        QCOMPARE(ini.ReadInteger("Program", "ActivePage", -9), 4);
-        QCOMPARE(ini.ReadInteger("Program", "Width", 0), 840);
-        QCOMPARE(ini.ReadString("Program", "WS", ""), QString("0"));
-        QCOMPARE(ini.ReadString("Opcije", "VrstaPismaMatricniLatinica", ""), QString("1"));
+        QCOMPARE(ini.readInteger("Program", "ActivePage", -9), 4);
+        QCOMPARE(ini.readInteger("Program", "Width", 0), 840);
+        QCOMPARE(ini.readString("Program", "WS", ""), QString("0"));
+        QCOMPARE(ini.readString("Opcije", "VrstaPismaMatricniLatinica", ""), QString("1"));
         // The margins are written only by their own button.
-        QCOMPARE(ini.ReadString("Opcije", "MariginaTop1", "absent"), QString("absent"));
+        QCOMPARE(ini.readString("Opcije", "MariginaTop1", "absent"), QString("absent"));
     }
 
     void savedPagePosition_data()
@@ -188,9 +188,9 @@ private slots:
             QTRY_VERIFY(w.isMaximized());
         }
         const IniFile ini(dir.file("Opcije.ini"));
-        QCOMPARE(ini.ReadString("Program", "WS", ""), QString("1"));
-        QTEST(ini.ReadString("Program", "Width", "absent"), "width");
-        QTEST(ini.ReadString("Program", "Height", "absent"), "height");
+        QCOMPARE(ini.readString("Program", "WS", ""), QString("1"));
+        QTEST(ini.readString("Program", "Width", "absent"), "width");
+        QTEST(ini.readString("Program", "Height", "absent"), "height");
         {
             TPocetna w(testEnv(dir));
             w.show();
@@ -226,7 +226,7 @@ private slots:
             QCOMPARE(w.size(), size);
         }
         const IniFile ini(dir.file("Opcije.ini"));
-        QCOMPARE(QSize(ini.ReadInteger("Program", "Width", 0), ini.ReadInteger("Program", "Height", 0)), size);
+        QCOMPARE(QSize(ini.readInteger("Program", "Width", 0), ini.readInteger("Program", "Height", 0)), size);
     }
 
     void captionsAsTheDesktopShowsThem()
@@ -337,15 +337,15 @@ private slots:
             ui(w).main.Stranice->setCurrentIndex(StrInfo);
         }
         const IniFile ini(dir.file("Opcije.ini"));
-        QCOMPARE(ini.ReadInteger("Program", "ActivePage", 0), 4);
-        QCOMPARE(ini.ReadInteger("Program", "IdFirmeDef", 0), 17);
-        QCOMPARE(ini.ReadString("Program", "Strano", ""), QString("zadrzi"));
-        QCOMPARE(ini.ReadString("Moje", "a", ""), QString("b"));
-        QCOMPARE(ini.ReadString("Opcije", "valuta", ""), QString("RSD"));
-        QCOMPARE(ini.ReadString("Opcije", "AutoKorekcijaRN", ""), QString("1"));
-        QCOMPARE(ini.ReadString("Opcije", "VrstaPismaMatricniLatinica", ""), QString("0"));
-        QCOMPARE(ini.ReadString("Opcije", "Limit", "absent"), QString("absent"));
-        QCOMPARE(ini.ReadString("Program", "Limit", "absent"), QString("absent"));
+        QCOMPARE(ini.readInteger("Program", "ActivePage", 0), 4);
+        QCOMPARE(ini.readInteger("Program", "IdFirmeDef", 0), 17);
+        QCOMPARE(ini.readString("Program", "Strano", ""), QString("zadrzi"));
+        QCOMPARE(ini.readString("Moje", "a", ""), QString("b"));
+        QCOMPARE(ini.readString("Opcije", "valuta", ""), QString("RSD"));
+        QCOMPARE(ini.readString("Opcije", "AutoKorekcijaRN", ""), QString("1"));
+        QCOMPARE(ini.readString("Opcije", "VrstaPismaMatricniLatinica", ""), QString("0"));
+        QCOMPARE(ini.readString("Opcije", "Limit", "absent"), QString("absent"));
+        QCOMPARE(ini.readString("Program", "Limit", "absent"), QString("absent"));
         {
             TPocetna w(testEnv(dir));
             QCOMPARE(ui(w).opcije.Limit->value(), -1);
@@ -384,9 +384,9 @@ private slots:
         ui(w).opcije.PrikazLinije->setChecked(true);
         w.SpeedButton1Click();
         const IniFile ini(dir.file("Opcije.ini"));
-        QCOMPARE(ini.ReadInteger("Opcije", "MariginaLeft1", 0), 12);
-        QCOMPARE(ini.ReadString("Opcije", "PrikazLinije1", ""), QString("1"));
-        QCOMPARE(ini.ReadInteger("Opcije", "MariginaTop2", 0), 25);
+        QCOMPARE(ini.readInteger("Opcije", "MariginaLeft1", 0), 12);
+        QCOMPARE(ini.readString("Opcije", "PrikazLinije1", ""), QString("1"));
+        QCOMPARE(ini.readInteger("Opcije", "MariginaTop2", 0), 25);
     }
 
     void printerKindShowsItsGroups()

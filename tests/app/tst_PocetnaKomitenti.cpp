@@ -6,7 +6,7 @@
 #include "app/KomitentiStranica.h"
 #include "dialogs/TAddFirme.h"
 #include "dialogs/TAddNalogPrenos.h"
-#include "platform/widgets/TLabeledEdit.h"
+#include "platform/widgets/LabeledEdit.h"
 
 #include "DialogTestHelpers.h"
 #include "ScriptedPrompts.h"

@@ -9,8 +9,8 @@
 #include "dialogs/TKorOpisa.h"
 #include "dialogs/TKorPozivaNaBr.h"
 #include "platform/ErrorDispatch.h"
+#include "platform/widgets/LabeledEdit.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
-#include "platform/widgets/TLabeledEdit.h"
 
 #include "ScriptedPrompts.h"
 

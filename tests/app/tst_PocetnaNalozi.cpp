@@ -256,7 +256,7 @@ private slots:
         auto w = prozor(dir);
         BrojanoCekanje cekanje(*w);
         QCOMPARE(idovi(*w), QList<int>{1});
-        ui(*w).sesija.Transakcije.CommitRetaining();  // the window's open read would lock out the change
+        ui(*w).sesija.Transakcije.commitRetaining();  // the window's open read would lock out the change
         testdb::exec(dir.database(), "alter table nalozi rename to nalozi_stari");
 
         errors::guarded([&] { ui(*w).nalozi.SpeedButton4->click(); });
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(ui(*w).ModelNaloga->rowCount(), 0);
         QVERIFY(!ui(*w).ucitavanje->isVisible());
         // The next fill works with the list as before.
-        ui(*w).sesija.Transakcije.CommitRetaining();
+        ui(*w).sesija.Transakcije.commitRetaining();
         testdb::exec(dir.database(), "update nalozi set sif_pl=253 where id=2");
         ui(*w).nalozi.SpeedButton4->click();
         QCOMPARE(idovi(*w), (QList<int>{1, 2, 3}));
@@ -486,7 +486,7 @@ private slots:
         QCOMPARE(kolona(*w, KolonaBr), (QStringList{"2.", "3.", "1."}));  // numbers go with their rows
 
         // A refill keeps the chosen order and clears the selection.
-        ui(*w).sesija.Transakcije.CommitRetaining();  // the window's open read would lock out the insert
+        ui(*w).sesija.Transakcije.commitRetaining();  // the window's open read would lock out the insert
         testdb::dodajNalog(dir.database(), testdb::primerNaloga([](Nalog &n) { n.platilac = strana("Bora"); }));
         ui(*w).nalozi.SpeedButton4->click();
         QCOMPARE(idovi(*w), (QList<int>{2, 4, 3, 1}));

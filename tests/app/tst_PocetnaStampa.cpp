@@ -70,9 +70,9 @@ class TestStampaNaloga : public QObject
             SesijaBaze sesija(dir.database());
             DbQuery &q = sesija.Upit;
             q.SQL << QString("select * from nalozi where id in (%1,%2)").arg(prvi).arg(drugi);
-            q.Open();
+            q.open();
             QList<QByteArray> out;
-            for (; !q.eof(); q.Next())
+            for (; !q.eof(); q.next())
                 for (int k = 0; k < kopije; ++k) {
                     TNalogVirman n;
                     n.fillFrom(CitacNaloga(q).procitaj(), env(dir).locale);

@@ -9,10 +9,10 @@
 #include "platform/Database.h"
 #include "platform/ErrorDispatch.h"
 #include "platform/TextLines.h"
+#include "platform/widgets/LabeledEdit.h"
 #include "platform/widgets/TDateTimePicker.h"
 #include "platform/widgets/TJLabeledFloatEdit.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
-#include "platform/widgets/TLabeledEdit.h"
 
 #include "ScriptedPrompts.h"
 

@@ -7,10 +7,10 @@
 #include "dialogs/TAddFirme.h"
 #include "dialogs/TAddNalogPrenos.h"
 #include "platform/ErrorDispatch.h"
+#include "platform/widgets/LabeledEdit.h"
 #include "platform/widgets/TDateTimePicker.h"
 #include "platform/widgets/TJLabeledFloatEdit.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
-#include "platform/widgets/TLabeledEdit.h"
 
 #include "DialogTestHelpers.h"
 #include "ScriptedPrompts.h"

@@ -102,10 +102,10 @@ private slots:
         }
         QVERIFY(QFile::exists(programDir.filePath("Opcije.ini")));
         const IniFile ini(programDir.filePath("Opcije.ini"));
-        QCOMPARE(ini.ReadString("Program", "ActivePage", ""), QString("4"));
-        QCOMPARE(ini.ReadString("Program", "Width", ""), QString("840"));
-        QCOMPARE(ini.ReadString("Program", "WS", ""), QString("0"));
-        QCOMPARE(ini.ReadString("Opcije", "valuta", ""), QString("RSD"));
+        QCOMPARE(ini.readString("Program", "ActivePage", ""), QString("4"));
+        QCOMPARE(ini.readString("Program", "Width", ""), QString("840"));
+        QCOMPARE(ini.readString("Program", "WS", ""), QString("0"));
+        QCOMPARE(ini.readString("Opcije", "valuta", ""), QString("RSD"));
     }
 };
 

@@ -46,7 +46,7 @@ private slots:
                                       << "#include <cups/ipp.h>" << true;
         QTest::newRow("cups in the database code") << "platform/Database.cpp"
                                                    << "#include <cups/cups.h>" << true;
-        QTest::newRow("cups in the report engine") << "platform/report/TfrReport.cpp"
+        QTest::newRow("cups in the report engine") << "platform/report/Report.cpp"
                                                    << "#include <cups/cups.h>" << true;
         QTest::newRow("sqlite in the database code") << "platform/Database.cpp"
                                                      << "#include <sqlite3.h>" << false;

@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(procitan.racuni, k.racuni);
         QCOMPARE(procitan.izabrani, 2);
         // A stored NULL position, and a client that is not there: no chosen account.
-        b.veza.Transakcije.Rollback();  // ends the read, so that another connection may write
+        b.veza.Transakcije.rollback();  // ends the read, so that another connection may write
         testdb::exec(b.putanja(), "update komitenti set id_rn=NULL");
         QCOMPARE(b.registri.ProcitajKomitenta(id).izabrani, -1);
         QCOMPARE(b.registri.ProcitajKomitenta(42).racuni, QStringList());

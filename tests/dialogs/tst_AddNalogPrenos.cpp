@@ -3,10 +3,10 @@
 #include "dialogs/TAddNalogPrenos.h"
 #include "platform/Database.h"
 #include "platform/widgets/EmptyDateKeys.h"
+#include "platform/widgets/LabeledEdit.h"
 #include "platform/widgets/TDateTimePicker.h"
 #include "platform/widgets/TJLabeledFloatEdit.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
-#include "platform/widgets/TLabeledEdit.h"
 
 #include "DialogTestHelpers.h"
 #include "ScriptedPrompts.h"
@@ -156,12 +156,12 @@ private slots:
         QCOMPARE(d->l1->text(), l1);
         QCOMPARE(d->l2->text(), QStringLiteral("svrha uplate"));
         QCOMPARE(d->l3->text(), l3);
-        QCOMPARE(d->rn_1->EditLabel()->text(), rn1Label);
-        QCOMPARE(d->poz_1->EditLabel()->text(), poz1Label);
-        QCOMPARE(d->rn_2->EditLabel()->text(), QStringLiteral("račun poverioca - primaoca"));
+        QCOMPARE(d->rn_1->editLabel()->text(), rn1Label);
+        QCOMPARE(d->poz_1->editLabel()->text(), poz1Label);
+        QCOMPARE(d->rn_2->editLabel()->text(), QStringLiteral("račun poverioca - primaoca"));
         for (QWidget *w : std::initializer_list<QWidget *>{d->rn_2, d->mod_2, d->poz_2, d->hitno})
             QCOMPARE(w->isVisible(), creditShown);
-        QCOMPARE(d->rn_2->EditLabel()->isVisible(), creditShown);
+        QCOMPARE(d->rn_2->editLabel()->isVisible(), creditShown);
         QVERIFY(d->rn_1->isVisible() && d->poz_1->isVisible());
     }
 
@@ -387,7 +387,7 @@ private slots:
         QFETCH(QString, after);
         auto d = makeDialog(1, true, autoKor);
         fillValid(*d);
-        auto *racun = d->findChild<TLabeledEdit *>(field);
+        auto *racun = d->findChild<LabeledEdit *>(field);
         racun->setFocus();
         racun->clear();
         QTest::keyClicks(racun, QStringLiteral("160-5100-12"));

@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(shownItems(*f), QStringList{QStringLiteral("Plate")});
         // The first statement ran but nothing was committed.
         QCOMPARE(testdb::scalar(db, QStringLiteral("select count(*) from sabloni")), QStringLiteral("1"));
-        baza->Transakcije.Rollback();
+        baza->Transakcije.rollback();
     }
 };
 

@@ -5,8 +5,8 @@
 #include "dialogs/TKorOpisa.h"
 #include "dialogs/TKorPozivaNaBr.h"
 #include "platform/widgets/EnterPressesButton.h"
+#include "platform/widgets/LabeledEdit.h"
 #include "platform/widgets/TJLabeledIntegerEdit.h"
-#include "platform/widgets/TLabeledEdit.h"
 
 #include "ScriptedPrompts.h"
 
@@ -113,8 +113,8 @@ private slots:
     {
         TKorPozivaNaBr d;
         QCOMPARE(d.BitBtn1->text(), QString("&Primeni"));
-        QCOMPARE(d.mod_2->EditLabel()->text(), QString("model"));
-        QCOMPARE(d.poz_2->EditLabel()->text(), QString("poziv na broj (odobrenje)"));
+        QCOMPARE(d.mod_2->editLabel()->text(), QString("model"));
+        QCOMPARE(d.poz_2->editLabel()->text(), QString("poziv na broj (odobrenje)"));
         QCOMPARE(d.mod_2->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QCOMPARE(d.findChildren<QPushButton *>().size(), 1);  // no cancel button

@@ -1,4 +1,4 @@
-// The please-wait window: its frame, its shadowed text, and the Cekanje scope that shows
+// The please-wait window: its frame, its shadowed text, and the PleaseWait scope that shows
 // it drawn before the work starts and closes it when the work ends, also on an error.
 #include "dialogs/Tucitavanje.h"
 
@@ -24,7 +24,7 @@ public:
     }
 };
 
-// What the work inside a Cekanje scope sees of the window when it starts.
+// What the work inside a PleaseWait scope sees of the window when it starts.
 struct Stanje
 {
     bool vidljiv = false;
@@ -78,7 +78,7 @@ class TestTucitavanje : public QObject
     {
         brojac.nacrtan = 0;
         Stanje s;
-        const Cekanje cekanje(ucitavanje);
+        const PleaseWait pleaseWait(ucitavanje);
         s.vidljiv = ucitavanje->isVisible();
         s.izlozen = ucitavanje->windowHandle() && ucitavanje->windowHandle()->isExposed();
         s.nacrtan = brojac.nacrtan;
@@ -175,7 +175,7 @@ private slots:
     // Without a window the scope does nothing.
     void withoutTheWindow()
     {
-        const Cekanje cekanje(nullptr);
+        const PleaseWait pleaseWait(nullptr);
         QVERIFY(!QApplication::overrideCursor());
     }
 };

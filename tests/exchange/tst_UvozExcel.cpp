@@ -154,8 +154,8 @@ private slots:
         QTest::addColumn<double>("number");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("asText");
-        QTest::addColumn<QVariant>("asInteger");  // invalid: a conversion error
-        QTest::addColumn<QVariant>("asFloat");
+        QTest::addColumn<QVariant>("asInt");  // invalid: a conversion error
+        QTest::addColumn<QVariant>("asDouble");
         const int E = int(CellValue::Kind::Empty), N = int(CellValue::Kind::Number), T = int(CellValue::Kind::Text);
         QTest::newRow("empty") << E << 0.0 << ""
                                << "" << QVariant(0) << QVariant(0.0);
@@ -184,19 +184,19 @@ private slots:
         QFETCH(double, number);
         QFETCH(QString, text);
         QFETCH(QString, asText);
-        QFETCH(QVariant, asInteger);
-        QFETCH(QVariant, asFloat);
+        QFETCH(QVariant, asInt);
+        QFETCH(QVariant, asDouble);
         CellValue c;
         c.kind = CellValue::Kind(kind);
         c.number = number;
         c.text = text;
         QCOMPARE(CelijaKaoTekst(c, kSrpski), asText);
-        if (asInteger.isValid())
-            QCOMPARE(CelijaKaoCeoBroj(c, 7, 5), asInteger.toInt());
+        if (asInt.isValid())
+            QCOMPARE(CelijaKaoCeoBroj(c, 7, 5), asInt.toInt());
         else
             QVERIFY_THROWS_EXCEPTION(UvozGreska, CelijaKaoCeoBroj(c, 7, 5));
-        if (asFloat.isValid())
-            QCOMPARE(CelijaKaoBroj(c, kSrpski, 7, 12), asFloat.toDouble());
+        if (asDouble.isValid())
+            QCOMPARE(CelijaKaoBroj(c, kSrpski, 7, 12), asDouble.toDouble());
         else
             QVERIFY_THROWS_EXCEPTION(UvozGreska, CelijaKaoBroj(c, kSrpski, 7, 12));
     }
@@ -319,7 +319,7 @@ private slots:
         } catch (const UvozGreska &e) {
             QCOMPARE(e.message(), poruka);
         }
-        c.Transakcije.CommitRetaining();  // the next command's commit finds nothing pending
+        c.Transakcije.commitRetaining();  // the next command's commit finds nothing pending
         QCOMPARE(scalar(dir, "select count(*) from komitenti"), QString("0"));
         QCOMPARE(scalar(dir, "select count(*) from nalozi"), QString("0"));
     }
@@ -348,7 +348,7 @@ private slots:
                      QString::fromUtf8("Red 2, kolona 3: tekst je duži od 32767 znakova. Uvoz je "
                                        "prekinut i nijedan red nije upisan."));
         }
-        c.Transakcije.CommitRetaining();
+        c.Transakcije.commitRetaining();
         QCOMPARE(scalar(dir, "select count(*) from komitenti"), QString("0"));
     }
 
@@ -366,7 +366,7 @@ private slots:
         SesijaBaze c(dir.database());
         BazaExcel baza(c.Upit, c.Transakcije);
         QVERIFY_THROWS_EXCEPTION(DbError, baza.UveziKomitente(k));
-        c.Transakcije.CommitRetaining();
+        c.Transakcije.commitRetaining();
         QCOMPARE(scalar(dir, "select count(*) from komitenti"), QString("0"));
     }
 
@@ -392,7 +392,7 @@ private slots:
         } catch (const DbError &e) {
             QVERIFY2(e.message().contains(QStringLiteral("odbijen")), e.what());
         }
-        c.Transakcije.CommitRetaining();
+        c.Transakcije.commitRetaining();
         QCOMPARE(scalar(dir, "select count(*) from nalozi"), QString("0"));
     }
 

@@ -20,10 +20,10 @@ class TestDatabase : public QObject
 
     void run(const QString &sql)
     {
-        q->Close();
+        q->close();
         q->SQL.clear();
         q->SQL << sql;
-        q->ExecSQL();
+        q->execute();
     }
 
 private slots:
@@ -50,16 +50,16 @@ private slots:
     void closeWithKeptStatements()
     {
         run("insert into nalozi (id_vrste) values (1)");
-        trans->CommitRetaining();
+        trans->commitRetaining();
         q->SQL = QStringList{"select count(*) as n from nalozi"};
-        q->Open();
-        QCOMPARE(q->fieldByName("n").asInteger(), 1);
+        q->open();
+        QCOMPARE(q->fieldByName("n").asInt(), 1);
         QVERIFY(QFile::exists(dir->database() + "-wal"));
         con->close();
         QVERIFY(!QFile::exists(dir->database() + "-wal"));
         con->open();
-        q->Open();  // the same statement text as before the close
-        QCOMPARE(q->fieldByName("n").asInteger(), 1);
+        q->open();  // the same statement text as before the close
+        QCOMPARE(q->fieldByName("n").asInt(), 1);
     }
 
     void storedDates_data()
@@ -77,14 +77,14 @@ private slots:
         QFETCH(double, stored);
         q->SQL << "insert into nalozi (id_vrste, datum) values (1, :DATUM)";
         q->paramByName("datum").setAsDateTime(value);
-        q->ExecSQL();
-        trans->CommitRetaining();
+        q->execute();
+        trans->commitRetaining();
         QCOMPARE(testdb::scalar(dir->database(), "select datum from nalozi").toDouble(), stored);
 
-        q->Close();
+        q->close();
         q->SQL.clear();
         q->SQL << "select datum, d_valute from nalozi";
-        q->Open();
+        q->open();
         QCOMPARE(q->fieldByName("datum").asDateTime(), value);
         QCOMPARE(q->fieldByName("datum").asDate(), value.date());
         QVERIFY(q->fieldByName("d_valute").isNull());
@@ -114,7 +114,7 @@ private slots:
     {
         testdb::exec(dir->database(), "insert into nalozi (id_vrste, datum) values (1, 45658)");
         q->SQL << "select datum from nalozi";
-        q->Open();
+        q->open();
         QCOMPARE(q->fieldByName("datum").asDateTime(), QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
     }
 
@@ -122,32 +122,32 @@ private slots:
     {
         q->SQL << "insert into nalozi (id_vrste, platilac, sif_pl, iznos, hitno, valuta)"
                << "values (:id_vrste, :Platilac, :sif_pl, :iznos, :hitno, :valuta)";
-        q->paramByName("ID_VRSTE").setAsInteger(2);
+        q->paramByName("ID_VRSTE").setAsInt64(2);
         q->paramByName("platilac").setAsString(QString::fromUtf8("Đorđe Šić\r\nUlica 1\r\nNiš\r\n"));
         q->paramByName("sif_pl").clear();
-        q->paramByName("iznos").setAsFloat(1234.56);
-        q->paramByName("hitno").setAsBoolean(true);
+        q->paramByName("iznos").setAsDouble(1234.56);
+        q->paramByName("hitno").setAsBool(true);
         q->paramByName("valuta").setAsString("RSD");
-        q->ExecSQL();
+        q->execute();
         QCOMPARE(q->rowsAffected(), qint64(1));
 
-        q->Close();
+        q->close();
         q->SQL.clear();
         q->SQL << "select * from nalozi";
-        q->Open();
+        q->open();
         QCOMPARE(q->recordCount(), 1);
-        QCOMPARE(q->fieldByName("id_vrste").asInteger(), 2);
+        QCOMPARE(q->fieldByName("id_vrste").asInt(), 2);
         QCOMPARE(q->fieldByName("platilac").asString(), QString::fromUtf8("Đorđe Šić\r\nUlica 1\r\nNiš\r\n"));
         QVERIFY(q->fieldByName("sif_pl").isNull());
-        QCOMPARE(q->fieldByName("sif_pl").asInteger(), 0);
+        QCOMPARE(q->fieldByName("sif_pl").asInt(), 0);
         QCOMPARE(q->fieldByName("sif_pl").asString(), QString());
-        QCOMPARE(q->fieldByName("iznos").asFloat(), 1234.56);
-        QVERIFY(q->fieldByName("hitno").asBoolean());
-        QVERIFY(!q->fieldByName("obrisan").asBoolean());  // column default
-        QCOMPARE(q->fieldByName("id_statusa").asInteger(), 1);  // column default
+        QCOMPARE(q->fieldByName("iznos").asDouble(), 1234.56);
+        QVERIFY(q->fieldByName("hitno").asBool());
+        QVERIFY(!q->fieldByName("obrisan").asBool());  // column default
+        QCOMPARE(q->fieldByName("id_statusa").asInt(), 1);  // column default
         QVERIFY(q->fieldByName("id_sablona").isNull());  // column default
         QCOMPARE(testdb::scalar(dir->database(), "select typeof(hitno) from nalozi"), QString());  // not committed yet
-        trans->CommitRetaining();
+        trans->commitRetaining();
         QCOMPARE(testdb::scalar(dir->database(), "select typeof(hitno) || typeof(iznos) from nalozi"),
                  QString("integerreal"));
     }
@@ -157,8 +157,8 @@ private slots:
         testdb::exec(dir->database(), "insert into nalozi (id_vrste) values (1)");
         testdb::exec(dir->database(), "insert into nalozi (id_vrste) values (1)");
         q->SQL << "select max(id) as br from nalozi";
-        q->Open();
-        QCOMPARE(q->fieldByName("BR").asInteger(), 2);
+        q->open();
+        QCOMPARE(q->fieldByName("BR").asInt(), 2);
     }
 
     void parameterReferencesStayValid()
@@ -168,10 +168,10 @@ private slots:
         DbParam &b = q->paramByName("b");
         for (const char *n : {"c", "d", "e", "f", "g", "h", "i", "j", "k"})
             q->paramByName(n).setAsString(n);
-        a.setAsInteger(97);
+        a.setAsInt64(97);
         b.setAsString("ref");
-        q->ExecSQL();
-        trans->CommitRetaining();
+        q->execute();
+        trans->commitRetaining();
         QCOMPARE(testdb::scalar(dir->database(), "select mod_2 || poz_2 || rn_pr || mesto from nalozi"),
                  QString("97refcd"));
     }
@@ -182,9 +182,9 @@ private slots:
         q->SQL << "update nalozi set datum=:datum,d_valute=:DATUM"
                << "where id=:ID";
         q->paramByName("Datum").setAsDate(QDate(2025, 1, 1));
-        q->paramByName("id").setAsInteger(1);
-        q->ExecSQL();
-        trans->CommitRetaining();
+        q->paramByName("id").setAsInt64(1);
+        q->execute();
+        trans->commitRetaining();
         QCOMPARE(testdb::scalar(dir->database(), "select datum || '/' || d_valute from nalozi"),
                  QString("2460676.5/2460676.5"));
     }
@@ -192,18 +192,18 @@ private slots:
     void kindsAndStatusesComeWithTheDatabase()
     {
         q->SQL << "select * from nalozi_vrste";
-        q->Open();
+        q->open();
         QStringList kinds;
-        for (; !q->eof(); q->Next())
-            kinds << QString::number(q->fieldByName("id").asInteger()) + " " + q->fieldByName("naziv").asString();
+        for (; !q->eof(); q->next())
+            kinds << QString::number(q->fieldByName("id").asInt()) + " " + q->fieldByName("naziv").asString();
         QCOMPARE(kinds, QStringList({"1 NALOG ZA PRENOS", "2 NALOG ZA UPLATU", "3 NALOG ZA ISPLATU"}));
-        q->Close();
+        q->close();
         q->SQL.clear();
         q->SQL << "select * from statusi";
-        q->Open();
+        q->open();
         QStringList statuses;
-        for (; !q->eof(); q->Next())
-            statuses << QString::number(q->fieldByName("id").asInteger()) + " " + q->fieldByName("naziv").asString();
+        for (; !q->eof(); q->next())
+            statuses << QString::number(q->fieldByName("id").asInt()) + " " + q->fieldByName("naziv").asString();
         QCOMPARE(statuses, QStringList({"1 U pripremi", "2 U banci", "3 Realizovano"}));
     }
 
@@ -214,7 +214,7 @@ private slots:
         run("INSERT into sabloni_stavke SELECT * from nalozi nn where nn.id in (1)");
         run("UPDATE sabloni_stavke SET ID=NULL,ID_STATUSA=1,ID_SABLONA=7 where id_sablona is null or id_sablona=0");
         run("INSERT into nalozi SELECT * from sabloni_stavke SS where ss.id_sablona=7");
-        trans->CommitRetaining();
+        trans->commitRetaining();
         QCOMPARE(
             testdb::scalar(
                 dir->database(),
@@ -243,14 +243,14 @@ private slots:
         QFETCH(QByteArray, tekst);
         QFETCH(bool, broj);
         q->SQL << "select " + vrednost + " as V";
-        q->Open();
+        q->open();
         const DbField f = q->fieldByName("v");
         const bool null = f.isNull();
         const QDate datum = f.asDate();
-        const qint64 ceo = broj ? f.asLargeInt() : 0;
-        const double realan = broj ? f.asFloat() : 0;
+        const qint64 ceo = broj ? f.asInt64() : 0;
+        const double realan = broj ? f.asDouble() : 0;
         int redova = 0;
-        q->ForEachRow({}, [&](const DbRow &r) {
+        q->forEachRow({}, [&](const DbRow &r) {
             ++redova;
             const int c = r.column("v");
             QCOMPARE(r.isNull(c), null);
@@ -304,21 +304,21 @@ private slots:
         const bool datum = kolona == "datum" || kolona == "d_valute";
 
         q->SQL << "select " + kolona + " from nalozi";
-        q->Open();
+        q->open();
         const DbField f = q->fieldAt(0);
         QVERIFY(!f.isNull());
         if (greska) {
-            QVERIFY_THROWS_EXCEPTION(DbError, f.asLargeInt());
-            QVERIFY_THROWS_EXCEPTION(DbError, f.asFloat());
+            QVERIFY_THROWS_EXCEPTION(DbError, f.asInt64());
+            QVERIFY_THROWS_EXCEPTION(DbError, f.asDouble());
         } else if (datum) {
             QVERIFY(!f.asDateTime().isValid());
             QVERIFY(!f.asDate().isValid());
             QCOMPARE(f.asString(), QString());
         } else {
-            QCOMPARE(f.asLargeInt(), 0);
-            QCOMPARE(f.asFloat(), 0.0);
+            QCOMPARE(f.asInt64(), 0);
+            QCOMPARE(f.asDouble(), 0.0);
         }
-        q->ForEachRow({}, [&](const DbRow &r) {
+        q->forEachRow({}, [&](const DbRow &r) {
             if (greska) {
                 QVERIFY_THROWS_EXCEPTION(DbError, r.asInt64(0));
                 QVERIFY_THROWS_EXCEPTION(DbError, r.asDouble(0));
@@ -337,11 +337,11 @@ private slots:
         testdb::exec(dir->database(), "insert into nalozi (id_vrste, platilac, iznos) values (2, 'Bora', 2.5)");
         testdb::exec(dir->database(), "insert into nalozi (id_vrste, platilac, iznos) values (2, 'Ana', 3.5)");
         q->SQL << "select * from nalozi where id_vrste=:VRSTA and platilac like :p";
-        q->paramByName("vrsta").setAsInteger(2);
+        q->paramByName("vrsta").setAsInt64(2);
         q->paramByName("P").setAsString("A%");
         int pocetaka = 0, id = -1, iznos = -1;
         QList<qint64> idovi;
-        q->ForEachRow(
+        q->forEachRow(
             [&](const DbRow &r) {
                 ++pocetaka;
                 id = r.column("ID");  // any case
@@ -356,15 +356,15 @@ private slots:
         QCOMPARE(idovi, QList<qint64>{3});
 
         // No rows: the start runs, no row does.
-        q->paramByName("vrsta").setAsInteger(9);
+        q->paramByName("vrsta").setAsInt64(9);
         pocetaka = 0;
-        q->ForEachRow([&](const DbRow &) { ++pocetaka; }, [](const DbRow &) { QFAIL("a row"); });
+        q->forEachRow([&](const DbRow &) { ++pocetaka; }, [](const DbRow &) { QFAIL("a row"); });
         QCOMPARE(pocetaka, 1);
 
         // A statement that cannot run fails before the start.
         q->SQL.clear();
         q->SQL << "select * from nalozi where id=:nije_zadat";
-        QVERIFY_THROWS_EXCEPTION(DbError, q->ForEachRow([](const DbRow &) { QFAIL("started"); }, [](const DbRow &) {}));
+        QVERIFY_THROWS_EXCEPTION(DbError, q->forEachRow([](const DbRow &) { QFAIL("started"); }, [](const DbRow &) {}));
     }
 
     void rowReaderErrorMidway()
@@ -373,7 +373,7 @@ private slots:
         q->SQL << "select abs(column1) as a from (values (1), (-2), (-9223372036854775808), (4))";
         QList<qint64> procitano;
         try {
-            q->ForEachRow({}, [&](const DbRow &r) { procitano << r.asInt64(0); });
+            q->forEachRow({}, [&](const DbRow &r) { procitano << r.asInt64(0); });
             QFAIL("no error");
         } catch (const DbError &e) {
             QVERIFY2(e.message().contains("integer overflow"), qPrintable(e.message()));
@@ -383,11 +383,11 @@ private slots:
         // An error of the reader's own leaves no statement behind: the table can be dropped.
         run("create table t (x)");
         run("insert into t values ('1'), ('dva'), ('3')");
-        q->Close();
+        q->close();
         q->SQL.clear();
         q->SQL << "select x from t";
         procitano.clear();
-        QVERIFY_THROWS_EXCEPTION(DbError, q->ForEachRow({}, [&](const DbRow &r) { procitano << r.asInt64(0); }));
+        QVERIFY_THROWS_EXCEPTION(DbError, q->forEachRow({}, [&](const DbRow &r) { procitano << r.asInt64(0); }));
         QCOMPARE(procitano, QList<qint64>{1});
         run("drop table t");
     }
@@ -396,15 +396,15 @@ private slots:
     {
         q->SQL << "select * from nema_tabele";
         try {
-            q->Open();
+            q->open();
             QFAIL("no error");
         } catch (const DbError &e) {
             QVERIFY2(e.message().contains("no such table: nema_tabele"), qPrintable(e.message()));
         }
-        q->Close();
+        q->close();
         q->SQL.clear();
         q->SQL << "select * from nalozi where id=:id";
-        QVERIFY_THROWS_EXCEPTION(DbError, q->Open());  // parameter never set
+        QVERIFY_THROWS_EXCEPTION(DbError, q->open());  // parameter never set
     }
 
     // The fixture's connection, transaction and query, on a copy of the test database at
@@ -424,11 +424,11 @@ private slots:
     }
     void writeText(const char *sql, const QString &text)
     {
-        q->Close();
+        q->close();
         q->SQL = QStringList{sql};
         q->paramByName("t").setAsString(text);
-        q->ExecSQL();
-        trans->CommitRetaining();
+        q->execute();
+        trans->commitRetaining();
     }
 
     // A full disk names the file and the system's reason, whether it stops a write or
@@ -485,8 +485,8 @@ private slots:
 
         openCopyAt(path);
         q->SQL = QStringList{"select length(naziv) as n from komitenti where id=2"};
-        q->Open();
-        QCOMPARE(q->fieldByName("n").asInteger(), 100000);
+        q->open();
+        QCOMPARE(q->fieldByName("n").asInt(), 100000);
     }
 
     // A failed action leaves nothing behind: what it ran before the failing statement
@@ -494,10 +494,10 @@ private slots:
     void failedActionIsRolledBack()
     {
         ScriptedPrompts prompts;
-        errors::setRollback([this] { trans->Rollback(); });
+        errors::setRollback([this] { trans->rollback(); });
 
         run("insert into sifre_placanja (sifra, opis) values (1, 'trajno')");
-        trans->CommitRetaining();
+        trans->commitRetaining();
 
         errors::guarded([this] {
             run("insert into sifre_placanja (sifra, opis) values (2, 'privremeno')");
@@ -511,7 +511,7 @@ private slots:
 
         // The next action commits; the failed one's statements must not come back with it.
         run("insert into sifre_placanja (sifra, opis) values (3, 'sledece')");
-        trans->CommitRetaining();
+        trans->commitRetaining();
         QCOMPARE(testdb::scalar(dir->database(), "select group_concat(sifra, ',') from sifre_placanja"),
                  QString("1,3"));
         QCOMPARE(testdb::scalar(dir->database(), "select count(*) from sqlite_master where name='temp_table'"),
@@ -533,11 +533,11 @@ private slots:
     {
         QFETCH(QString, nacin);
         q->SQL = QStringList{"insert into sifre_placanja (sifra, opis)", "values (:sifra, :opis)"};
-        q->paramByName("sifra").setAsInteger(1);
+        q->paramByName("sifra").setAsInt64(1);
         q->paramByName("opis").setAsString("prvi");
-        q->ExecSQL();
-        q->paramByName("sifra").setAsInteger(2);
-        q->ExecSQL();
+        q->execute();
+        q->paramByName("sifra").setAsInt64(2);
+        q->execute();
 
         const QString sledeca = "update sifre_placanja set opis=:opis where sifra=:sifra";
         if (nacin == "=") {
@@ -549,14 +549,14 @@ private slots:
             else
                 q->SQL.append(sledeca);
         }
-        q->paramByName("sifra").setAsInteger(1);
+        q->paramByName("sifra").setAsInt64(1);
         try {
-            q->ExecSQL();
+            q->execute();
             QFAIL("a parameter of the earlier statement was taken");
         } catch (const DbError &e) {
             QCOMPARE(e.message(), QString("Parametar \"opis\" nije zadat."));
         }
-        trans->CommitRetaining();
+        trans->commitRetaining();
         QCOMPARE(testdb::scalar(dir->database(), "select group_concat(sifra || opis) from sifre_placanja"),
                  QString("1prvi,2prvi"));
     }
@@ -575,11 +575,11 @@ private slots:
         testdb::exec(dir->database(), "insert into sifre_placanja (sifra, opis) values (1, 'a')");
         if (pisao) {
             run("update sifre_placanja set opis='b'");
-            trans->CommitRetaining();
+            trans->commitRetaining();
         }
-        q->Close();
+        q->close();
         q->SQL = QStringList{"select * from sifre_placanja"};
-        q->Open();
+        q->open();
         QCOMPARE(q->recordCount(), 1);
         QVERIFY_THROWS_NO_EXCEPTION(
             testdb::exec(dir->database(), "insert into sifre_placanja (sifra, opis) values (2, 'c')"));
@@ -611,17 +611,17 @@ private slots:
         sat.start();
         try {
             run("insert into sifre_placanja (sifra, opis) values (1, 'a')");
-            trans->CommitRetaining();
+            trans->commitRetaining();
             QVERIFY(uspeh);
             QVERIFY(sat.elapsed() >= drzi - 50);
         } catch (const DbError &e) {
             QVERIFY2(!uspeh, qPrintable(e.message()));
             QVERIFY2(e.message().contains("database is locked"), qPrintable(e.message()));
             QVERIFY(sat.elapsed() >= cekanje - 50);
-            trans->Rollback();
+            trans->rollback();
             zauzeto.release();
             run("insert into sifre_placanja (sifra, opis) values (1, 'a')");
-            trans->CommitRetaining();
+            trans->commitRetaining();
         }
         QCOMPARE(testdb::scalar(dir->database(), "select count(*) from sifre_placanja"), QString("1"));
     }

@@ -19,31 +19,31 @@ private slots:
         DbQuery &q = c.Upit;
         const QStringList insert{"insert into komitenti (naziv, ptt)", "values (:naziv, :ptt)"};
         for (int i = 0; i < 3; ++i) {
-            q.Close();
+            q.close();
             q.SQL = insert;
             q.paramByName("naziv").setAsString(QStringLiteral("K%1").arg(i));
             if (i == 1)
                 q.paramByName("ptt").clear();
             else
-                q.paramByName("ptt").setAsInteger(11000 + i);
-            q.ExecSQL();
+                q.paramByName("ptt").setAsInt64(11000 + i);
+            q.execute();
         }
-        c.Transakcije.CommitRetaining();
+        c.Transakcije.commitRetaining();
         QCOMPARE(
             testdb::scalar(dir.database(), "select group_concat(naziv || '=' || ifnull(ptt, 'NULL')) from komitenti"),
             QString("K0=11000,K1=NULL,K2=11002"));
 
         // The same select again sees the rows written since, and a changed table.
         const QStringList select{"select * from komitenti where ptt > :p"};
-        q.Close();
+        q.close();
         q.SQL = select;
-        q.paramByName("p").setAsInteger(0);
-        q.Open();
+        q.paramByName("p").setAsInt64(0);
+        q.open();
         QCOMPARE(q.recordCount(), 2);
-        c.Transakcije.CommitRetaining();  // the read ends; another connection may write
+        c.Transakcije.commitRetaining();  // the read ends; another connection may write
         testdb::exec(dir.database(), "alter table komitenti add column napomena TEXT");
         testdb::exec(dir.database(), "insert into komitenti (naziv, ptt) values ('K3', 5)");
-        q.Open();
+        q.open();
         QCOMPARE(q.recordCount(), 3);
         QVERIFY(q.hasField("napomena"));
     }
@@ -57,17 +57,17 @@ private slots:
         DbQuery &q = c.Upit;
         q.SQL = QStringList{"insert into komitenti (naziv, ptt) values (:naziv, :ptt)"};
         DbParam &naziv = q.paramByName("naziv");
-        QVERIFY_THROWS_EXCEPTION(DbError, q.ExecSQL());  // :ptt not given yet
+        QVERIFY_THROWS_EXCEPTION(DbError, q.execute());  // :ptt not given yet
         DbParam &ptt = q.paramByName("PTT");
         for (int i = 0; i < 3; ++i) {
             naziv.setAsString(QStringLiteral("K%1").arg(i));
             if (i == 1)
                 ptt.clear();
             else
-                ptt.setAsInteger(11000 + i);
-            q.ExecSQL();
+                ptt.setAsInt64(11000 + i);
+            q.execute();
         }
-        c.Transakcije.CommitRetaining();
+        c.Transakcije.commitRetaining();
         QCOMPARE(
             testdb::scalar(dir.database(), "select group_concat(naziv || '=' || ifnull(ptt, 'NULL')) from komitenti"),
             QString("K0=11000,K1=NULL,K2=11002"));
@@ -84,14 +84,14 @@ private slots:
         k.DatabaseName = a.database();
         k.open();
         q.SQL = sql;
-        q.Open();
-        QCOMPARE(q.fieldByName("n").asInteger(), 0);
-        q.Close();
+        q.open();
+        QCOMPARE(q.fieldByName("n").asInt(), 0);
+        q.close();
         k.close();
         k.DatabaseName = b.database();
         k.open();
-        q.Open();
-        QCOMPARE(q.fieldByName("n").asInteger(), 1);
+        q.open();
+        QCOMPARE(q.fieldByName("n").asInt(), 1);
     }
 };
 

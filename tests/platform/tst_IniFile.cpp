@@ -12,9 +12,9 @@ private slots:
     void readingRules_data()
     {
         QTest::addColumn<QByteArray>("line");
-        QTest::addColumn<int>("integer");  // ReadInteger with default 7
-        QTest::addColumn<bool>("boolTrue");  // ReadBool with default true
-        QTest::addColumn<bool>("boolFalse");  // ReadBool with default false
+        QTest::addColumn<int>("integer");  // readInteger with default 7
+        QTest::addColumn<bool>("boolTrue");  // readBool with default true
+        QTest::addColumn<bool>("boolFalse");  // readBool with default false
         QTest::newRow("one") << QByteArray("k=1") << 1 << true << true;
         QTest::newRow("zero") << QByteArray("k=0") << 0 << false << false;
         QTest::newRow("starts with 1") << QByteArray("k=1x") << 7 << true << true;
@@ -30,9 +30,9 @@ private slots:
         TestProgramDir dir(false);
         dir.writeFile("Opcije.ini", "[Program]\n" + line + "\n");
         const IniFile ini(dir.file("Opcije.ini"));
-        QTEST(ini.ReadInteger("Program", "k", 7), "integer");
-        QTEST(ini.ReadBool("Program", "k", true), "boolTrue");
-        QTEST(ini.ReadBool("Program", "k", false), "boolFalse");
+        QTEST(ini.readInteger("Program", "k", 7), "integer");
+        QTEST(ini.readBool("Program", "k", true), "boolTrue");
+        QTEST(ini.readBool("Program", "k", false), "boolFalse");
     }
 
     void missingFileGivesDefaultsAndWritingCreatesIt()
@@ -40,17 +40,17 @@ private slots:
         TestProgramDir dir(false);
         const QString path = dir.file("Opcije.ini");
         IniFile ini(path);
-        QCOMPARE(ini.ReadString("Opcije", "valuta", "RSD"), QString("RSD"));
-        QCOMPARE(ini.ReadInteger("Program", "Width", 840), 840);
-        ini.WriteInteger("Program", "Width", 900);
-        ini.WriteBool("Opcije", "BlankoNalog", false);
-        ini.WriteString("Opcije", "valuta", QString::fromUtf8("ДИН"));
-        ini.UpdateFile();
+        QCOMPARE(ini.readString("Opcije", "valuta", "RSD"), QString("RSD"));
+        QCOMPARE(ini.readInteger("Program", "Width", 840), 840);
+        ini.writeInteger("Program", "Width", 900);
+        ini.writeBool("Opcije", "BlankoNalog", false);
+        ini.writeString("Opcije", "valuta", QString::fromUtf8("ДИН"));
+        ini.updateFile();
         const QByteArray text = dir.readFile("Opcije.ini");
         QVERIFY(text.contains("Width=900"));
         QVERIFY(text.contains("BlankoNalog=0"));
         QVERIFY(text.contains(QString::fromUtf8("valuta=ДИН").toUtf8()));
-        QCOMPARE(IniFile(path).ReadString("Opcije", "valuta", ""), QString::fromUtf8("ДИН"));
+        QCOMPARE(IniFile(path).readString("Opcije", "valuta", ""), QString::fromUtf8("ДИН"));
     }
 
     void unknownSectionsAndKeysSurvive()
@@ -58,12 +58,12 @@ private slots:
         TestProgramDir dir(false);
         dir.writeFile("Opcije.ini", "; moja podešavanja\n[Program]\nNepoznat=abc\nWidth=800\n\n[Drugo]\nx=1\n");
         IniFile ini(dir.file("Opcije.ini"));
-        ini.WriteInteger("Program", "Width", 1000);
-        ini.UpdateFile();
+        ini.writeInteger("Program", "Width", 1000);
+        ini.updateFile();
         const IniFile back(dir.file("Opcije.ini"));
-        QCOMPARE(back.ReadString("Program", "Nepoznat", ""), QString("abc"));
-        QCOMPARE(back.ReadString("Drugo", "x", ""), QString("1"));
-        QCOMPARE(back.ReadInteger("Program", "Width", 0), 1000);
+        QCOMPARE(back.readString("Program", "Nepoznat", ""), QString("abc"));
+        QCOMPARE(back.readString("Drugo", "x", ""), QString("1"));
+        QCOMPARE(back.readInteger("Program", "Width", 0), 1000);
         QVERIFY(dir.readFile("Opcije.ini").contains("; moja podešavanja"));
     }
 };

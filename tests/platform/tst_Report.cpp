@@ -2,10 +2,10 @@
 // list, how data bands fill pages, page ranges, and a preview that draws only the pages
 // in view.
 #include "platform/PaperSizes.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportDataSet.h"
 #include "platform/report/ReportError.h"
-#include "platform/report/TfrDataSet.h"
 #include "platform/report/TfrPreview.h"
-#include "platform/report/TfrReport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,16 +17,16 @@
 namespace {
 
 // Records 1..n with the fields "broj" (the record's number) and "ime".
-class Brojevi : public TfrDataSet
+class Brojevi : public ReportDataSet
 {
 public:
     explicit Brojevi(int n) : m_n(n) {}
-    int RecordCount() const override { return m_n; }
-    int FieldIndex(const QString &name) const override
+    int recordCount() const override { return m_n; }
+    int fieldIndex(const QString &name) const override
     {
         return name == QLatin1String("broj") ? 0 : name == QLatin1String("ime") ? 1 : -1;
     }
-    QString FieldText(int record, int field) const override
+    QString fieldText(int record, int field) const override
     {
         return field == 0 ? QString::number(record + 1) : QStringLiteral("Đorđe\nČačak");
     }
@@ -87,31 +87,31 @@ private:
 
 void TstReport::readsTheTemplate()
 {
-    TfrReport r;
-    r.LoadFromFile(pisi(m_dir, sablon()));
-    QCOMPARE(r.PageCount(), 1);
-    TfrPage &p = r.Page(0);
-    QCOMPARE(p.PaperCode(), 9);
-    QCOMPARE(p.PaperWidth(), 2100);
-    QCOMPARE(p.PaperHeight(), 2970);
+    Report r;
+    r.loadFromFile(pisi(m_dir, sablon()));
+    QCOMPARE(r.pageCount(), 1);
+    ReportPage &p = r.page(0);
+    QCOMPARE(p.paperCode(), 9);
+    QCOMPARE(p.paperWidth(), 2100);
+    QCOMPARE(p.paperHeight(), 2970);
     QCOMPARE(p.MarginTop, 20.0);
-    auto *band = dynamic_cast<TfrBandView *>(p.FindObject(QStringLiteral("MasterData1")));
+    auto *band = dynamic_cast<ReportBandView *>(p.findObject(QStringLiteral("MasterData1")));
     QVERIFY(band);
     QCOMPARE(band->Height, 300.0);
-    auto *memo = dynamic_cast<TfrMemoView *>(p.FindObject(QStringLiteral("memo1")));  // names without regard to case
+    auto *memo = dynamic_cast<TfrMemoView *>(p.findObject(QStringLiteral("memo1")));  // names without regard to case
     QVERIFY(memo);
     QCOMPARE(memo->Left, 30.0);
-    QCOMPARE(memo->Fields(), (QStringList{"broj", "ime"}));
+    QCOMPARE(memo->fields(), (QStringList{"broj", "ime"}));
     QVERIFY(memo->Bold && memo->Frame);
     QCOMPARE(memo->Alignment, Qt::AlignRight | Qt::AlignVCenter);
-    auto *line = dynamic_cast<TfrLineView *>(p.FindObject(QStringLiteral("Line1")));
+    auto *line = dynamic_cast<TfrLineView *>(p.findObject(QStringLiteral("Line1")));
     QVERIFY(line);
     QCOMPARE(line->Style, Qt::DashLine);
-    QVERIFY(!p.FindObject(QStringLiteral("Nema")));
+    QVERIFY(!p.findObject(QStringLiteral("Nema")));
 
     const Brojevi data(2);
-    QVERIFY(memo->BindFields(data).isEmpty());
-    QCOMPARE(memo->Text(&data, 1), QString::fromUtf8("Red 2: Đorđe\nČačak"));
+    QVERIFY(memo->bindFields(data).isEmpty());
+    QCOMPARE(memo->textFor(&data, 1), QString::fromUtf8("Red 2: Đorđe\nČačak"));
 }
 
 void TstReport::badTemplates_data()
@@ -129,14 +129,14 @@ void TstReport::badTemplates()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
-    TfrReport r;
+    Report r;
     try {
-        r.LoadFromFile(pisi(m_dir, content));
+        r.loadFromFile(pisi(m_dir, content));
         QFAIL("loaded");
     } catch (const ReportError &e) {
         QVERIFY2(QString::fromUtf8(e.what()).contains(message), e.what());
     }
-    QVERIFY_THROWS_EXCEPTION(ReportError, r.LoadFromFile(m_dir.filePath(QStringLiteral("nema.lrf"))));
+    QVERIFY_THROWS_EXCEPTION(ReportError, r.loadFromFile(m_dir.filePath(QStringLiteral("nema.lrf"))));
 }
 
 void TstReport::paperCodes_data()
@@ -158,14 +158,14 @@ void TstReport::paperCodes()
     QFETCH(int, position);
     QFETCH(int, code);
     QCOMPARE(paperSizes()[size_t(position)].code, code);
-    TfrPage p;
-    p.ChangePaper(code, 0, 0, TfrPage::Orientation::Landscape);
-    QCOMPARE(p.PaperCode(), code);
-    QTEST(p.PaperWidth(), "width");
-    QTEST(p.PaperHeight(), "height");
-    p.ChangePaper(code, 0, 0, TfrPage::Orientation::Portrait);
-    QTEST(p.PaperWidth(), "height");
-    QTEST(p.PaperHeight(), "width");
+    ReportPage p;
+    p.changePaper(code, 0, 0, ReportPage::Orientation::Landscape);
+    QCOMPARE(p.paperCode(), code);
+    QTEST(p.paperWidth(), "width");
+    QTEST(p.paperHeight(), "height");
+    p.changePaper(code, 0, 0, ReportPage::Orientation::Portrait);
+    QTEST(p.paperWidth(), "height");
+    QTEST(p.paperHeight(), "width");
 }
 
 void TstReport::bandsFillPages_data()
@@ -184,19 +184,19 @@ void TstReport::bandsFillPages()
 {
     QFETCH(QByteArray, band);
     QFETCH(int, records);
-    TfrReport r;
-    r.LoadFromFile(pisi(m_dir, sablon(band)));
-    QVERIFY(!r.PrepareReport());  // no data set
+    Report r;
+    r.loadFromFile(pisi(m_dir, sablon(band)));
+    QVERIFY(!r.prepareReport());  // no data set
     const Brojevi data(records);
-    r.SetDataSet(&data);
-    QVERIFY(r.PrepareReport());
-    QTEST(r.PreparedPageCount(), "pages");
+    r.setDataSet(&data);
+    QVERIFY(r.prepareReport());
+    QTEST(r.preparedPageCount(), "pages");
 
     // Every page draws its records' memos below the top margin.
-    for (int i = 0; i < r.PreparedPageCount(); ++i) {
+    for (int i = 0; i < r.preparedPageCount(); ++i) {
         QPicture picture;
         QPainter painter(&picture);
-        r.RenderPage(painter, i);
+        r.renderPage(painter, i);
         painter.end();
         QVERIFY(picture.boundingRect().top() >= 20 + 30 - 1);
     }
@@ -204,12 +204,12 @@ void TstReport::bandsFillPages()
 
 void TstReport::unknownFieldIsRefused()
 {
-    TfrReport r;
-    r.LoadFromFile(pisi(m_dir, sablon("300", "[broj] [racun]")));
+    Report r;
+    r.loadFromFile(pisi(m_dir, sablon("300", "[broj] [racun]")));
     const Brojevi data(1);
-    r.SetDataSet(&data);
+    r.setDataSet(&data);
     try {
-        r.PrepareReport();
+        r.prepareReport();
         QFAIL("prepared");
     } catch (const ReportError &e) {
         QVERIFY2(QString::fromUtf8(e.what()).contains("\"racun\"") && QString::fromUtf8(e.what()).contains("Memo1"),
@@ -219,17 +219,17 @@ void TstReport::unknownFieldIsRefused()
 
 void TstReport::hiddenObjectsAreNotDrawn()
 {
-    TfrReport r;
-    r.LoadFromFile(pisi(m_dir, sablon()));
+    Report r;
+    r.loadFromFile(pisi(m_dir, sablon()));
     const Brojevi data(1);
-    r.SetDataSet(&data);
+    r.setDataSet(&data);
     // Dark pixels in the strip of the dashed line (y 310) and in the memo's box.
     const auto drawn = [&r] {
-        r.PrepareReport();
+        r.prepareReport();
         QImage image(800, 400, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        r.RenderPage(painter, 0);
+        r.renderPage(painter, 0);
         painter.end();
         const auto dark = [&image](const QRect &area) {
             int n = 0;
@@ -242,10 +242,10 @@ void TstReport::hiddenObjectsAreNotDrawn()
     };
     auto [line, memo] = drawn();
     QVERIFY(line > 300 && memo > 50);
-    r.Page(0).FindObject("Line1")->Visible = false;
+    r.page(0).findObject("Line1")->Visible = false;
     std::tie(line, memo) = drawn();
     QVERIFY(line == 0 && memo > 50);
-    r.Page(0).FindObject("Memo1")->Visible = false;
+    r.page(0).findObject("Memo1")->Visible = false;
     std::tie(line, memo) = drawn();
     QVERIFY(line == 0 && memo == 0);
 }
@@ -271,36 +271,36 @@ void TstReport::pageList()
     QFETCH(QString, text);
     QFETCH(bool, bad);
     if (bad) {
-        QVERIFY_THROWS_EXCEPTION(ReportError, TfrReport::PageList(text, 3));
+        QVERIFY_THROWS_EXCEPTION(ReportError, Report::pageList(text, 3));
         return;
     }
-    QTEST(TfrReport::PageList(text, 3), "pages");
+    QTEST(Report::pageList(text, 3), "pages");
 }
 
 void TstReport::previewDrawsOnlyThePagesInView()
 {
-    TfrReport r;
-    r.LoadFromFile(pisi(m_dir, sablon("2960")));
+    Report r;
+    r.loadFromFile(pisi(m_dir, sablon("2960")));
     const Brojevi data(5000);
-    r.SetDataSet(&data);
+    r.setDataSet(&data);
     TfrPreview preview;
     preview.resize(600, 500);
-    r.ShowReport(&preview);
-    QCOMPARE(r.PreparedPageCount(), 5000);
+    r.showReport(&preview);
+    QCOMPARE(r.preparedPageCount(), 5000);
     preview.grab();
-    const qint64 first = preview.PaintedPages();
+    const qint64 first = preview.paintedPages();
     QVERIFY2(first >= 1 && first <= 2, qPrintable(QString::number(first)));
-    QCOMPARE(preview.TopPage(), 0);
+    QCOMPARE(preview.topPage(), 0);
 
     preview.verticalScrollBar()->setValue(preview.verticalScrollBar()->maximum());
-    QCOMPARE(preview.TopPage(), 4999);
+    QCOMPARE(preview.topPage(), 4999);
     preview.grab();
-    QVERIFY(preview.PaintedPages() - first <= 2);
+    QVERIFY(preview.paintedPages() - first <= 2);
 
     // Zooming keeps the same place in view.
     preview.verticalScrollBar()->setValue(0);
-    preview.SetZoom(50);
-    QCOMPARE(preview.TopPage(), 0);
+    preview.setZoom(50);
+    QCOMPARE(preview.topPage(), 0);
 }
 
 QTEST_MAIN(TstReport)

@@ -73,7 +73,7 @@ struct Orders
         testdb::dodajNalog(db, drugi);
         sesija.Otvori(db);
         upit.SQL << QStringLiteral("select * from nalozi S where id in (1,2)");
-        upit.Open();
+        upit.open();
     }
 
     // The orders of the query, as the print command reads them.
@@ -81,7 +81,7 @@ struct Orders
     {
         QList<Nalog> out;
         const CitacNaloga citac(upit);
-        for (upit.First(); !upit.eof(); upit.Next())
+        for (upit.first(); !upit.eof(); upit.next())
             out.append(citac.procitaj());
         return out;
     }
@@ -90,7 +90,7 @@ struct Orders
     QList<QByteArray> expectedJobs(bool thirdKind, bool cirilica)
     {
         QList<QByteArray> jobs;
-        for (upit.First(); !upit.eof(); upit.Next()) {
+        for (upit.first(); !upit.eof(); upit.next()) {
             TNalogVirman n;
             n.PismoLatinica = !cirilica;
             n.PismoCirilica = cirilica;

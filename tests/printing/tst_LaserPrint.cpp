@@ -11,9 +11,9 @@
 #include "data/Nalog.h"
 #include "platform/NumberForms.h"
 #include "platform/Printers.h"
+#include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/TfrPreview.h"
-#include "platform/report/TfrReport.h"
 #include "printing/IzvestajNaloga.h"
 #include "printing/TekstTreceVrste.h"
 
@@ -60,9 +60,9 @@ struct Mesto
 };
 Mesto mesto(const QString &sablon, const QString &name)
 {
-    TfrReport r;
-    r.LoadFromFile(QDir(kResources).filePath(sablon));
-    const TfrView *v = r.Page(0).FindObject(name);
+    Report r;
+    r.loadFromFile(QDir(kResources).filePath(sablon));
+    const ReportView *v = r.page(0).findObject(name);
     if (!v)
         qFatal("no %s", qPrintable(name));
     return {v->Left, v->Top, v->Width, v->Height};
@@ -191,32 +191,32 @@ void TstLaserPrint::templateAdaptedToTheOptions()
     p.marginaLeft = 40;
     p.prikazLinije = papirTip == 0;
 
-    TfrReport original, r;
-    original.LoadFromFile(QDir(kResources).filePath("nalog_prenos.lrf"));
-    r.LoadFromFile(QDir(kResources).filePath("nalog_prenos.lrf"));
+    Report original, r;
+    original.loadFromFile(QDir(kResources).filePath("nalog_prenos.lrf"));
+    r.loadFromFile(QDir(kResources).filePath("nalog_prenos.lrf"));
     PodesiSablon(r, p);
-    TfrPage &page = r.Page(0);
-    QTEST(page.PaperCode(), "paperCode");
-    QCOMPARE(page.PaperOrientation(),
-             papirOrent == 0 ? TfrPage::Orientation::Landscape : TfrPage::Orientation::Portrait);
-    QTEST(page.FindObject("MasterData1")->Height, "bandHeight");
-    QCOMPARE(page.FindObject("Line1")->Visible, papirTip == 0);
-    QCOMPARE(page.MarginTop, original.Page(0).MarginTop + 30);
+    ReportPage &page = r.page(0);
+    QTEST(page.paperCode(), "paperCode");
+    QCOMPARE(page.paperOrientation(),
+             papirOrent == 0 ? ReportPage::Orientation::Landscape : ReportPage::Orientation::Portrait);
+    QTEST(page.findObject("MasterData1")->Height, "bandHeight");
+    QCOMPARE(page.findObject("Line1")->Visible, papirTip == 0);
+    QCOMPARE(page.MarginTop, original.page(0).MarginTop + 30);
     // Memos and lines move right by the left option; the band does not.
     int moved = 0;
-    for (const auto &o : original.Page(0).Objects()) {
-        const double shift = dynamic_cast<TfrBandView *>(o.get()) ? 0 : 40;
-        QCOMPARE(page.FindObject(o->Name)->Left, o->Left + shift);
-        QCOMPARE(page.FindObject(o->Name)->Top, o->Top);
+    for (const auto &o : original.page(0).objects()) {
+        const double shift = dynamic_cast<ReportBandView *>(o.get()) ? 0 : 40;
+        QCOMPARE(page.findObject(o->Name)->Left, o->Left + shift);
+        QCOMPARE(page.findObject(o->Name)->Top, o->Top);
         moved += shift != 0;
     }
     QVERIFY(moved > 20);
 
     // For this print only: the next load starts again from the file.
-    TfrReport next;
-    next.LoadFromFile(QDir(kResources).filePath("nalog_prenos.lrf"));
-    QCOMPARE(next.Page(0).FindObject("Iznos")->Left, original.Page(0).FindObject("Iznos")->Left);
-    QCOMPARE(next.Page(0).FindObject("MasterData1")->Height, 344.0);
+    Report next;
+    next.loadFromFile(QDir(kResources).filePath("nalog_prenos.lrf"));
+    QCOMPARE(next.page(0).findObject("Iznos")->Left, original.page(0).findObject("Iznos")->Left);
+    QCOMPARE(next.page(0).findObject("MasterData1")->Height, 344.0);
 }
 
 void TstLaserPrint::templateWithoutItsObjects_data()
@@ -383,14 +383,14 @@ void TstLaserPrint::previewZoom()
     QCOMPARE(w.TrackBar1->minimum(), 25);
     QCOMPARE(w.TrackBar1->maximum(), 500);
     w.TrackBar1->setValue(200);
-    QCOMPARE(w.frPreview1->Zoom(), 200);
+    QCOMPARE(w.frPreview1->zoom(), 200);
     QCOMPARE(w.Label4->text(), QString("200%"));
     w.TrackBar1->setValue(140);  // between the steps of 25
     QCOMPARE(w.TrackBar1->value(), 150);
-    QCOMPARE(w.frPreview1->Zoom(), 150);
+    QCOMPARE(w.frPreview1->zoom(), 150);
     QCOMPARE(w.Label4->text(), QString("150%"));
     w.show();  // showing starts again at 100
-    QCOMPARE(w.frPreview1->Zoom(), 100);
+    QCOMPARE(w.frPreview1->zoom(), 100);
     QCOMPARE(w.Label4->text(), QString("100%"));
 }
 

@@ -46,10 +46,10 @@ TNalogVirman fill(const Nalog &nalog, const QLocale &locale = kUs, const QString
     SesijaBaze sesija(dir.database());
     DbQuery &upit = sesija.Upit;
     upit.SQL << QStringLiteral("select * from nalozi S where id in (1)");
-    upit.Open();
+    upit.open();
     TNalogVirman n;
     n.fillFrom(CitacNaloga(upit).procitaj(), locale);
-    upit.Close();
+    upit.close();
     return n;
 }
 

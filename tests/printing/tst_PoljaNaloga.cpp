@@ -64,17 +64,17 @@ void TstPoljaNaloga::columns()
     QFETCH(QString, kolona);
     const QList<Nalog> nalozi{n};
     const NaloziZaIzvestaj podaci(nalozi, QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
-    const int polje = podaci.FieldIndex(kolona);
+    const int polje = podaci.fieldIndex(kolona);
     QVERIFY(polje >= 0);
-    QTEST(podaci.FieldText(0, polje), "tekst");
+    QTEST(podaci.fieldText(0, polje), "tekst");
 }
 
 void TstPoljaNaloga::unknownColumn()
 {
     const QList<Nalog> nalozi;
     const NaloziZaIzvestaj podaci(nalozi, QLocale::c());
-    QCOMPARE(podaci.FieldIndex("racun"), -1);
-    QCOMPARE(podaci.RecordCount(), 0);
+    QCOMPARE(podaci.fieldIndex("racun"), -1);
+    QCOMPARE(podaci.recordCount(), 0);
 }
 
 QTEST_MAIN(TstPoljaNaloga)

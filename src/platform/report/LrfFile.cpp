@@ -13,9 +13,9 @@ class Reader
 public:
     Reader(const QByteArray &xml, const QString &source) : m_xml(xml), m_source(source) {}
 
-    std::vector<TfrPage> pages()
+    std::vector<ReportPage> pages()
     {
-        std::vector<TfrPage> out;
+        std::vector<ReportPage> out;
         if (!m_xml.readNextStartElement() || m_xml.name() != QLatin1String("LazReport"))
             fail(QStringLiteral("nije šablon izveštaja (nema elementa LazReport)"));
         while (m_xml.readNextStartElement()) {
@@ -61,7 +61,7 @@ private:
                            : (t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
     }
 
-    void geometry(TfrView &v) const
+    void geometry(ReportView &v) const
     {
         v.Name = text("name");
         v.Left = number("left", 0);
@@ -71,15 +71,15 @@ private:
         v.Visible = flag("visible", true);
     }
 
-    TfrPage page()
+    ReportPage page()
     {
-        TfrPage p;
+        ReportPage p;
         const QString orientation = text("orientation", QStringLiteral("portrait"));
         if (orientation != QLatin1String("portrait") && orientation != QLatin1String("landscape"))
             fail(QStringLiteral("nepoznata orijentacija \"%1\"").arg(orientation));
-        p.ChangePaper(int(number("paper", 9)), int(number("width", 0)), int(number("height", 0)),
-                      orientation == QLatin1String("landscape") ? TfrPage::Orientation::Landscape
-                                                                : TfrPage::Orientation::Portrait);
+        p.changePaper(int(number("paper", 9)), int(number("width", 0)), int(number("height", 0)),
+                      orientation == QLatin1String("landscape") ? ReportPage::Orientation::Landscape
+                                                                : ReportPage::Orientation::Portrait);
         p.MarginLeft = number("marginLeft", 0);
         p.MarginTop = number("marginTop", 0);
         p.MarginRight = number("marginRight", 0);
@@ -87,20 +87,20 @@ private:
         while (m_xml.readNextStartElement()) {
             const QStringView kind = m_xml.name();
             if (kind == QLatin1String("Band"))
-                p.Add(band());
+                p.add(band());
             else if (kind == QLatin1String("Memo"))
-                p.Add(memo());
+                p.add(memo());
             else if (kind == QLatin1String("Line"))
-                p.Add(line());
+                p.add(line());
             else
                 fail(QStringLiteral("nepoznat objekat <%1>").arg(kind.toString()));
         }
         return p;
     }
 
-    std::unique_ptr<TfrView> band()
+    std::unique_ptr<ReportView> band()
     {
-        auto b = std::make_unique<TfrBandView>();
+        auto b = std::make_unique<ReportBandView>();
         geometry(*b);
         const QString type = text("type", QStringLiteral("MasterData"));
         if (type != QLatin1String("MasterData"))
@@ -109,7 +109,7 @@ private:
         return b;
     }
 
-    std::unique_ptr<TfrView> memo()
+    std::unique_ptr<ReportView> memo()
     {
         auto m = std::make_unique<TfrMemoView>();
         geometry(*m);
@@ -135,11 +135,11 @@ private:
         else if (valign != QLatin1String("top"))
             fail(QStringLiteral("nepoznato poravnanje \"%1\"").arg(valign));
         m->Alignment = h | v;
-        m->SetMemo(m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement));
+        m->setMemo(m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement));
         return m;
     }
 
-    std::unique_ptr<TfrView> line()
+    std::unique_ptr<ReportView> line()
     {
         auto l = std::make_unique<TfrLineView>();
         geometry(*l);
@@ -161,6 +161,6 @@ private:
 
 }  // namespace
 
-std::vector<TfrPage> read(const QByteArray &xml, const QString &source) { return Reader(xml, source).pages(); }
+std::vector<ReportPage> read(const QByteArray &xml, const QString &source) { return Reader(xml, source).pages(); }
 
 }  // namespace lrf

@@ -2,7 +2,7 @@
 // docs/report-templates.md.
 #pragma once
 
-#include "platform/report/TfrPage.h"
+#include "platform/report/ReportPage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,5 +10,5 @@
 
 namespace lrf {
 // The pages of a template; throws ReportError naming the fault (source names the file).
-std::vector<TfrPage> read(const QByteArray &xml, const QString &source);
+std::vector<ReportPage> read(const QByteArray &xml, const QString &source);
 }  // namespace lrf

@@ -1,6 +1,6 @@
 #include "platform/report/TfrPreview.h"
 
-#include "platform/report/TfrReport.h"
+#include "platform/report/Report.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,7 +20,7 @@ TfrPreview::TfrPreview(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(true);
 }
 
-void TfrPreview::SetReport(const TfrReport *report)
+void TfrPreview::setReport(const Report *report)
 {
     m_report = report;
     layoutPages();
@@ -28,7 +28,7 @@ void TfrPreview::SetReport(const TfrReport *report)
     viewport()->update();
 }
 
-void TfrPreview::SetZoom(int percent)
+void TfrPreview::setZoom(int percent)
 {
     if (percent <= 0)
         return;
@@ -45,11 +45,11 @@ void TfrPreview::layoutPages()
 {
     m_tops.clear();
     m_maxWidth = 0;
-    const int count = m_report ? m_report->PreparedPageCount() : 0;
+    const int count = m_report ? m_report->preparedPageCount() : 0;
     m_tops.reserve(size_t(count) + 1);
     double y = kGap;
     for (int i = 0; i < count; ++i) {
-        const QSizeF size = m_report->PreparedPageSize(i) * scale();
+        const QSizeF size = m_report->preparedPageSize(i) * scale();
         m_tops.push_back(y);
         y += size.height() + kGap;
         m_maxWidth = std::max(m_maxWidth, size.width());
@@ -64,7 +64,7 @@ void TfrPreview::layoutPages()
     horizontalScrollBar()->setSingleStep(20);
 }
 
-int TfrPreview::TopPage() const
+int TfrPreview::topPage() const
 {
     if (m_tops.size() < 2)
         return -1;
@@ -84,11 +84,11 @@ void TfrPreview::paintEvent(QPaintEvent *event)
     const double dx = horizontalScrollBar()->value();
     const double contentWidth = std::max(double(viewport()->width()), m_maxWidth + 2 * kGap);
     const QRect area = event->rect();
-    for (int i = std::max(0, TopPage()); i + 1 < int(m_tops.size()); ++i) {
+    for (int i = std::max(0, topPage()); i + 1 < int(m_tops.size()); ++i) {
         const double top = m_tops[size_t(i)] - dy;
         if (top > area.bottom())
             break;
-        const QSizeF size = m_report->PreparedPageSize(i) * scale();
+        const QSizeF size = m_report->preparedPageSize(i) * scale();
         if (top + size.height() < area.top())
             continue;
         const QRectF paper((contentWidth - size.width()) / 2 - dx, top, size.width(), size.height());
@@ -97,7 +97,7 @@ void TfrPreview::paintEvent(QPaintEvent *event)
         painter.save();
         painter.translate(paper.topLeft());
         painter.scale(scale(), scale());
-        m_report->RenderPage(painter, i);
+        m_report->renderPage(painter, i);
         painter.restore();
         ++m_painted;
     }

@@ -5,7 +5,7 @@
 #include <QAbstractScrollArea>
 #include <vector>
 
-class TfrReport;
+class Report;
 
 class TfrPreview : public QAbstractScrollArea
 {
@@ -14,14 +14,14 @@ public:
     explicit TfrPreview(QWidget *parent = nullptr);
 
     // Shows the report's prepared pages (not owned; null shows nothing).
-    void SetReport(const TfrReport *report);
+    void setReport(const Report *report);
     // Zoom in percent (100: a drawing unit is one pixel).
-    void SetZoom(int percent);
-    int Zoom() const { return m_zoom; }
+    void setZoom(int percent);
+    int zoom() const { return m_zoom; }
     // The prepared pages drawn so far, counting each time a page is drawn.
-    qint64 PaintedPages() const { return m_painted; }
+    qint64 paintedPages() const { return m_painted; }
     // The page at the top of the view (from 0), -1 without pages.
-    int TopPage() const;
+    int topPage() const;
 
 signals:
     void resized();
@@ -34,7 +34,7 @@ private:
     void layoutPages();
     double scale() const { return m_zoom / 100.0; }
 
-    const TfrReport *m_report = nullptr;
+    const Report *m_report = nullptr;
     int m_zoom = 100;
     qint64 m_painted = 0;
     std::vector<double> m_tops;  // page tops at the zoom, plus the end

@@ -11,7 +11,7 @@ double toCents(double v) { return std::round(v * 100.0) / 100.0; }
 
 }  // namespace
 
-TJLabeledFloatEdit::TJLabeledFloatEdit(QWidget *parent) : TJLabeledNumberEdit(parent) { setValue(0); }
+TJLabeledFloatEdit::TJLabeledFloatEdit(QWidget *parent) : LabeledNumberEdit(parent) { setValue(0); }
 
 void TJLabeledFloatEdit::setValue(double value)
 {

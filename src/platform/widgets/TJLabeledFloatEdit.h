@@ -3,9 +3,9 @@
 // locale's form; "," and "." both type the locale's decimal separator, once.
 #pragma once
 
-#include "platform/widgets/TJLabeledNumberEdit.h"
+#include "platform/widgets/LabeledNumberEdit.h"
 
-class TJLabeledFloatEdit : public TJLabeledNumberEdit
+class TJLabeledFloatEdit : public LabeledNumberEdit
 {
     Q_OBJECT
 public:

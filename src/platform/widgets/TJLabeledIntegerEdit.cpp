@@ -1,6 +1,6 @@
 #include "platform/widgets/TJLabeledIntegerEdit.h"
 
-TJLabeledIntegerEdit::TJLabeledIntegerEdit(QWidget *parent) : TJLabeledNumberEdit(parent) { setValue(0); }
+TJLabeledIntegerEdit::TJLabeledIntegerEdit(QWidget *parent) : LabeledNumberEdit(parent) { setValue(0); }
 
 void TJLabeledIntegerEdit::setValue(int value)
 {

@@ -2,9 +2,9 @@
 // as an empty text (display format "#"); only digits and "-" can be typed.
 #pragma once
 
-#include "platform/widgets/TJLabeledNumberEdit.h"
+#include "platform/widgets/LabeledNumberEdit.h"
 
-class TJLabeledIntegerEdit : public TJLabeledNumberEdit
+class TJLabeledIntegerEdit : public LabeledNumberEdit
 {
     Q_OBJECT
 public:

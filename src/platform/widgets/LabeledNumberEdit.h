@@ -3,13 +3,13 @@
 // and the check of the typed text when the focus leaves.
 #pragma once
 
-#include "platform/widgets/TLabeledEdit.h"
+#include "platform/widgets/LabeledEdit.h"
 
-class TJLabeledNumberEdit : public TLabeledEdit
+class LabeledNumberEdit : public LabeledEdit
 {
     Q_OBJECT
 public:
-    explicit TJLabeledNumberEdit(QWidget *parent = nullptr);
+    explicit LabeledNumberEdit(QWidget *parent = nullptr);
 
     // True only after the text was cleared (or clearValue was called).
     bool isEmpty() const { return m_empty; }

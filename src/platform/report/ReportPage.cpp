@@ -1,4 +1,4 @@
-#include "platform/report/TfrPage.h"
+#include "platform/report/ReportPage.h"
 
 #include <QPageSize>
 #include <QPrinterInfo>
@@ -7,9 +7,9 @@
 
 double unitsFromTenthsMm(double tenths) { return tenths / 254.0 * 96.0; }
 
-TfrPage::TfrPage(const TfrPage &other) { *this = other; }
+ReportPage::ReportPage(const ReportPage &other) { *this = other; }
 
-TfrPage &TfrPage::operator=(const TfrPage &other)
+ReportPage &ReportPage::operator=(const ReportPage &other)
 {
     if (this == &other)
         return *this;
@@ -27,7 +27,7 @@ TfrPage &TfrPage::operator=(const TfrPage &other)
     return *this;
 }
 
-void TfrPage::ChangePaper(int paperCode, int width, int height, Orientation orientation)
+void ReportPage::changePaper(int paperCode, int width, int height, Orientation orientation)
 {
     QSizeF mm;
     if (width > 0 && height > 0) {
@@ -51,10 +51,10 @@ void TfrPage::ChangePaper(int paperCode, int width, int height, Orientation orie
     m_height = orientation == Orientation::Landscape ? shortSide : longSide;
 }
 
-double TfrPage::WidthUnits() const { return unitsFromTenthsMm(m_width); }
-double TfrPage::HeightUnits() const { return unitsFromTenthsMm(m_height); }
+double ReportPage::widthUnits() const { return unitsFromTenthsMm(m_width); }
+double ReportPage::heightUnits() const { return unitsFromTenthsMm(m_height); }
 
-TfrView *TfrPage::FindObject(const QString &name) const
+ReportView *ReportPage::findObject(const QString &name) const
 {
     for (const auto &o : m_objects)
         if (o->Name.compare(name, Qt::CaseInsensitive) == 0)

@@ -3,7 +3,7 @@
 // only when shown or printed), and printing of prepared pages on a printer.
 #pragma once
 
-#include "platform/report/TfrPage.h"
+#include "platform/report/ReportPage.h"
 
 #include <QList>
 #include <QSizeF>
@@ -11,55 +11,55 @@
 #include <vector>
 
 class QPainter;
-class TfrDataSet;
+class ReportDataSet;
 class TfrPreview;
 
-class TfrReport
+class Report
 {
 public:
     QString Title;
 
     // Replaces the pages by those of the template file; throws ReportError when the file
     // is missing, unreadable or not a template.
-    void LoadFromFile(const QString &path);
-    int PageCount() const { return int(m_pages.size()); }
+    void loadFromFile(const QString &path);
+    int pageCount() const { return int(m_pages.size()); }
     // Template page i (from 0).
-    TfrPage &Page(int i) { return m_pages.at(size_t(i)); }
+    ReportPage &page(int i) { return m_pages.at(size_t(i)); }
 
     // The records the data bands repeat over (not owned; it must outlive the report's use).
-    void SetDataSet(const TfrDataSet *data) { m_data = data; }
+    void setDataSet(const ReportDataSet *data) { m_data = data; }
 
     // Chooses the installed printer at `position` (QPrinterInfo's order); when there is
     // none at that position the one at `fallback`, and with fallback -1 the system's
     // default printer. False when the fallback was taken.
-    bool ChangePrinter(int position, int fallback);
-    QString PrinterName() const { return m_printer; }
+    bool changePrinter(int position, int fallback);
+    QString printerName() const { return m_printer; }
 
     // Lays the records out on pages: each data band goes below the previous one and
     // starts a new page when it would pass the page's bottom margin (a band taller than
     // the page stands alone on its page). False when there is no data set. Throws
     // ReportError when a memo references a field the data set does not have.
-    bool PrepareReport();
-    int PreparedPageCount() const { return int(m_prepared.size()); }
+    bool prepareReport();
+    int preparedPageCount() const { return int(m_prepared.size()); }
     // A prepared page's paper size in drawing units.
-    QSizeF PreparedPageSize(int page) const;
+    QSizeF preparedPageSize(int page) const;
     // Draws a prepared page; the painter's coordinates are drawing units from the
     // paper's top-left corner (the caller scales to its device).
-    void RenderPage(QPainter &painter, int page) const;
+    void renderPage(QPainter &painter, int page) const;
 
     // Prepares the report again and shows it in the preview control.
-    void ShowReport(TfrPreview *preview);
+    void showReport(TfrPreview *preview);
 
     // Prints the prepared pages of `pages` ("1-3,5"; empty for all) `copies` times
     // (collated, at least once) as one document on the chosen printer. Throws
     // ReportError for a bad page range or one without a prepared page, PrinterError
     // when the printer fails.
-    void PrintPreparedReport(const QString &pages, int copies) const;
+    void printPreparedReport(const QString &pages, int copies) const;
 
     // The page numbers (from 1) a page range text names, in its order, leaving out
     // pages past `count`. Throws ReportError when the text is not a range or names no
     // page up to `count`.
-    static QList<int> PageList(const QString &pages, int count);
+    static QList<int> pageList(const QString &pages, int count);
 
 private:
     struct Placed
@@ -75,12 +75,12 @@ private:
     };
     struct PageBands
     {
-        std::vector<const TfrBandView *> bands;
-        std::vector<std::vector<const TfrPrintView *>> objects;  // per band
+        std::vector<const ReportBandView *> bands;
+        std::vector<std::vector<const ReportPrintView *>> objects;  // per band
     };
 
-    std::vector<TfrPage> m_pages;
-    const TfrDataSet *m_data = nullptr;
+    std::vector<ReportPage> m_pages;
+    const ReportDataSet *m_data = nullptr;
     QString m_printer;
     std::vector<PageBands> m_bands;
     std::vector<Placed> m_placed;

@@ -1,9 +1,9 @@
-#include "platform/report/TfrReport.h"
+#include "platform/report/Report.h"
 
 #include "platform/Printers.h"
 #include "platform/report/LrfFile.h"
+#include "platform/report/ReportDataSet.h"
 #include "platform/report/ReportError.h"
-#include "platform/report/TfrDataSet.h"
 #include "platform/report/TfrPreview.h"
 
 #include <QDir>
@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-void TfrReport::LoadFromFile(const QString &path)
+void Report::loadFromFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -26,7 +26,7 @@ void TfrReport::LoadFromFile(const QString &path)
     m_prepared.clear();
 }
 
-bool TfrReport::ChangePrinter(int position, int fallback)
+bool Report::changePrinter(int position, int fallback)
 {
     const QStringList installed = printers::installedPrinters();
     if (position >= 0 && position < installed.size()) {
@@ -38,7 +38,7 @@ bool TfrReport::ChangePrinter(int position, int fallback)
     return false;
 }
 
-bool TfrReport::PrepareReport()
+bool Report::prepareReport()
 {
     m_bands.clear();
     m_placed.clear();
@@ -46,24 +46,24 @@ bool TfrReport::PrepareReport()
     if (!m_data)
         return false;
 
-    for (int t = 0; t < PageCount(); ++t) {
-        const TfrPage &page = m_pages[size_t(t)];
+    for (int t = 0; t < pageCount(); ++t) {
+        const ReportPage &page = m_pages[size_t(t)];
         PageBands pb;
-        for (const auto &o : page.Objects())
-            if (auto *band = dynamic_cast<const TfrBandView *>(o.get()); band && band->Visible)
+        for (const auto &o : page.objects())
+            if (auto *band = dynamic_cast<const ReportBandView *>(o.get()); band && band->Visible)
                 pb.bands.push_back(band);
         std::stable_sort(pb.bands.begin(), pb.bands.end(),
-                         [](const TfrBandView *a, const TfrBandView *b) { return a->Top < b->Top; });
+                         [](const ReportBandView *a, const ReportBandView *b) { return a->Top < b->Top; });
         // An object belongs to the band its top edge lies in.
         pb.objects.resize(pb.bands.size());
-        for (const auto &o : page.Objects()) {
-            auto *view = dynamic_cast<TfrPrintView *>(o.get());
+        for (const auto &o : page.objects()) {
+            auto *view = dynamic_cast<ReportPrintView *>(o.get());
             if (!view)
                 continue;
             for (size_t b = 0; b < pb.bands.size(); ++b) {
                 if (view->Top >= pb.bands[b]->Top && view->Top < pb.bands[b]->Top + pb.bands[b]->Height) {
                     if (auto *memo = dynamic_cast<TfrMemoView *>(view)) {
-                        const QString unknown = memo->BindFields(*m_data);
+                        const QString unknown = memo->bindFields(*m_data);
                         if (!unknown.isEmpty())
                             throw ReportError(
                                 QStringLiteral("Objekat \"%1\" šablona izveštaja traži nepoznato polje \"%2\".")
@@ -76,8 +76,8 @@ bool TfrReport::PrepareReport()
         }
 
         const double top = page.MarginTop;
-        const double bottom = page.HeightUnits() - page.MarginBottom;
-        const int records = pb.bands.empty() ? 0 : m_data->RecordCount();
+        const double bottom = page.heightUnits() - page.MarginBottom;
+        const int records = pb.bands.empty() ? 0 : m_data->recordCount();
         double y = top;
         for (int r = 0; r < records; ++r) {
             for (size_t b = 0; b < pb.bands.size(); ++b) {
@@ -96,37 +96,37 @@ bool TfrReport::PrepareReport()
     return true;
 }
 
-QSizeF TfrReport::PreparedPageSize(int page) const
+QSizeF Report::preparedPageSize(int page) const
 {
-    const TfrPage &p = m_pages.at(size_t(m_prepared.at(size_t(page)).templatePage));
-    return QSizeF(p.WidthUnits(), p.HeightUnits());
+    const ReportPage &p = m_pages.at(size_t(m_prepared.at(size_t(page)).templatePage));
+    return QSizeF(p.widthUnits(), p.heightUnits());
 }
 
-void TfrReport::RenderPage(QPainter &painter, int page) const
+void Report::renderPage(QPainter &painter, int page) const
 {
     const PreparedPage &pp = m_prepared.at(size_t(page));
-    const TfrPage &tp = m_pages.at(size_t(pp.templatePage));
+    const ReportPage &tp = m_pages.at(size_t(pp.templatePage));
     const PageBands &pb = m_bands.at(size_t(pp.templatePage));
     painter.save();
-    painter.setClipRect(QRectF(0, 0, tp.WidthUnits(), tp.HeightUnits()), Qt::IntersectClip);
+    painter.setClipRect(QRectF(0, 0, tp.widthUnits(), tp.heightUnits()), Qt::IntersectClip);
     for (size_t i = pp.first; i < pp.first + pp.count; ++i) {
         const Placed &placed = m_placed[i];
-        const TfrBandView *band = pb.bands[size_t(placed.band)];
-        for (const TfrPrintView *view : pb.objects[size_t(placed.band)])
+        const ReportBandView *band = pb.bands[size_t(placed.band)];
+        for (const ReportPrintView *view : pb.objects[size_t(placed.band)])
             if (view->Visible)
-                view->Paint(painter, tp.MarginLeft + view->Left, placed.y + view->Top - band->Top, m_data,
+                view->paint(painter, tp.MarginLeft + view->Left, placed.y + view->Top - band->Top, m_data,
                             placed.record);
     }
     painter.restore();
 }
 
-void TfrReport::ShowReport(TfrPreview *preview)
+void Report::showReport(TfrPreview *preview)
 {
-    PrepareReport();
-    preview->SetReport(this);
+    prepareReport();
+    preview->setReport(this);
 }
 
-QList<int> TfrReport::PageList(const QString &pages, int count)
+QList<int> Report::pageList(const QString &pages, int count)
 {
     QList<int> out;
     const QString text = pages.trimmed();
@@ -152,9 +152,9 @@ QList<int> TfrReport::PageList(const QString &pages, int count)
     return out;
 }
 
-void TfrReport::PrintPreparedReport(const QString &pages, int copies) const
+void Report::printPreparedReport(const QString &pages, int copies) const
 {
-    const QList<int> list = PageList(pages, PreparedPageCount());
+    const QList<int> list = pageList(pages, preparedPageCount());
     const QPrinterInfo info = QPrinterInfo::printerInfo(m_printer);
     if (info.isNull())
         throw PrinterError(QStringLiteral("Štampač \"%1\" nije instaliran.").arg(m_printer));
@@ -164,11 +164,11 @@ void TfrReport::PrintPreparedReport(const QString &pages, int copies) const
     printer.setDocName(Title);
     printer.setCopyCount(1);
     const auto layoutOf = [this](int page) {
-        const TfrPage &p = m_pages.at(size_t(m_prepared.at(size_t(page)).templatePage));
-        const QSizeF mm(std::min(p.PaperWidth(), p.PaperHeight()) / 10.0,
-                        std::max(p.PaperWidth(), p.PaperHeight()) / 10.0);
+        const ReportPage &p = m_pages.at(size_t(m_prepared.at(size_t(page)).templatePage));
+        const QSizeF mm(std::min(p.paperWidth(), p.paperHeight()) / 10.0,
+                        std::max(p.paperWidth(), p.paperHeight()) / 10.0);
         return QPageLayout(QPageSize(mm, QPageSize::Millimeter),
-                           p.PaperWidth() > p.PaperHeight() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           p.paperWidth() > p.paperHeight() ? QPageLayout::Landscape : QPageLayout::Portrait,
                            QMarginsF());
     };
     printer.setPageLayout(layoutOf(list.first() - 1));
@@ -190,7 +190,7 @@ void TfrReport::PrintPreparedReport(const QString &pages, int copies) const
             first = false;
             painter.save();
             painter.scale(scale, scale);
-            RenderPage(painter, number - 1);
+            renderPage(painter, number - 1);
             painter.restore();
         }
     }

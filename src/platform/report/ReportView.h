@@ -10,13 +10,13 @@
 #include <memory>
 
 class QPainter;
-class TfrDataSet;
+class ReportDataSet;
 
-class TfrView
+class ReportView
 {
 public:
-    virtual ~TfrView() = default;
-    virtual std::unique_ptr<TfrView> clone() const = 0;
+    virtual ~ReportView() = default;
+    virtual std::unique_ptr<ReportView> clone() const = 0;
 
     QString Name;
     double Left = 0, Top = 0, Width = 0, Height = 0;
@@ -25,41 +25,41 @@ public:
 
 // A band: the strip of the page whose objects are printed together. A "MasterData"
 // band is printed once for every record of the report's data set.
-class TfrBandView : public TfrView
+class ReportBandView : public ReportView
 {
 public:
     enum class Kind { MasterData };
-    std::unique_ptr<TfrView> clone() const override { return std::make_unique<TfrBandView>(*this); }
+    std::unique_ptr<ReportView> clone() const override { return std::make_unique<ReportBandView>(*this); }
     Kind BandType = Kind::MasterData;
 };
 
 // An object drawn for the records of its band.
-class TfrPrintView : public TfrView
+class ReportPrintView : public ReportView
 {
 public:
     // Draws the object with its top-left corner at (x, y); record is the data set's
     // current record (-1 when there is none).
-    virtual void Paint(QPainter &painter, double x, double y, const TfrDataSet *data, int record) const = 0;
+    virtual void paint(QPainter &painter, double x, double y, const ReportDataSet *data, int record) const = 0;
 };
 
 // Text, fixed or made of field references "[name]" of the data set's record, in a
 // rectangle with an optional frame.
-class TfrMemoView : public TfrPrintView
+class TfrMemoView : public ReportPrintView
 {
 public:
-    std::unique_ptr<TfrView> clone() const override { return std::make_unique<TfrMemoView>(*this); }
+    std::unique_ptr<ReportView> clone() const override { return std::make_unique<TfrMemoView>(*this); }
 
     // Splits the text into fixed parts and field references.
-    void SetMemo(const QString &text);
-    QString Memo() const { return m_memo; }
+    void setMemo(const QString &text);
+    QString memo() const { return m_memo; }
     // The referenced field names, in the order they stand.
-    QStringList Fields() const;
+    QStringList fields() const;
     // Looks up the fields in the data set once; returns the first unknown name, or an
     // empty text when all are known.
-    QString BindFields(const TfrDataSet &data);
+    QString bindFields(const ReportDataSet &data);
     // The text shown for a record.
-    QString Text(const TfrDataSet *data, int record) const;
-    void Paint(QPainter &painter, double x, double y, const TfrDataSet *data, int record) const override;
+    QString textFor(const ReportDataSet *data, int record) const;
+    void paint(QPainter &painter, double x, double y, const ReportDataSet *data, int record) const override;
 
     QString FontName = QStringLiteral("DejaVu Sans");
     double FontSize = 9;  // points
@@ -81,11 +81,11 @@ private:
 };
 
 // A straight line from (Left, Top) to (Left + Width, Top + Height).
-class TfrLineView : public TfrPrintView
+class TfrLineView : public ReportPrintView
 {
 public:
-    std::unique_ptr<TfrView> clone() const override { return std::make_unique<TfrLineView>(*this); }
-    void Paint(QPainter &painter, double x, double y, const TfrDataSet *data, int record) const override;
+    std::unique_ptr<ReportView> clone() const override { return std::make_unique<TfrLineView>(*this); }
+    void paint(QPainter &painter, double x, double y, const ReportDataSet *data, int record) const override;
 
     double LineWidth = 1;
     Qt::PenStyle Style = Qt::SolidLine;

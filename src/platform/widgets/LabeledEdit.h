@@ -6,15 +6,15 @@
 #include <QLineEdit>
 #include <QPointer>
 
-class TLabeledEdit : public QLineEdit
+class LabeledEdit : public QLineEdit
 {
     Q_OBJECT
     Q_PROPERTY(QString labelCaption READ labelCaption WRITE setLabelCaption)
 public:
-    explicit TLabeledEdit(QWidget *parent = nullptr);
-    ~TLabeledEdit() override;
+    explicit LabeledEdit(QWidget *parent = nullptr);
+    ~LabeledEdit() override;
 
-    QLabel *EditLabel() const { return m_label; }
+    QLabel *editLabel() const { return m_label; }
     QString labelCaption() const;
     void setLabelCaption(const QString &caption);
 

@@ -1,12 +1,12 @@
-#include "platform/report/TfrView.h"
+#include "platform/report/ReportView.h"
 
-#include "platform/report/TfrDataSet.h"
+#include "platform/report/ReportDataSet.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextOption>
 
-void TfrMemoView::SetMemo(const QString &text)
+void TfrMemoView::setMemo(const QString &text)
 {
     m_memo = text;
     m_parts.clear();
@@ -25,7 +25,7 @@ void TfrMemoView::SetMemo(const QString &text)
     }
 }
 
-QStringList TfrMemoView::Fields() const
+QStringList TfrMemoView::fields() const
 {
     QStringList out;
     for (const Part &p : m_parts)
@@ -34,26 +34,26 @@ QStringList TfrMemoView::Fields() const
     return out;
 }
 
-QString TfrMemoView::BindFields(const TfrDataSet &data)
+QString TfrMemoView::bindFields(const ReportDataSet &data)
 {
     for (Part &p : m_parts) {
         if (p.field == -2)
             continue;
-        p.field = data.FieldIndex(p.text);
+        p.field = data.fieldIndex(p.text);
         if (p.field < 0)
             return p.text;
     }
     return QString();
 }
 
-QString TfrMemoView::Text(const TfrDataSet *data, int record) const
+QString TfrMemoView::textFor(const ReportDataSet *data, int record) const
 {
     QString out;
     for (const Part &p : m_parts) {
         if (p.field == -2)
             out += p.text;
         else if (data && record >= 0 && p.field >= 0)
-            out += data->FieldText(record, p.field);
+            out += data->fieldText(record, p.field);
     }
     return out;
 }
@@ -69,7 +69,7 @@ QFont reportFont(const QPainter &painter, const QString &family, double points, 
     return font;
 }
 
-void TfrMemoView::Paint(QPainter &painter, double x, double y, const TfrDataSet *data, int record) const
+void TfrMemoView::paint(QPainter &painter, double x, double y, const ReportDataSet *data, int record) const
 {
     const QRectF box(x, y, Width, Height);
     if (Frame) {
@@ -77,7 +77,7 @@ void TfrMemoView::Paint(QPainter &painter, double x, double y, const TfrDataSet 
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(box);
     }
-    const QString text = Text(data, record);
+    const QString text = textFor(data, record);
     if (text.isEmpty())
         return;
     painter.setPen(Qt::black);
@@ -91,7 +91,7 @@ void TfrMemoView::Paint(QPainter &painter, double x, double y, const TfrDataSet 
     painter.restore();
 }
 
-void TfrLineView::Paint(QPainter &painter, double x, double y, const TfrDataSet *, int) const
+void TfrLineView::paint(QPainter &painter, double x, double y, const ReportDataSet *, int) const
 {
     QPen pen(Qt::black, LineWidth, Style);
     if (Style != Qt::SolidLine)

@@ -1,4 +1,4 @@
-#include "platform/widgets/TLabeledEdit.h"
+#include "platform/widgets/LabeledEdit.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -7,40 +7,40 @@ namespace {
 constexpr int labelSpacing = 1;
 }
 
-TLabeledEdit::TLabeledEdit(QWidget *parent) : QLineEdit(parent), m_label(new QLabel(parent))
+LabeledEdit::LabeledEdit(QWidget *parent) : QLineEdit(parent), m_label(new QLabel(parent))
 {
     m_label->setBuddy(this);
     placeLabel();
 }
 
-TLabeledEdit::~TLabeledEdit()
+LabeledEdit::~LabeledEdit()
 {
     // The label lives in the parent; it goes with the edit.
     delete m_label;
 }
 
-QString TLabeledEdit::labelCaption() const { return m_label->text(); }
+QString LabeledEdit::labelCaption() const { return m_label->text(); }
 
-void TLabeledEdit::setLabelCaption(const QString &caption)
+void LabeledEdit::setLabelCaption(const QString &caption)
 {
     m_label->setText(caption);
     placeLabel();
 }
 
-void TLabeledEdit::setVisible(bool visible)
+void LabeledEdit::setVisible(bool visible)
 {
     QLineEdit::setVisible(visible);
     // Without a parent the label would become a window of its own.
     m_label->setVisible(visible && m_label->parentWidget());
 }
 
-void TLabeledEdit::moveEvent(QMoveEvent *event)
+void LabeledEdit::moveEvent(QMoveEvent *event)
 {
     QLineEdit::moveEvent(event);
     placeLabel();
 }
 
-void TLabeledEdit::changeEvent(QEvent *event)
+void LabeledEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::ParentChange) {
@@ -50,12 +50,12 @@ void TLabeledEdit::changeEvent(QEvent *event)
     }
 }
 
-bool TLabeledEdit::isWindowSwitch(Qt::FocusReason reason)
+bool LabeledEdit::isWindowSwitch(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
-void TLabeledEdit::placeLabel()
+void LabeledEdit::placeLabel()
 {
     m_label->adjustSize();
     m_label->move(x(), y() - m_label->height() - labelSpacing);

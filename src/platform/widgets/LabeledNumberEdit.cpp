@@ -1,4 +1,4 @@
-#include "platform/widgets/TJLabeledNumberEdit.h"
+#include "platform/widgets/LabeledNumberEdit.h"
 
 #include "platform/Prompts.h"
 
@@ -6,21 +6,21 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-TJLabeledNumberEdit::TJLabeledNumberEdit(QWidget *parent) : TLabeledEdit(parent)
+LabeledNumberEdit::LabeledNumberEdit(QWidget *parent) : LabeledEdit(parent)
 {
-    connect(this, &QLineEdit::textEdited, this, &TJLabeledNumberEdit::onTextEdited);
+    connect(this, &QLineEdit::textEdited, this, &LabeledNumberEdit::onTextEdited);
 }
 
-void TJLabeledNumberEdit::clearValue()
+void LabeledNumberEdit::clearValue()
 {
     m_empty = true;
     m_keepText = false;
     refreshText();
 }
 
-bool TJLabeledNumberEdit::isTextValid() const { return text().isEmpty() || isNumber(text()); }
+bool LabeledNumberEdit::isTextValid() const { return text().isEmpty() || isNumber(text()); }
 
-bool TJLabeledNumberEdit::checkText()
+bool LabeledNumberEdit::checkText()
 {
     if (isTextValid())
         return true;
@@ -37,16 +37,16 @@ bool TJLabeledNumberEdit::checkText()
     return false;
 }
 
-void TJLabeledNumberEdit::valueSet()
+void LabeledNumberEdit::valueSet()
 {
     m_empty = false;
     m_keepText = false;
     refreshText();
 }
 
-void TJLabeledNumberEdit::refreshText() { setText(m_empty ? QString() : (hasFocus() ? editText() : displayText())); }
+void LabeledNumberEdit::refreshText() { setText(m_empty ? QString() : (hasFocus() ? editText() : displayText())); }
 
-void TJLabeledNumberEdit::onTextEdited(const QString &t)
+void LabeledNumberEdit::onTextEdited(const QString &t)
 {
     if (t.isEmpty()) {
         m_empty = true;
@@ -56,7 +56,7 @@ void TJLabeledNumberEdit::onTextEdited(const QString &t)
     }
 }
 
-void TJLabeledNumberEdit::keyPressEvent(QKeyEvent *event)
+void LabeledNumberEdit::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = event->text();
     if (typed.size() == 1 && typed.at(0).isPrint()) {
@@ -65,12 +65,12 @@ void TJLabeledNumberEdit::keyPressEvent(QKeyEvent *event)
             this->insert(insert);
         return;
     }
-    TLabeledEdit::keyPressEvent(event);
+    LabeledEdit::keyPressEvent(event);
 }
 
-void TJLabeledNumberEdit::focusInEvent(QFocusEvent *event)
+void LabeledNumberEdit::focusInEvent(QFocusEvent *event)
 {
-    TLabeledEdit::focusInEvent(event);
+    LabeledEdit::focusInEvent(event);
     if (isWindowSwitch(event->reason()))
         return;
     if (!m_empty && !m_keepText)
@@ -82,9 +82,9 @@ void TJLabeledNumberEdit::focusInEvent(QFocusEvent *event)
     });
 }
 
-void TJLabeledNumberEdit::focusOutEvent(QFocusEvent *event)
+void LabeledNumberEdit::focusOutEvent(QFocusEvent *event)
 {
-    TLabeledEdit::focusOutEvent(event);
+    LabeledEdit::focusOutEvent(event);
     if (isWindowSwitch(event->reason()))
         return;
     const QString t = text();
