@@ -591,7 +591,7 @@ sqlite3_stmt *DbQuery::prepareAndBind(QByteArray &sql)
             switch (param->kind()) {
             case DbParam::Kind::Null: rc = sqlite3_bind_null(stmt, i); break;
             case DbParam::Kind::Text: {
-                const QByteArray utf8 = param->text().toUtf8();
+                const QByteArray utf8 = param->utf8();
                 rc = sqlite3_bind_text(stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
                 break;
             }
