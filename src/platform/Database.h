@@ -123,8 +123,8 @@ public:
     QString name;
     Kind kind() const { return m_kind; }
     QString text() const { return m_isUtf8 ? QString::fromUtf8(m_utf8) : m_text; }
-    // The text's UTF-8 bytes, as they are bound.
-    QByteArray utf8() const { return m_isUtf8 ? m_utf8 : m_text.toUtf8(); }
+    // The bytes given to setAsUtf8, bound as they are; null for a text given as a string.
+    const QByteArray *givenUtf8() const { return m_isUtf8 ? &m_utf8 : nullptr; }
     qint64 integer() const { return m_int; }
     double real() const { return m_float; }
 
