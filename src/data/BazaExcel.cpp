@@ -118,13 +118,38 @@ void BazaExcel::UveziKomitente(const QList<UvezeniKomitent> &komitenti)
     posao.potvrdi();
 }
 
+NalogZaUnos NalogZaUnos::iz(const UvezeniNalog &n)
+{
+    NalogZaUnos u;
+    u.platilac = n.platilac.toUtf8();
+    u.opis = n.opis.toUtf8();
+    u.primalac = n.primalac.toUtf8();
+    u.sifPl = n.sifPl;
+    u.valuta = n.valuta.toUtf8();
+    u.iznos = n.iznos;
+    u.rnPl = n.rnPl.toUtf8();
+    u.mod1 = n.mod1.toUtf8();
+    u.poz1 = n.poz1.toUtf8();
+    u.rnPr = n.rnPr.toUtf8();
+    u.mod2 = n.mod2.toUtf8();
+    u.poz2 = n.poz2.toUtf8();
+    u.mesto = n.mesto.toUtf8();
+    return u;
+}
+
 void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
 {
     auto it = nalozi.cbegin();
-    UveziNaloge(idVrste, [&]() -> const UvezeniNalog * { return it == nalozi.cend() ? nullptr : &*it++; });
+    NalogZaUnos tekuci;
+    UveziNaloge(idVrste, [&]() -> const NalogZaUnos * {
+        if (it == nalozi.cend())
+            return nullptr;
+        tekuci = NalogZaUnos::iz(*it++);
+        return &tekuci;
+    });
 }
 
-void BazaExcel::UveziNaloge(qint32 idVrste, const std::function<const UvezeniNalog *()> &sledeci)
+void BazaExcel::UveziNaloge(qint32 idVrste, const std::function<const NalogZaUnos *()> &sledeci)
 {
     // Prepared once, run for every row with its values bound anew.
     const Operacija operacija(
@@ -141,35 +166,30 @@ void BazaExcel::UveziNaloge(qint32 idVrste, const std::function<const UvezeniNal
         QStringLiteral("rn_pl"),      QStringLiteral("mod_2"),    QStringLiteral("poz_2"),
         QStringLiteral("rn_pr"),      QStringLiteral("mesto"),    QStringLiteral("hitno"),
         QStringLiteral("id_statusa"), QStringLiteral("obrisan"),  QStringLiteral("id_sablona")};
-    const auto tekst = [](DbParam *param, const QString &v) {
-        if (v.isNull())
-            param->setAsString(QStringLiteral(""));
-        else
-            param->setAsString(v);  // no copy of its own on the way
-    };
     DbParam *p[std::size(imena)];
     for (size_t i = 0; i < std::size(imena); ++i)
         p[i] = &m_upit.paramByName(imena[i]);
-    while (const UvezeniNalog *sledeciNalog = sledeci()) {
-        const UvezeniNalog &n = *sledeciNalog;
-        p[0]->setAsInt64(idVrste);
-        tekst(p[1], n.platilac);
-        tekst(p[2], n.primalac);
+    // The same for every row.
+    p[0]->setAsInt64(idVrste);
+    p[14]->setAsBool(false);
+    p[15]->setAsInt64(1);
+    p[16]->setAsBool(false);
+    p[17]->setAsInt64(0);
+    while (const NalogZaUnos *sledeciNalog = sledeci()) {
+        const NalogZaUnos &n = *sledeciNalog;
+        p[1]->setAsUtf8(n.platilac);
+        p[2]->setAsUtf8(n.primalac);
         p[3]->setAsInt64(n.sifPl);
-        tekst(p[4], n.opis);
-        tekst(p[5], n.valuta);
+        p[4]->setAsUtf8(n.opis);
+        p[5]->setAsUtf8(n.valuta);
         p[6]->setAsDouble(n.iznos);
-        tekst(p[7], n.mod1);
-        tekst(p[8], n.poz1);
-        tekst(p[9], n.rnPl);
-        tekst(p[10], n.mod2);
-        tekst(p[11], n.poz2);
-        tekst(p[12], n.rnPr);
-        tekst(p[13], n.mesto);
-        p[14]->setAsBool(false);
-        p[15]->setAsInt64(1);
-        p[16]->setAsBool(false);
-        p[17]->setAsInt64(0);
+        p[7]->setAsUtf8(n.mod1);
+        p[8]->setAsUtf8(n.poz1);
+        p[9]->setAsUtf8(n.rnPl);
+        p[10]->setAsUtf8(n.mod2);
+        p[11]->setAsUtf8(n.poz2);
+        p[12]->setAsUtf8(n.rnPr);
+        p[13]->setAsUtf8(n.mesto);
         m_upit.execute();
     }
     posao.potvrdi();

@@ -7,6 +7,7 @@
 #include "data/FilterNaloga.h"
 #include "data/Nalog.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -42,6 +43,27 @@ struct UvezeniNalog
     QString mesto;
 };
 
+// An order row as the insert binds it: its texts as UTF-8 bytes, converted where the row
+// is read (on the reading thread of an import), so the insert itself converts nothing.
+struct NalogZaUnos
+{
+    QByteArray platilac;
+    QByteArray opis;
+    QByteArray primalac;
+    qint32 sifPl = 0;
+    QByteArray valuta;
+    double iznos = 0;
+    QByteArray rnPl;
+    QByteArray mod1;
+    QByteArray poz1;
+    QByteArray rnPr;
+    QByteArray mod2;
+    QByteArray poz2;
+    QByteArray mesto;
+
+    static NalogZaUnos iz(const UvezeniNalog &n);
+};
+
 // Both are moved, not copied, when a list of them grows.
 Q_DECLARE_TYPEINFO(UvezeniKomitent, Q_RELOCATABLE_TYPE);
 Q_DECLARE_TYPEINFO(UvezeniNalog, Q_RELOCATABLE_TYPE);
@@ -69,7 +91,7 @@ public:
     // The same for the orders `sledeci` hands over one by one, up to its first null: they
     // can be read while the ones before them are inserted. An exception from `sledeci`
     // leaves the unit of work, and so none of the orders is written.
-    void UveziNaloge(qint32 idVrste, const std::function<const UvezeniNalog *()> &sledeci);
+    void UveziNaloge(qint32 idVrste, const std::function<const NalogZaUnos *()> &sledeci);
 
 private:
     DbQuery &m_upit;

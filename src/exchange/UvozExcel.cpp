@@ -191,8 +191,9 @@ void UveziNalogeIzFajla(const QString &fileName, int pozicijaVrste, BazaExcel &b
 {
     // The rows are read ahead on a thread of their own while the ones before are inserted;
     // a row that does not convert ends the unit of work, and so nothing is written.
-    CitanjeUnapred<UvezeniNalog> redovi([fileName, lokal](const CitanjeUnapred<UvezeniNalog>::Predaj &predaj) {
-        CitajNaloge(fileName, lokal, predaj);
+    // Their texts are made UTF-8 there too, as the insert binds them.
+    CitanjeUnapred<NalogZaUnos> redovi([fileName, lokal](const CitanjeUnapred<NalogZaUnos>::Predaj &predaj) {
+        CitajNaloge(fileName, lokal, [&](UvezeniNalog &&n) { return predaj(NalogZaUnos::iz(n)); });
     });
     baza.UveziNaloge(pozicijaVrste + 1, [&] { return redovi.sledeci(); });
 }

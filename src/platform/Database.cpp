@@ -566,8 +566,7 @@ sqlite3_stmt *DbQuery::prepareAndBind(QByteArray &sql)
     sqlite3_stmt *stmt = nullptr;
     if (current || (m_cached && m_cachedSql == sql)) {
         sql = std::move(m_cachedSql);
-        stmt = std::exchange(m_cached, nullptr);
-        sqlite3_clear_bindings(stmt);
+        stmt = std::exchange(m_cached, nullptr);  // kept with its bindings cleared
     } else {
         m_binding.clear();
         const char *tail = nullptr;
@@ -591,7 +590,9 @@ sqlite3_stmt *DbQuery::prepareAndBind(QByteArray &sql)
             switch (param->kind()) {
             case DbParam::Kind::Null: rc = sqlite3_bind_null(stmt, i); break;
             case DbParam::Kind::Text: {
-                const QByteArray utf8 = param->text().toUtf8();
+                const QByteArray *given = param->givenUtf8();
+                const QByteArray converted = given ? QByteArray() : param->text().toUtf8();
+                const QByteArray &utf8 = given ? *given : converted;
                 rc = sqlite3_bind_text(stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
                 break;
             }

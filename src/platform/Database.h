@@ -90,6 +90,15 @@ public:
     {
         m_kind = Kind::Text;
         m_text = v;
+        m_isUtf8 = false;
+    }
+    // A text given as its UTF-8 bytes, stored as setAsString stores the same text: made
+    // ready where the caller has time (a reading thread), it costs no conversion here.
+    void setAsUtf8(const QByteArray &v)
+    {
+        m_kind = Kind::Text;
+        m_utf8 = v;
+        m_isUtf8 = true;
     }
     void setAsInt64(qint64 v)
     {
@@ -113,13 +122,17 @@ public:
 
     QString name;
     Kind kind() const { return m_kind; }
-    const QString &text() const { return m_text; }
+    QString text() const { return m_isUtf8 ? QString::fromUtf8(m_utf8) : m_text; }
+    // The bytes given to setAsUtf8, bound as they are; null for a text given as a string.
+    const QByteArray *givenUtf8() const { return m_isUtf8 ? &m_utf8 : nullptr; }
     qint64 integer() const { return m_int; }
     double real() const { return m_float; }
 
 private:
     Kind m_kind = Kind::Null;
     QString m_text;
+    QByteArray m_utf8;
+    bool m_isUtf8 = false;  // the text is m_utf8, not m_text
     qint64 m_int = 0;
     double m_float = 0;
 };

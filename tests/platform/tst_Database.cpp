@@ -431,6 +431,36 @@ private slots:
         trans->commitRetaining();
     }
 
+    // A text given as UTF-8 bytes is stored as the same text given as a string: the same
+    // type and bytes for Cyrillic, an empty and a null text; the kind set last is the one bound.
+    void utf8TextStoresAsString_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cyrillic") << QString::fromUtf8("Ђорђе Шић\r\nНиш\r\n");
+        QTest::newRow("empty") << QString("");
+        QTest::newRow("null") << QString();
+    }
+    void utf8TextStoresAsString()
+    {
+        QFETCH(QString, text);
+        run("create table t (a, b, c)");
+        q->close();
+        q->SQL = QStringList{"insert into t (a, b, c) values (:a, :b, :c)"};
+        q->paramByName("a").setAsString(text);
+        q->paramByName("b").setAsUtf8(text.toUtf8());
+        q->paramByName("c").setAsUtf8("stale");
+        q->paramByName("c").setAsString(text);
+        q->execute();
+        q->SQL = QStringList{"select typeof(a) ta, typeof(b) tb, typeof(c) tc, hex(a) ha, hex(b) hb, hex(c) hc from t"};
+        q->open();
+        QCOMPARE(q->fieldByName("ta").asString(), QString("text"));
+        QCOMPARE(q->fieldByName("tb").asString(), QString("text"));
+        QCOMPARE(q->fieldByName("tc").asString(), QString("text"));
+        QCOMPARE(q->fieldByName("hb").asString(), q->fieldByName("ha").asString());
+        QCOMPARE(q->fieldByName("hc").asString(), q->fieldByName("ha").asString());
+        QCOMPARE(q->fieldByName("ha").asString(), QString::fromLatin1(text.toUtf8().toHex().toUpper()));
+    }
+
     // A full disk names the file and the system's reason, whether it stops a write or
     // the open (no room for the shared-memory file).
     void fullDiskNamesFileAndReason()
