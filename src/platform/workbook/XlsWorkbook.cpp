@@ -141,11 +141,11 @@ char *XlsWorkbook::addRecord(int row, int column, quint16 xf, bool number)
     m_lastColumn = column;
     m_rows = std::max<quint32>(m_rows, quint32(row) + 1);
     m_columns = std::max<quint16>(m_columns, quint16(column + 1));
-    const qsizetype at = m_records.size();
+    const qsizetype at = m_used;
     const qsizetype length = number ? kNumberRecord : kLabelRecord;
-    if (m_records.capacity() < at + length)
-        m_records.reserve(std::max<qsizetype>(4096, 2 * m_records.capacity()));
-    m_records.resize(at + length);
+    if (m_records.size() < at + length)
+        m_records.resize(std::max<qsizetype>(4096, 2 * m_records.size()));
+    m_used += length;
     char *p = m_records.data() + at;
     qToLittleEndian(quint16(number ? 0x0203 : 0x00FD), p);  // NUMBER or LABELSST
     qToLittleEndian(quint16(length - 4), p + 2);
@@ -202,7 +202,7 @@ QByteArray XlsWorkbook::sortedRecords() const
         qsizetype at;
     };
     std::vector<Record> records;
-    for (qsizetype at = 0; at < m_records.size();) {
+    for (qsizetype at = 0; at < m_used;) {
         const char *p = m_records.constData() + at;
         records.push_back({qFromLittleEndian<quint16>(p + 4), qFromLittleEndian<quint16>(p + 6), at});
         at += 4 + qFromLittleEndian<quint16>(p + 2);
@@ -211,7 +211,7 @@ QByteArray XlsWorkbook::sortedRecords() const
         return a.row != b.row ? a.row < b.row : a.column < b.column;
     });
     QByteArray sorted;
-    sorted.reserve(m_records.size());
+    sorted.reserve(m_used);
     for (const Record &r : records) {
         const char *p = m_records.constData() + r.at;
         sorted.append(p, 4 + qFromLittleEndian<quint16>(p + 2));
@@ -222,7 +222,7 @@ QByteArray XlsWorkbook::sortedRecords() const
 XlsWorkbook::Parts XlsWorkbook::streamParts() const
 {
     Parts parts;
-    parts.cells = m_sorted ? m_records : sortedRecords();
+    parts.cells = m_sorted ? QByteArray::fromRawData(m_records.constData(), m_used) : sortedRecords();
 
     Stream s;
     // A text's header, then at most two bytes a character (never more characters than bytes).

@@ -19,6 +19,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 
 namespace workbook {
 
@@ -42,7 +43,7 @@ public:
     void writeNumber(int row, int column, double value, Align align = Align::General);
 
     // Room for this many cells (a hint; any number may be written).
-    void reserve(qsizetype cells) { m_records.reserve(cells * kNumberRecord); }
+    void reserve(qsizetype cells) { m_records.resize(std::max(m_records.size(), cells * kNumberRecord)); }
 
     // The file's bytes.
     QByteArray toBytes() const;
@@ -68,8 +69,10 @@ private:
     QByteArray sortedRecords() const;
 
     QString m_sheetName;
-    // The cell records (LABELSST, NUMBER) as they go into the file, in the order written.
+    // The cell records (LABELSST, NUMBER) as they go into the file, in the order written:
+    // the first m_used bytes (the rest is room, not yet written).
     QByteArray m_records;
+    qsizetype m_used = 0;
     bool m_sorted = true;
     int m_lastRow = -1, m_lastColumn = -1;
     quint32 m_rows = 0, m_texts = 0;
