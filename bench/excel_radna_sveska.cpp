@@ -6,7 +6,8 @@
 //    (target: at most 1.0 times, on the best run; the first run and the part before the
 //    dialog are printed too). An Excel 97-2003 sheet holds 65536 rows, so the export is
 //    measured on the first 65535 orders of the filter (the most the command writes); with
-//    100000 orders the command refuses before its dialog, which is measured too.
+//    100000 orders the command refuses before its dialog, which is measured too (target:
+//    at most 300 ms, the most it took when it read the whole list first).
 //  - the order import of 99999 rows (rows 2 to 100000, the most it reads) from an .xlsx and
 //    of 65535 rows from the .xls the export wrote, against a bare sqlite3 insert loop of the
 //    same converted rows (one prepared statement, one transaction, the write-ahead log the
@@ -293,17 +294,25 @@ int main(int argc, char **argv)
                     predDijalog.najbolje, QFileInfo(fajl).size() / 1e6, shell.prvo, shell.najbolje,
                     QFileInfo(csv).size() / 1e6, odnos, nas.prvo / shell.prvo, odnos <= kCilj ? "" : "  OVER 1.0");
         if (n > 65535) {
-            dijalog.clear();
-            const double odbijen = ms([&] {
-                try {
-                    Veza v(baza);
-                    IzvozListeUExcel(v.excel, filter(-1));
-                } catch (const IzvozGreska &) {
-                }
-            });
-            if (!dijalog.asked.isEmpty())
-                qFatal("the dialog came before the refusal");
-            std::printf("export of all %d orders: refused before the dialog after %.1f ms\n", n, odbijen);
+            // The refusal of all orders, before the dialog (it took 0.15-0.30 s when the
+            // command read the whole list before its dialog).
+            constexpr double kCiljOdbijanja = 300;
+            bench::Merenje odbijen;
+            for (int i = 0; i < ponavljanja; ++i) {
+                dijalog.clear();
+                odbijen.dodaj(ms([&] {
+                    try {
+                        Veza v(baza);
+                        IzvozListeUExcel(v.excel, filter(-1));
+                    } catch (const IzvozGreska &) {
+                    }
+                }));
+                if (!dijalog.asked.isEmpty())
+                    qFatal("the dialog came before the refusal");
+            }
+            uCilju = uCilju && odbijen.najbolje <= kCiljOdbijanja;
+            std::printf("export of all %d orders: refused before the dialog after first %.1f ms, best %.1f ms%s\n", n,
+                        odbijen.prvo, odbijen.najbolje, odbijen.najbolje <= kCiljOdbijanja ? "" : "  OVER 300 ms");
         }
     }
     if (argc > 3 && qstrcmp(argv[3], "export") == 0)

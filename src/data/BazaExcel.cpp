@@ -65,7 +65,8 @@ void BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter, const std::fu
         });
 }
 
-bool BazaExcel::NaloziFilteraSporni(const FilterNalogaVrednosti &filter, int najviseRedova, int najduziTekst)
+BazaExcel::RizikNaloga BazaExcel::NaloziFilteraSporni(const FilterNalogaVrednosti &filter, int najviseRedova,
+                                                      int najduziTekst)
 {
     const QString uslovi = UsloviFilteraNaloga(filter.bezDatuma).join(QLatin1Char('\n'));
     QStringList sporno;
@@ -81,11 +82,12 @@ bool BazaExcel::NaloziFilteraSporni(const FilterNalogaVrednosti &filter, int naj
             << QStringLiteral("limit %1)) as redova").arg(najviseRedova + 1);
     const Operacija operacija(m_upit, sql);
     VeziFilterNaloga(m_upit, filter);
-    bool sporni = false;
+    RizikNaloga rizik;
     m_upit.forEachRow(nullptr, [&](const DbRow &red) {
-        sporni = red.asInt64(0) != 0 || (mozePreko && red.asInt64(1) > najviseRedova);
+        rizik.sporni = red.asInt64(0) != 0;
+        rizik.previse = mozePreko && red.asInt64(1) > najviseRedova;
     });
-    return sporni;
+    return rizik;
 }
 
 QList<Nalog> BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter)

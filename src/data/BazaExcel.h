@@ -79,10 +79,14 @@ public:
     void NaloziFiltera(const FilterNalogaVrednosti &filter, const std::function<void(const Nalog &)> &naNalog);
     // The same as a list.
     QList<Nalog> NaloziFiltera(const FilterNalogaVrednosti &filter);
-    // Whether reading those orders into a sheet may fail, without reading them: the
-    // filter's limit lets more than `najviseRedova` rows through, a text is longer than
-    // `najduziTekst` characters, or a number column holds a text that may be no number.
-    bool NaloziFilteraSporni(const FilterNalogaVrednosti &filter, int najviseRedova, int najduziTekst);
+    // What may make reading those orders into a sheet fail, found without reading them.
+    struct RizikNaloga
+    {
+        bool sporni =
+            false;  // a text is longer than `najduziTekst`, or a number column holds a text that may be no number
+        bool previse = false;  // the filter's limit lets more than `najviseRedova` rows through
+    };
+    RizikNaloga NaloziFilteraSporni(const FilterNalogaVrednosti &filter, int najviseRedova, int najduziTekst);
 
     // Inserts the clients, each with its account as the chosen first entry of its list.
     void UveziKomitente(const QList<UvezeniKomitent> &komitenti);

@@ -11,6 +11,13 @@ namespace {
 
 constexpr int kNajviseNaloga = XlsWorkbook::kMaxRows - 1;  // below the caption row
 
+IzvozGreska previseNaloga()
+{
+    return IzvozGreska(QStringLiteral("Lista ima više od %1 naloga, a list Excel 97-2003 fajla prima najviše %1 "
+                                      "naloga. Suzite filter ili postavite Limit.")
+                           .arg(kNajviseNaloga));
+}
+
 }  // namespace
 
 const QStringList &NasloviKolonaExcel()
@@ -56,9 +63,7 @@ ListaNalogaExcel::ListaNalogaExcel(const QString &imeLista) : m_sveska(imeLista)
 void ListaNalogaExcel::dodaj(const Nalog &n)
 {
     if (m_red > kNajviseNaloga)
-        throw IzvozGreska(QStringLiteral("Lista ima više od %1 naloga, a list Excel 97-2003 fajla prima najviše %1 "
-                                         "naloga. Suzite filter ili postavite Limit.")
-                              .arg(kNajviseNaloga));
+        throw previseNaloga();
     const auto tekst = [&](int kolona, const QByteArray &utf8) {
         m_sveska.writeText(m_red, kolona, QByteArrayView(utf8));
     };
@@ -100,7 +105,11 @@ ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &
 
 bool RadnaSveskaListeSporna(BazaExcel &baza, const FilterNalogaVrednosti &filter)
 {
-    return baza.NaloziFilteraSporni(filter, kNajviseNaloga, XlsWorkbook::kMaxText);
+    const BazaExcel::RizikNaloga rizik = baza.NaloziFilteraSporni(filter, kNajviseNaloga, XlsWorkbook::kMaxText);
+    // Nothing else the sheet refuses: it would fail at its last row, so it fails now.
+    if (rizik.previse && !rizik.sporni)
+        throw previseNaloga();
+    return rizik.sporni || rizik.previse;
 }
 
 void ExportExcel(const QList<Nalog> &nalozi, const QString &imeLista, const QString &fileName)

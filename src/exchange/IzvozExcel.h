@@ -41,7 +41,8 @@ private:
 // The workbook of the orders the list's filter selects.
 ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &filter);
 // Whether RadnaSveskaListe may refuse those orders (too many of them, a text too long for
-// a cell, a number that is none), found without reading them.
+// a cell, a number that is none), found without reading them. A list whose only fault is
+// its length is refused here, with the sheet's own message.
 bool RadnaSveskaListeSporna(BazaExcel &baza, const FilterNalogaVrednosti &filter);
 
 // Writes the orders into fileName (replaced whole or not at all): payer, purpose and payee

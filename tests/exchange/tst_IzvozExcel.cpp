@@ -342,27 +342,46 @@ private slots:
         QCOMPARE(redovi.size(), naloga + 1);
     }
 
-    // More orders than the sheet holds: refused before the save dialog.
+    // More orders than the sheet holds: refused before the save dialog, with the first
+    // fault the rows in their order meet (a faulty first order is named before the length,
+    // one past the last row the sheet holds is not).
+    void tooManyOrders_data()
+    {
+        QTest::addColumn<QString>("izmena");  // of the first order
+        QTest::addColumn<QString>("greska");
+        const QString previse = QStringLiteral("Lista ima više od 65535 naloga, a list Excel 97-2003 fajla prima "
+                                               "najviše 65535 naloga. Suzite filter ili postavite Limit.");
+        QTest::newRow("clean orders") << QString() << previse;
+        QTest::newRow("model that is no number first")
+            << QStringLiteral("update nalozi set mod_1 = 'x9' where id = (select min(id) from nalozi)")
+            << QStringLiteral("\"x9\"");
+        QTest::newRow("model that is no number past the sheet")
+            << QStringLiteral("update nalozi set mod_1 = 'x9' where id = (select max(id) from nalozi)") << previse;
+    }
     void tooManyOrders()
     {
+        QFETCH(QString, izmena);
+        QFETCH(QString, greska);
         ScriptedPrompts prompts;
         TestProgramDir dir;
         testdb::dodajNalog(dir.database(), testdb::primerNaloga());
         testdb::exec(dir.database(),
-                     "with recursive n(i) as (select 1 union all select i + 1 from n where i < 65535) "
+                     "with recursive n(i) as (select 1 union all select i + 1 from n where i < 65536) "
                      "insert into nalozi (id_vrste, platilac, primalac, opis, iznos, datum, id_statusa, obrisan) "
                      "select id_vrste, platilac, primalac, opis, iznos, datum, 1, 0 from nalozi, n");
+        if (!izmena.isEmpty())
+            testdb::exec(dir.database(), izmena);
         SesijaBaze c(dir.database());
         BazaExcel baza(c.Upit, c.Transakcije);
         try {
             IzvozListeUExcel(baza, filter());
             QFAIL("no error");
-        } catch (const IzvozGreska &e) {
-            QCOMPARE(e.message(),
-                     QString("Lista ima više od 65535 naloga, a list Excel 97-2003 fajla prima najviše "
-                             "65535 naloga. Suzite filter ili postavite Limit."));
+        } catch (const std::exception &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(greska), e.what());
         }
         QVERIFY(prompts.asked.isEmpty());
+        if (!izmena.isEmpty())
+            return;
         FilterNalogaVrednosti f = filter();
         f.limit = 65535;
         prompts.files.enqueue(dir.file(QStringLiteral("puna.xls")));

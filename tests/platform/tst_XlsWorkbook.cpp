@@ -6,6 +6,7 @@
 #include "OfficeCsv.h"
 #include "PythonScript.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -233,6 +234,38 @@ private slots:
         w.save(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.read(8), QByteArray::fromHex("D0CF11E0A1B11AE1"));
+    }
+
+    // The bytes of a known sheet, pinned: texts of every kind and numbers, written in row
+    // order or backwards (the shared strings then in another order), saved or built in memory.
+    void knownBytes_data()
+    {
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<QByteArray>("sha256");
+        QTest::newRow("row order") << false
+                                   << QByteArray("5a4be4685551984df6e8edf9a4b0315124090cb3fc6a6b30b6954c8e99cff3f6");
+        QTest::newRow("reversed") << true
+                                  << QByteArray("79f5444c7d6c8743d396115463f6ba62913d04e88b2218b25ef8d8a11fac7db1");
+    }
+    void knownBytes()
+    {
+        QFETCH(bool, reversed);
+        QFETCH(QByteArray, sha256);
+        const QStringList t = texts();
+        XlsWorkbook w(QStringLiteral("Upit"));
+        for (int i = 0; i < 2 * t.size(); ++i) {
+            const int r = reversed ? 2 * t.size() - 1 - i : i;
+            w.writeNumber(r, 2, r * 1.25, XlsWorkbook::Align::Right);
+            w.writeText(r, 0, t[r % t.size()]);
+            w.writeNumber(r, 1, 97);
+        }
+        const QString file = dir.filePath(QStringLiteral("known%1.xls").arg(reversed));
+        w.save(file);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(bytes, w.toBytes());
+        QCOMPARE(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(), sha256);
     }
 
     // The office suite's converter, where it is installed, reads the same cells.

@@ -133,14 +133,26 @@ void xf(Stream &s, bool style, quint8 alignment, quint8 used)
 
 XlsWorkbook::XlsWorkbook(const QString &sheetName) : m_sheetName(sheetName.left(31)) {}
 
-void XlsWorkbook::add(Cell cell)
+char *XlsWorkbook::addRecord(int row, int column, quint16 xf, bool number)
 {
-    if (!m_cells.empty()) {
-        const Cell &last = m_cells.back();
-        if (cell.row < last.row || (cell.row == last.row && cell.column <= last.column))
-            m_sorted = false;
-    }
-    m_cells.push_back(cell);
+    if (row < m_lastRow || (row == m_lastRow && column <= m_lastColumn))
+        m_sorted = false;
+    m_lastRow = row;
+    m_lastColumn = column;
+    m_rows = std::max<quint32>(m_rows, quint32(row) + 1);
+    m_columns = std::max<quint16>(m_columns, quint16(column + 1));
+    const qsizetype at = m_used;
+    const qsizetype length = number ? kNumberRecord : kLabelRecord;
+    if (m_records.size() < at + length)
+        m_records.resize(std::max<qsizetype>(4096, 2 * m_records.size()));
+    m_used += length;
+    char *p = m_records.data() + at;
+    qToLittleEndian(quint16(number ? 0x0203 : 0x00FD), p);  // NUMBER or LABELSST
+    qToLittleEndian(quint16(length - 4), p + 2);
+    qToLittleEndian(quint16(row), p + 4);
+    qToLittleEndian(quint16(column), p + 6);
+    qToLittleEndian(xf, p + 8);
+    return p + 10;
 }
 
 static void checkPosition(int row, int column)
@@ -169,35 +181,53 @@ void XlsWorkbook::writeText(int row, int column, QByteArrayView utf8)
                                 .arg(column + 1)
                                 .arg(XlsWorkbook::kMaxText));
     const quint32 i = m_strings.add(utf8);
-    Cell c{quint16(row), quint16(column), m_strings.wraps(i) ? kXfWrap : kXfDefault, false, {}};
-    c.sst = i;
-    add(c);
+    qToLittleEndian(i, addRecord(row, column, m_strings.wraps(i) ? kXfWrap : kXfDefault, false));
+    ++m_texts;
 }
 
 void XlsWorkbook::writeNumber(int row, int column, double value, Align align)
 {
     checkPosition(row, column);
-    Cell c{quint16(row), quint16(column), align == Align::Right ? kXfRight : kXfDefault, true, {}};
-    c.value = value;
-    add(c);
+    quint64 bits;
+    std::memcpy(&bits, &value, 8);
+    qToLittleEndian(bits, addRecord(row, column, align == Align::Right ? kXfRight : kXfDefault, true));
 }
 
-QByteArray XlsWorkbook::workbookStream() const
+QByteArray XlsWorkbook::sortedRecords() const
 {
-    std::vector<Cell> sortedCells;
-    const std::vector<Cell> *cells = &m_cells;
-    if (!m_sorted) {
-        sortedCells = m_cells;
-        std::stable_sort(sortedCells.begin(), sortedCells.end(), [](const Cell &a, const Cell &b) {
-            return a.row != b.row ? a.row < b.row : a.column < b.column;
-        });
-        cells = &sortedCells;
+    // A cell written twice keeps both records, the later one after the earlier.
+    struct Record
+    {
+        quint16 row, column;
+        qsizetype at;
+    };
+    std::vector<Record> records;
+    for (qsizetype at = 0; at < m_used;) {
+        const char *p = m_records.constData() + at;
+        records.push_back({qFromLittleEndian<quint16>(p + 4), qFromLittleEndian<quint16>(p + 6), at});
+        at += 4 + qFromLittleEndian<quint16>(p + 2);
     }
+    std::stable_sort(records.begin(), records.end(), [](const Record &a, const Record &b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    });
+    QByteArray sorted;
+    sorted.reserve(m_used);
+    for (const Record &r : records) {
+        const char *p = m_records.constData() + r.at;
+        sorted.append(p, 4 + qFromLittleEndian<quint16>(p + 2));
+    }
+    return sorted;
+}
+
+XlsWorkbook::Parts XlsWorkbook::streamParts() const
+{
+    Parts parts;
+    parts.cells = m_sorted ? QByteArray::fromRawData(m_records.constData(), m_used) : sortedRecords();
 
     Stream s;
     // A text's header, then at most two bytes a character (never more characters than bytes).
     const qsizetype stringBytes = 3 * qsizetype(m_strings.size()) + 2 * m_strings.byteCount();
-    s.bytes.reserve(qsizetype(cells->size()) * 18 + stringBytes + stringBytes / kMaxRecordData * 5 + 4096);
+    s.bytes.reserve(stringBytes + stringBytes / kMaxRecordData * 5 + 4096);
 
     // ---- globals ----
     const auto bof = [&](quint16 kind) {
@@ -249,9 +279,6 @@ QByteArray XlsWorkbook::workbookStream() const
     // SST: the strings, continued in CONTINUE records beyond 8224 bytes of data. A
     // string's header never splits; where its characters split, the continuation starts
     // with the string's option byte again. EXTSST notes where every n-th string starts.
-    quint32 texts = 0;
-    for (const Cell &c : *cells)
-        texts += c.number ? 0 : 1;
     const quint16 bucket = quint16(std::max<qsizetype>(8, qsizetype(m_strings.size()) / 128 + 1));
     struct Bucket
     {
@@ -261,7 +288,7 @@ QByteArray XlsWorkbook::workbookStream() const
     std::vector<Bucket> buckets;
     {
         qsizetype record = s.begin(0x00FC);
-        s.u32(texts);
+        s.u32(m_texts);
         s.u32(quint32(m_strings.size()));
         const auto room = [&] { return kMaxRecordData - (s.size() - record); };
         const auto next = [&] {
@@ -343,64 +370,40 @@ QByteArray XlsWorkbook::workbookStream() const
     s.record(0x0081, {0x04C1});  // WSBOOL
     s.record(0x0055, {8});  // DEFCOLWIDTH
     {
-        quint32 rows = 0;
-        quint16 columns = 0;
-        for (const Cell &c : *cells) {
-            rows = std::max<quint32>(rows, c.row + 1u);
-            columns = std::max<quint16>(columns, quint16(c.column + 1));
-        }
         const qsizetype r = s.begin(0x0200);  // DIMENSIONS: first row, last row + 1, first column, last column + 1
         s.u32(0);
-        s.u32(rows);
+        s.u32(m_rows);
         s.u16(0);
-        s.u16(columns);
+        s.u16(m_columns);
         s.u16(0);
         s.end(r);
     }
-    {
-        // The cell records straight into the buffer: NUMBER 18 bytes, LABELSST 14.
-        const qsizetype start = s.size();
-        s.bytes.resize(start + qsizetype(cells->size()) * 18);
-        char *p = s.bytes.data() + start;
-        const auto put16 = [&p](quint16 v) {
-            qToLittleEndian(v, p);
-            p += 2;
-        };
-        for (const Cell &c : *cells) {
-            put16(c.number ? 0x0203 : 0x00FD);  // NUMBER or LABELSST
-            put16(c.number ? 14 : 10);
-            put16(c.row);
-            put16(c.column);
-            put16(c.xf);
-            if (c.number) {
-                quint64 bits;
-                std::memcpy(&bits, &c.value, 8);
-                qToLittleEndian(bits, p);
-                p += 8;
-            } else {
-                qToLittleEndian(c.sst, p);
-                p += 4;
-            }
-        }
-        s.bytes.resize(p - s.bytes.constData());
-    }
+    parts.head = std::move(s.bytes);
+    s.bytes = QByteArray();
     // WINDOW2: gridlines, headers, zeros, automatic grid colour, outline symbols; selected and shown.
     s.record(0x023E, {0x06B6, 0, 0, 0x0040, 0, 0, 0, 0, 0});
     s.record(0x000A, {});
-    return s.bytes;
+    parts.tail = std::move(s.bytes);
+    return parts;
 }
 
-QByteArray XlsWorkbook::toBytes() const { return compoundFile(kStreamName, workbookStream()); }
+QByteArray XlsWorkbook::toBytes() const
+{
+    const Parts parts = streamParts();
+    return compoundFile(kStreamName, parts.head + parts.cells + parts.tail);
+}
 
 void XlsWorkbook::save(const QString &fileName) const
 {
-    const QByteArray stream = workbookStream();
-    const CompoundFileParts parts = compoundFileParts(kStreamName, stream.size());
+    const Parts parts = streamParts();
+    const CompoundFileParts file = compoundFileParts(kStreamName, parts.size());
     try {
         WholeFile f(fileName);
-        f.write(parts.header);
-        f.write(stream);
-        f.write(parts.trailer);
+        f.write(file.header);
+        f.write(parts.head);
+        f.write(parts.cells);
+        f.write(parts.tail);
+        f.write(file.trailer);
         f.commit();
     } catch (const FileWriteError &e) {
         throw WorkbookError(QStringLiteral("Fajl %1 nije moguće snimiti: %2").arg(fileName, e.reason()));

@@ -19,7 +19,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <vector>
+#include <algorithm>
 
 namespace workbook {
 
@@ -43,7 +43,7 @@ public:
     void writeNumber(int row, int column, double value, Align align = Align::General);
 
     // Room for this many cells (a hint; any number may be written).
-    void reserve(qsizetype cells) { m_cells.reserve(size_t(cells)); }
+    void reserve(qsizetype cells) { m_records.resize(std::max(m_records.size(), cells * kNumberRecord)); }
 
     // The file's bytes.
     QByteArray toBytes() const;
@@ -51,22 +51,32 @@ public:
     void save(const QString &fileName) const;
 
 private:
-    struct Cell
+    static constexpr qsizetype kNumberRecord = 18, kLabelRecord = 14;
+
+    // The workbook stream in three parts: the globals and the sheet's records before its
+    // cells, the cell records in row order, the sheet's closing records.
+    struct Parts
     {
-        quint16 row, column, xf;
-        bool number;
-        union
-        {
-            double value;
-            quint32 sst;
-        };
+        QByteArray head;
+        QByteArray cells;  // shares the records' bytes when they were written in row order
+        QByteArray tail;
+        qsizetype size() const { return head.size() + cells.size() + tail.size(); }
     };
-    void add(Cell cell);
-    QByteArray workbookStream() const;
+    // Starts the next cell record (type, length, row, column, XF) and returns where its
+    // value goes.
+    char *addRecord(int row, int column, quint16 xf, bool number);
+    Parts streamParts() const;
+    QByteArray sortedRecords() const;
 
     QString m_sheetName;
-    std::vector<Cell> m_cells;
+    // The cell records (LABELSST, NUMBER) as they go into the file, in the order written:
+    // the first m_used bytes (the rest is room, not yet written).
+    QByteArray m_records;
+    qsizetype m_used = 0;
     bool m_sorted = true;
+    int m_lastRow = -1, m_lastColumn = -1;
+    quint32 m_rows = 0, m_texts = 0;
+    quint16 m_columns = 0;
     SharedStringTable m_strings;
 };
 
