@@ -1,5 +1,5 @@
 // The main window as the window benchmarks drive it: beside a generated baza.db, with an
-// Opcije.ini that opens the orders page and fills nothing by itself, without printers or
+// Opcije.ini that opens the options page and fills nothing by itself, without printers or
 // a browser; shown offscreen on the orders page with the filter's dates and no row limit.
 #pragma once
 

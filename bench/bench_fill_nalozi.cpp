@@ -11,6 +11,7 @@
 //   QT_QPA_PLATFORM=offscreen bench_fill_nalozi [N] [runs]     (N = 1000000: the large case)
 #include "GenerisiBazu.h"
 #include "PocetnaProbe.h"
+#include "ProzorNaloga.h"
 #include "VremeShella.h"
 
 #include "app/TPocetna.h"
@@ -80,15 +81,7 @@ int main(int argc, char **argv)
     }
     const double velicinaBaze = QFileInfo(baza).size() / (1024.0 * 1024.0);
     // Start on the options page without filling: the fills are measured below.
-    QFile ini(dir.filePath(QStringLiteral("Opcije.ini")));
-    if (!ini.open(QIODevice::WriteOnly) || ini.write("[Program]\nActivePage=3\nAutoFil=0\nBezDatuma=0\n") < 0)
-        qFatal("cannot write Opcije.ini");
-    ini.close();
-
-    ProgramEnv env = ProgramEnv::system(dir.path());
-    env.printerNames = [] { return QStringList(); };
-    env.openUrl = [](const QUrl &) { return true; };
-    TPocetna w(env);
+    TPocetna w(bench::OkruzenjeProzora(dir));
     if (!w.started())
         qFatal("the window did not start");
     w.show();

@@ -1,6 +1,7 @@
 #include "app/NaloziStranica.h"
 
 #include "app/SirinaIznosa.h"
+#include "data/BazaNaloga.h"
 #include "data/NaloziModel.h"
 #include "data/NaloziTekstovi.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -102,21 +102,7 @@ QList<int> NaloziStranica::selektovaniRedovi() const
 
 QList<qint32> NaloziStranica::selektovaniIdovi() const { return m_model->idovi(selektovaniRedovi()); }
 
-QString NaloziStranica::listaId() const
-{
-    // Digits straight into one buffer: with every row of a long list selected this is
-    // a million numbers.
-    QByteArray lista;
-    for (qint32 id : selektovaniIdovi()) {
-        char broj[16];
-        char *kraj = broj;
-        if (!lista.isEmpty())
-            *kraj++ = ',';
-        kraj = std::to_chars(kraj, broj + sizeof broj, id).ptr;
-        lista.append(broj, kraj - broj);
-    }
-    return QString::fromLatin1(lista);
-}
+QString NaloziStranica::listaId() const { return TekstListeId(selektovaniIdovi()); }
 
 int NaloziStranica::selektovaniRed() const
 {
