@@ -88,17 +88,11 @@ void ListaNalogaExcel::dodaj(const Nalog &n)
     ++m_red;
 }
 
-void ListaNalogaExcel::rezervisi(int naloga) { m_sveska.reserve(qsizetype(naloga + 1) * NasloviKolonaExcel().size()); }
-
 void ListaNalogaExcel::snimi(const QString &fileName) const { m_sveska.save(fileName); }
 
 ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &filter)
 {
     ListaNalogaExcel lista(QStringLiteral("Upit"));
-    // Room for the rows the list may have: memory not written to is only reserved, and the
-    // cells are not copied as they grow.
-    const int redova = filter.limit >= 0 ? std::min(filter.limit, kNajviseNaloga) : kNajviseNaloga;
-    lista.rezervisi(redova);
     baza.NaloziFiltera(filter, [&](const Nalog &n) { lista.dodaj(n); });
     return lista;
 }

@@ -28,8 +28,6 @@ public:
     explicit ListaNalogaExcel(const QString &imeLista);
     // The next order's row; past the 65535 rows a sheet holds below its captions it fails.
     void dodaj(const Nalog &nalog);
-    // Room for this many orders (a hint).
-    void rezervisi(int naloga);
     // Writes the file, replaced whole or not at all.
     void snimi(const QString &fileName) const;
 

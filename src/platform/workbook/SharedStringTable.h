@@ -1,47 +1,55 @@
 // The distinct texts of a workbook in the order they were first met, looked up by their
-// UTF-8 bytes. A sheet of 65535 orders meets some 1.2 million texts, a few hundred
-// thousand of them distinct: the bytes lie in one block and the lookup is an open-addressed
-// table of hashes and positions, so a text met before costs a hash and one comparison.
+// UTF-8 bytes. A sheet of 65535 orders meets some 900,000 texts, about 150,000 of them
+// distinct: the bytes lie one after another in one block, and the lookup is an
+// open-addressed table whose slots hold a text's hash, position, place and size, so a text
+// met before costs a hash, one slot and one comparison.
 #pragma once
 
-#include <QByteArray>
+#include "platform/BigBuffer.h"
+
 #include <QByteArrayView>
-#include <QString>
-#include <vector>
 
 namespace workbook {
 
 class SharedStringTable
 {
 public:
-    // The position of the text, added when it is new.
-    quint32 add(QByteArrayView utf8);
+    struct Text
+    {
+        quint32 position;
+        bool wraps;  // holds a line feed
+    };
+    // The text's position, added when it is new.
+    Text add(QByteArrayView utf8);
 
-    quint32 size() const { return quint32(m_spans.size()); }
+    quint32 size() const { return quint32(m_sizes.size()); }
     // The UTF-8 bytes of all texts together.
     qsizetype byteCount() const { return m_bytes.size(); }
-    QByteArrayView utf8(quint32 i) const
+    // Calls `f` with the UTF-8 bytes of every text, in position order.
+    template <typename F>
+    void forEach(F &&f) const
     {
-        const Span &s = m_spans[i];
-        return QByteArrayView(m_bytes.constData() + s.offset, s.size);
+        const char *p = m_bytes.data();
+        for (quint32 n : m_sizes) {
+            f(QByteArrayView(p, n));
+            p += n;
+        }
     }
-    QString text(quint32 i) const { return QString::fromUtf8(utf8(i)); }
-    // Whether text i holds a line feed.
-    bool wraps(quint32 i) const { return m_spans[i].wraps; }
 
 private:
-    struct Span
+    struct Slot
     {
-        qsizetype offset;
-        qsizetype size;
-        bool wraps;
+        quint32 hash;
+        quint32 position;  // + 1; 0 is a free slot
+        quint64 offset : 39;
+        quint64 size : 24;
+        quint64 wraps : 1;
     };
     void grow();
 
-    QByteArray m_bytes;
-    std::vector<Span> m_spans;
-    // hash (high 32 bits) and position + 1 (low 32 bits); 0 is a free slot
-    std::vector<quint64> m_slots;
+    BigBuffer m_bytes;
+    BigArray<quint32> m_sizes;
+    BigArray<Slot> m_slots;
 };
 
 }  // namespace workbook

@@ -18,28 +18,21 @@ const QString kStreamName = QStringLiteral("Workbook");  // the compound file's 
 // Appends little-endian values and records to the stream.
 struct Stream
 {
-    QByteArray bytes;
+    BigBuffer bytes;
 
-    void u8(quint8 v) { bytes.append(char(v)); }
-    void u16(quint16 v)
+    void append(const char *p, qsizetype n)
     {
-        char b[2];
-        qToLittleEndian(v, b);
-        bytes.append(b, 2);
+        if (n > 0)
+            std::memcpy(bytes.grow(n), p, size_t(n));
     }
-    void u32(quint32 v)
-    {
-        char b[4];
-        qToLittleEndian(v, b);
-        bytes.append(b, 4);
-    }
+    void u8(quint8 v) { *bytes.grow(1) = char(v); }
+    void u16(quint16 v) { qToLittleEndian(v, bytes.grow(2)); }
+    void u32(quint32 v) { qToLittleEndian(v, bytes.grow(4)); }
     void f64(double v)
     {
         quint64 bits;
         std::memcpy(&bits, &v, 8);
-        char b[8];
-        qToLittleEndian(bits, b);
-        bytes.append(b, 8);
+        qToLittleEndian(bits, bytes.grow(8));
     }
     // Starts a record; the length is set by end().
     qsizetype begin(quint16 type)
@@ -78,9 +71,7 @@ bool needsWideChars(const QString &s)
 // Characters as BIFF8 stores them: one byte each (all below 256) or UTF-16LE.
 void chars(Stream &s, const QChar *c, qsizetype n, bool wide)
 {
-    const qsizetype at = s.bytes.size();
-    s.bytes.resize(at + (wide ? 2 * n : n));
-    char *p = s.bytes.data() + at;
+    char *p = s.bytes.grow(wide ? 2 * n : n);
     if (wide) {
         for (qsizetype i = 0; i < n; ++i, p += 2)
             qToLittleEndian(c[i].unicode(), p);
@@ -141,12 +132,8 @@ char *XlsWorkbook::addRecord(int row, int column, quint16 xf, bool number)
     m_lastColumn = column;
     m_rows = std::max<quint32>(m_rows, quint32(row) + 1);
     m_columns = std::max<quint16>(m_columns, quint16(column + 1));
-    const qsizetype at = m_used;
     const qsizetype length = number ? kNumberRecord : kLabelRecord;
-    if (m_records.size() < at + length)
-        m_records.resize(std::max<qsizetype>(4096, 2 * m_records.size()));
-    m_used += length;
-    char *p = m_records.data() + at;
+    char *p = m_records.grow(length);
     qToLittleEndian(quint16(number ? 0x0203 : 0x00FD), p);  // NUMBER or LABELSST
     qToLittleEndian(quint16(length - 4), p + 2);
     qToLittleEndian(quint16(row), p + 4);
@@ -180,8 +167,8 @@ void XlsWorkbook::writeText(int row, int column, QByteArrayView utf8)
                                 .arg(row + 1)
                                 .arg(column + 1)
                                 .arg(XlsWorkbook::kMaxText));
-    const quint32 i = m_strings.add(utf8);
-    qToLittleEndian(i, addRecord(row, column, m_strings.wraps(i) ? kXfWrap : kXfDefault, false));
+    const SharedStringTable::Text t = m_strings.add(utf8);
+    qToLittleEndian(t.position, addRecord(row, column, t.wraps ? kXfWrap : kXfDefault, false));
     ++m_texts;
 }
 
@@ -193,7 +180,7 @@ void XlsWorkbook::writeNumber(int row, int column, double value, Align align)
     qToLittleEndian(bits, addRecord(row, column, align == Align::Right ? kXfRight : kXfDefault, true));
 }
 
-QByteArray XlsWorkbook::sortedRecords() const
+void XlsWorkbook::sortRecords(BigBuffer &sorted) const
 {
     // A cell written twice keeps both records, the later one after the earlier.
     struct Record
@@ -202,32 +189,30 @@ QByteArray XlsWorkbook::sortedRecords() const
         qsizetype at;
     };
     std::vector<Record> records;
-    for (qsizetype at = 0; at < m_used;) {
-        const char *p = m_records.constData() + at;
+    for (qsizetype at = 0; at < m_records.size();) {
+        const char *p = m_records.data() + at;
         records.push_back({qFromLittleEndian<quint16>(p + 4), qFromLittleEndian<quint16>(p + 6), at});
         at += 4 + qFromLittleEndian<quint16>(p + 2);
     }
     std::stable_sort(records.begin(), records.end(), [](const Record &a, const Record &b) {
         return a.row != b.row ? a.row < b.row : a.column < b.column;
     });
-    QByteArray sorted;
-    sorted.reserve(m_used);
     for (const Record &r : records) {
-        const char *p = m_records.constData() + r.at;
-        sorted.append(p, 4 + qFromLittleEndian<quint16>(p + 2));
+        const char *p = m_records.data() + r.at;
+        const qsizetype length = 4 + qFromLittleEndian<quint16>(p + 2);
+        std::memcpy(sorted.grow(length), p, size_t(length));
     }
-    return sorted;
 }
 
 XlsWorkbook::Parts XlsWorkbook::streamParts() const
 {
     Parts parts;
-    parts.cells = m_sorted ? QByteArray::fromRawData(m_records.constData(), m_used) : sortedRecords();
+    if (!m_sorted)
+        sortRecords(parts.sorted);
+    parts.cells = m_sorted ? QByteArrayView(m_records.data(), m_records.size())
+                           : QByteArrayView(parts.sorted.data(), parts.sorted.size());
 
     Stream s;
-    // A text's header, then at most two bytes a character (never more characters than bytes).
-    const qsizetype stringBytes = 3 * qsizetype(m_strings.size()) + 2 * m_strings.byteCount();
-    s.bytes.reserve(stringBytes + stringBytes / kMaxRecordData * 5 + 4096);
 
     // ---- globals ----
     const auto bof = [&](quint16 kind) {
@@ -296,33 +281,34 @@ XlsWorkbook::Parts XlsWorkbook::streamParts() const
             record = s.begin(0x003C);
         };
         QString str;
-        for (quint32 i = 0; i < m_strings.size(); ++i) {
-            const QByteArrayView utf8 = m_strings.utf8(i);
+        quint32 i = 0;
+        m_strings.forEach([&](QByteArrayView utf8) {
+            const bool first = i++ % bucket == 0;  // of its bucket
             if (isAscii(utf8)) {
                 // One byte a character, as the text's bytes already are: no conversion.
                 if (room() < 3 + 1)
                     next();
-                if (i % bucket == 0)
+                if (first)
                     buckets.push_back({quint32(s.size()), quint16(s.size() - record + 4)});
                 s.u16(quint16(utf8.size()));
                 s.u8(0);
                 for (qsizetype done = 0;;) {
                     const qsizetype fit = std::min(utf8.size() - done, room());
-                    s.bytes.append(utf8.data() + done, fit);
+                    s.append(utf8.data() + done, fit);
                     done += fit;
                     if (done == utf8.size())
                         break;
                     next();
                     s.u8(0);
                 }
-                continue;
+                return;
             }
             str = QString::fromUtf8(utf8);
             const bool wide = needsWideChars(str);
             const qsizetype unit = wide ? 2 : 1;
             if (room() < 3 + unit)
                 next();
-            if (i % bucket == 0)
+            if (first)
                 buckets.push_back({quint32(s.size()), quint16(s.size() - record + 4)});
             s.u16(quint16(str.size()));
             s.u8(wide ? 1 : 0);
@@ -338,7 +324,7 @@ XlsWorkbook::Parts XlsWorkbook::streamParts() const
                 next();
                 s.u8(wide ? 1 : 0);
             }
-        }
+        });
         s.end(record);
     }
     {
@@ -379,18 +365,23 @@ XlsWorkbook::Parts XlsWorkbook::streamParts() const
         s.end(r);
     }
     parts.head = std::move(s.bytes);
-    s.bytes = QByteArray();
+    Stream t;
     // WINDOW2: gridlines, headers, zeros, automatic grid colour, outline symbols; selected and shown.
-    s.record(0x023E, {0x06B6, 0, 0, 0x0040, 0, 0, 0, 0, 0});
-    s.record(0x000A, {});
-    parts.tail = std::move(s.bytes);
+    t.record(0x023E, {0x06B6, 0, 0, 0x0040, 0, 0, 0, 0, 0});
+    t.record(0x000A, {});
+    parts.tail = QByteArray(t.bytes.data(), t.bytes.size());
     return parts;
 }
 
 QByteArray XlsWorkbook::toBytes() const
 {
     const Parts parts = streamParts();
-    return compoundFile(kStreamName, parts.head + parts.cells + parts.tail);
+    QByteArray stream;
+    stream.reserve(parts.size());
+    stream.append(parts.head.data(), parts.head.size());
+    stream.append(parts.cells);
+    stream.append(parts.tail);
+    return compoundFile(kStreamName, stream);
 }
 
 void XlsWorkbook::save(const QString &fileName) const
@@ -400,7 +391,7 @@ void XlsWorkbook::save(const QString &fileName) const
     try {
         WholeFile f(fileName);
         f.write(file.header);
-        f.write(parts.head);
+        f.write(QByteArrayView(parts.head.data(), parts.head.size()));
         f.write(parts.cells);
         f.write(parts.tail);
         f.write(file.trailer);

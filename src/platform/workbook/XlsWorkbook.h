@@ -13,6 +13,7 @@
 // aligned right, 17 the same with word wrap (texts holding a line feed).
 #pragma once
 
+#include "platform/BigBuffer.h"
 #include "platform/workbook/SharedStringTable.h"
 #include "platform/workbook/WorkbookError.h"
 
@@ -42,9 +43,6 @@ public:
     // A number cell (64-bit float).
     void writeNumber(int row, int column, double value, Align align = Align::General);
 
-    // Room for this many cells (a hint; any number may be written).
-    void reserve(qsizetype cells) { m_records.resize(std::max(m_records.size(), cells * kNumberRecord)); }
-
     // The file's bytes.
     QByteArray toBytes() const;
     // Writes the file, replacing an existing one only once it is complete.
@@ -57,8 +55,9 @@ private:
     // cells, the cell records in row order, the sheet's closing records.
     struct Parts
     {
-        QByteArray head;
-        QByteArray cells;  // shares the records' bytes when they were written in row order
+        BigBuffer head;
+        BigBuffer sorted;  // the cell records sorted, when they were not written in row order
+        QByteArrayView cells;  // the records' own bytes, or the sorted ones
         QByteArray tail;
         qsizetype size() const { return head.size() + cells.size() + tail.size(); }
     };
@@ -66,13 +65,11 @@ private:
     // value goes.
     char *addRecord(int row, int column, quint16 xf, bool number);
     Parts streamParts() const;
-    QByteArray sortedRecords() const;
+    void sortRecords(BigBuffer &sorted) const;
 
     QString m_sheetName;
-    // The cell records (LABELSST, NUMBER) as they go into the file, in the order written:
-    // the first m_used bytes (the rest is room, not yet written).
-    QByteArray m_records;
-    qsizetype m_used = 0;
+    // The cell records (LABELSST, NUMBER) as they go into the file, in the order written.
+    BigBuffer m_records;
     bool m_sorted = true;
     int m_lastRow = -1, m_lastColumn = -1;
     quint32 m_rows = 0, m_texts = 0;
