@@ -1,11 +1,11 @@
 #include "app/KomandeIzvoza.h"
 
+#include "data/BazaExcel.h"
 #include "exchange/IzvozENaloga.h"
 #include "exchange/IzvozExcel.h"
 #include "exchange/IzvozGreska.h"
 #include "platform/Prompts.h"
 
-#include <optional>
 
 void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const QLocale &lokal, const Sat &sat)
 {
@@ -28,15 +28,15 @@ void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const QLocal
 
 void IzvozListeUExcel(BazaExcel &baza, const FilterNalogaVrednosti &filter)
 {
-    // The file is asked for first and the orders read after it. A list the sheet may
-    // refuse is read before the dialog, as its refusal comes before the dialog.
-    std::optional<ListaNalogaExcel> lista;
+    // The workbook of the list as it is now is built on a thread of its own while the file
+    // is asked for. A list the sheet may refuse is waited for before the dialog, as its
+    // refusal comes before the dialog.
+    RadnaSveskaUPozadini sveska(baza.fajlBaze(), filter);
     if (RadnaSveskaListeSporna(baza, filter))
-        lista.emplace(RadnaSveskaListe(baza, filter));
+        sveska.lista();
+    sveska.cekajPocetak();
     const QString fajl = prompts().saveFileName(ZahtevSaveDialog1());
     if (fajl.isEmpty())
         return;
-    if (!lista)
-        lista.emplace(RadnaSveskaListe(baza, filter));
-    lista->snimi(fajl);
+    sveska.lista().snimi(fajl);
 }

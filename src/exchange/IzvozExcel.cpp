@@ -1,7 +1,9 @@
 #include "exchange/IzvozExcel.h"
 
 #include "data/BazaExcel.h"
+#include "data/SesijaBaze.h"
 #include "exchange/IzvozGreska.h"
+#include "exchange/NaloziUKrugu.h"
 #include "platform/TextLines.h"
 #include "platform/workbook/XlsWorkbook.h"
 
@@ -95,6 +97,83 @@ ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &
     ListaNalogaExcel lista(QStringLiteral("Upit"));
     baza.NaloziFiltera(filter, [&](const Nalog &n) { lista.dodaj(n); });
     return lista;
+}
+
+namespace {
+
+struct Zaustavljeno
+{
+};
+
+}  // namespace
+
+RadnaSveskaUPozadini::RadnaSveskaUPozadini(const QString &baza, const FilterNalogaVrednosti &filter)
+    : m_nit([this, baza, filter] {
+          // One thread reads the orders, this one builds the sheet from them meanwhile.
+          NaloziUKrugu krug;
+          std::thread citanje([&] {
+              std::exception_ptr greska;
+              try {
+                  SesijaBaze sesija(baza);
+                  bool pocelo = false;
+                  sesija.bazaExcel.NaloziFiltera(filter, [&](const Nalog &n) {
+                      if (!pocelo) {
+                          javiPocetak();  // the statement's first step has fixed what it reads
+                          pocelo = true;
+                      }
+                      if (m_stani.load(std::memory_order_relaxed) || !krug.predaj(n))
+                          throw Zaustavljeno{};
+                  });
+              } catch (const Zaustavljeno &) {
+              } catch (...) {
+                  greska = std::current_exception();
+              }
+              krug.kraj(greska);
+              javiPocetak();
+          });
+          try {
+              ListaNalogaExcel lista(QStringLiteral("Upit"));
+              while (const Nalog *n = krug.sledeci())
+                  lista.dodaj(*n);
+              if (!m_stani)
+                  m_lista.emplace(std::move(lista));
+          } catch (...) {
+              m_greska = std::current_exception();
+          }
+          krug.stani();
+          citanje.join();
+      })
+{}
+
+RadnaSveskaUPozadini::~RadnaSveskaUPozadini()
+{
+    m_stani = true;
+    if (m_nit.joinable())
+        m_nit.join();
+}
+
+void RadnaSveskaUPozadini::javiPocetak()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pocelo = true;
+    }
+    m_pocetak.notify_all();
+}
+
+void RadnaSveskaUPozadini::cekajPocetak()
+{
+    std::unique_lock lock(m_mutex);
+    m_pocetak.wait(lock, [&] { return m_pocelo; });
+}
+
+ListaNalogaExcel &RadnaSveskaUPozadini::lista()
+{
+    if (m_nit.joinable())
+        m_nit.join();
+    if (m_greska)
+        std::rethrow_exception(m_greska);
+    return *m_lista;
 }
 
 bool RadnaSveskaListeSporna(BazaExcel &baza, const FilterNalogaVrednosti &filter)

@@ -169,6 +169,12 @@ QString errorText(sqlite3 *db, const QString &fileName)
 
 DbConnection::~DbConnection() { close(); }
 
+// No count of the memory in use: it takes a lock shared by every connection on each
+// allocation, which threads reading at once (the workbook beside its check) wait on. It
+// can only be set before SQLite's first use in the process, so it is set as the program
+// loads.
+[[maybe_unused]] static const int kBezBrojanjaMemorije = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 void DbConnection::open()
 {
     if (m_db)

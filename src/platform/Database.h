@@ -248,6 +248,7 @@ public:
     void execute();
     void close();
     bool active() const { return m_active; }
+    DbConnection &connection() const { return m_connection; }
 
     bool eof() const { return m_row >= m_rowCount; }
     void first() { m_row = 0; }

@@ -296,16 +296,41 @@ private slots:
         QVERIFY(!c.Upit.active());
     }
 
-    // The orders are read once the file is chosen (an order added meanwhile is in it); a
-    // list the sheet refuses is refused before the dialog, and one it may refuse is read
-    // before the dialog, as the command always did.
+    // The command reads the orders on one thread and builds the sheet on another: a list
+    // many times longer than what the two hand over at once gives the file built row by
+    // row, byte for byte.
+    void commandMatchesRowByRow()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
+        testdb::exec(dir.database(),
+                     "with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000) "
+                     "insert into nalozi (id_vrste, platilac, primalac, opis, iznos, mod_1, poz_1, datum, id_statusa, "
+                     "obrisan) select id_vrste, 'Platilac ' || i || char(13, 10), primalac, opis, i * 1.25, "
+                     "case when i % 3 = 0 then null else i % 100 end, 'Šifra ' || (i % 977), datum, 1, 0 "
+                     "from nalozi, n");
+        SesijaBaze c(dir.database());
+        const QString direktno = dir.file(QStringLiteral("direktno.xls"));
+        RadnaSveskaListe(c.bazaExcel, filter()).snimi(direktno);
+        const QString fajl = dir.file(QStringLiteral("lista.xls"));
+        prompts.files.enqueue(fajl);
+        IzvozListeUExcel(c.bazaExcel, filter());
+        const QByteArray ocekivano = dir.readFile(QStringLiteral("direktno.xls"));
+        QVERIFY(ocekivano.size() > 1000000);
+        QCOMPARE(dir.readFile(QStringLiteral("lista.xls")), ocekivano);
+    }
+
+    // The file holds the list as it was when the command ran (an order another program adds
+    // while the dialog is open is not in it, as the rows are read from the start, beside the
+    // dialog); a list the sheet refuses is refused before the dialog.
     void dialogBeforeReading_data()
     {
         QTest::addColumn<QString>("izmena");  // of the one order before the command
         QTest::addColumn<QString>("greska");  // part of the error shown before the dialog
         QTest::addColumn<int>("naloga");  // orders in the file
         const QString dugo = QStringLiteral("replace(hex(zeroblob(%1)), '00', 'x')");
-        QTest::newRow("ordinary list") << QString() << QString() << 2;
+        QTest::newRow("ordinary list") << QString() << QString() << 1;
         QTest::newRow("long text of lines that fit")
             << QStringLiteral("update nalozi set platilac = %1 || char(13, 10) || %1 || char(13, 10)")
                    .arg(dugo.arg(20000))

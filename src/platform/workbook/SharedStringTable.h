@@ -5,9 +5,9 @@
 // met before costs a hash, one slot and one comparison.
 #pragma once
 
-#include "platform/BigBuffer.h"
-
+#include <QByteArray>
 #include <QByteArrayView>
+#include <vector>
 
 namespace workbook {
 
@@ -29,7 +29,7 @@ public:
     template <typename F>
     void forEach(F &&f) const
     {
-        const char *p = m_bytes.data();
+        const char *p = m_bytes.constData();
         for (quint32 n : m_sizes) {
             f(QByteArrayView(p, n));
             p += n;
@@ -47,9 +47,11 @@ private:
     };
     void grow();
 
-    BigBuffer m_bytes;
-    BigArray<quint32> m_sizes;
-    BigArray<Slot> m_slots;
+    // Ordinary heap blocks: they stay a few megabytes, and the heap hands the same memory
+    // back export after export.
+    QByteArray m_bytes;
+    std::vector<quint32> m_sizes;
+    std::vector<Slot> m_slots;
 };
 
 }  // namespace workbook
