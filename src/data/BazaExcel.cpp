@@ -38,9 +38,10 @@ void BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter, const std::fu
         if (!t.isEmpty())
             std::memcpy(u.data(), t.data(), size_t(t.size()));
     };
-    // A model or code: none for NULL and for an empty text.
+    // A model or code: none for NULL and for an empty text (a stored number is read as
+    // one, without making a text of it).
     const auto broj = [&](const DbRow &red, int kolona) -> std::optional<qint64> {
-        if (red.isNull(k[kolona]) || red.text(k[kolona]).trimmed().isEmpty())
+        if (!red.isNumber(k[kolona]) && (red.isNull(k[kolona]) || red.text(k[kolona]).trimmed().isEmpty()))
             return std::nullopt;
         return red.asInt64(k[kolona]);
     };

@@ -180,8 +180,10 @@ void DbConnection::open()
     if (m_db)
         return;
     sqlite3 *db = nullptr;
-    const int rc =
-        sqlite3_open_v2(DatabaseName.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A connection is used by one thread at a time (the workbook's reading thread opens
+    // one of its own), so SQLite need not lock it around every call.
+    const int rc = sqlite3_open_v2(DatabaseName.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? errorText(db, DatabaseName) : QStringLiteral("out of memory");
         sqlite3_close(db);
@@ -445,6 +447,12 @@ int DbRow::findColumn(const QString &name) const
 }
 
 bool DbRow::isNull(int c) const { return sqlite3_value_type(rowValue(m_stmt, c)) == SQLITE_NULL; }
+
+bool DbRow::isNumber(int c) const
+{
+    const int type = sqlite3_value_type(rowValue(m_stmt, c));
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
 
 QByteArrayView DbRow::text(int c) const { return valueText(rowValue(m_stmt, c)); }
 

@@ -207,6 +207,8 @@ public:
     // The same, -1 when the statement has no such column.
     int findColumn(const QString &name) const;
     bool isNull(int c) const;
+    // Whether the value is stored as a number (integer or real).
+    bool isNumber(int c) const;
     // The value as UTF-8 text (numbers as SQLite writes them); empty for NULL.
     QByteArrayView text(int c) const;
     qint64 asInt64(int c) const;
