@@ -93,7 +93,7 @@ void BigBuffer::populate()
     m_resident = end;
 }
 
-char *BigBuffer::grow(qsizetype n)
+char *BigBuffer::growFar(qsizetype n)
 {
     const qsizetype at = m_size;
     reserve(m_size + n);

@@ -28,7 +28,14 @@ public:
 
     // Appends `n` bytes of unspecified content and returns where they start; earlier
     // pointers into the buffer may be invalid afterwards.
-    char *grow(qsizetype n);
+    char *grow(qsizetype n)
+    {
+        if (m_size + n > m_resident)
+            return growFar(n);
+        char *const at = m_data + m_size;
+        m_size += n;
+        return at;
+    }
     // Grows (unspecified new bytes) or shrinks to `n` bytes.
     void resize(qsizetype n);
     // Empty, keeping the memory for the next fill.
@@ -37,6 +44,8 @@ public:
     void squeeze();
 
 private:
+    // grow() beyond the resident pages.
+    char *growFar(qsizetype n);
     void reserve(qsizetype n);
     void populate();
 
