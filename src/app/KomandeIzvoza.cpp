@@ -6,7 +6,6 @@
 #include "exchange/IzvozGreska.h"
 #include "platform/Prompts.h"
 
-
 void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const QLocale &lokal, const Sat &sat)
 {
     const auto sada = [&] { return sat ? sat() : QDateTime::currentDateTime(); };

@@ -7,6 +7,8 @@
 #include "platform/TextLines.h"
 #include "platform/workbook/XlsWorkbook.h"
 
+#include <QScopeGuard>
+
 using workbook::XlsWorkbook;
 
 namespace {
@@ -102,48 +104,54 @@ ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &
 namespace {
 
 struct Zaustavljeno
-{
-};
+{};
 
 }  // namespace
 
 RadnaSveskaUPozadini::RadnaSveskaUPozadini(const QString &baza, const FilterNalogaVrednosti &filter)
     : m_nit([this, baza, filter] {
-          // One thread reads the orders, this one builds the sheet from them meanwhile.
-          NaloziUKrugu krug;
-          std::thread citanje([&] {
-              std::exception_ptr greska;
-              try {
-                  SesijaBaze sesija(baza);
-                  bool pocelo = false;
-                  sesija.bazaExcel.NaloziFiltera(filter, [&](const Nalog &n) {
-                      if (!pocelo) {
-                          javiPocetak();  // the statement's first step has fixed what it reads
-                          pocelo = true;
-                      }
-                      if (m_stani.load(std::memory_order_relaxed) || !krug.predaj(n))
-                          throw Zaustavljeno{};
-                  });
-              } catch (const Zaustavljeno &) {
-              } catch (...) {
-                  greska = std::current_exception();
-              }
-              krug.kraj(greska);
-              javiPocetak();
-          });
           try {
-              ListaNalogaExcel lista(QStringLiteral("Upit"));
-              while (const Nalog *n = krug.sledeci())
-                  lista.dodaj(*n);
-              if (!m_stani)
-                  m_lista.emplace(std::move(lista));
+              gradi(baza, filter);
           } catch (...) {
               m_greska = std::current_exception();
           }
-          krug.stani();
-          citanje.join();
+          javiPocetak();
       })
 {}
+
+void RadnaSveskaUPozadini::gradi(const QString &baza, const FilterNalogaVrednosti &filter)
+{
+    // One thread reads the orders, this one builds the sheet from them meanwhile.
+    NaloziUKrugu krug;
+    std::thread citanje([&] {
+        std::exception_ptr greska;
+        try {
+            SesijaBaze sesija(baza);
+            bool pocelo = false;
+            sesija.bazaExcel.NaloziFiltera(filter, [&](const Nalog &n) {
+                if (!pocelo) {
+                    javiPocetak();  // the statement's first step has fixed what it reads
+                    pocelo = true;
+                }
+                if (m_stani.load(std::memory_order_relaxed) || !krug.predaj(n))
+                    throw Zaustavljeno{};
+            });
+        } catch (const Zaustavljeno &) {
+        } catch (...) {
+            greska = std::current_exception();
+        }
+        krug.kraj(greska);
+    });
+    const auto posle = qScopeGuard([&] {
+        krug.stani();
+        citanje.join();
+    });
+    ListaNalogaExcel lista(QStringLiteral("Upit"));
+    while (const Nalog *n = krug.sledeci())
+        lista.dodaj(*n);
+    if (!m_stani)
+        m_lista.emplace(std::move(lista));
+}
 
 RadnaSveskaUPozadini::~RadnaSveskaUPozadini()
 {

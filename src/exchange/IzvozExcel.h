@@ -67,6 +67,7 @@ public:
     ListaNalogaExcel &lista();
 
 private:
+    void gradi(const QString &baza, const FilterNalogaVrednosti &filter);
     void javiPocetak();
 
     std::mutex m_mutex;

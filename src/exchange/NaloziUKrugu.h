@@ -80,8 +80,8 @@ private:
 
     static void kopiraj(Nalog &u, const Nalog &iz)
     {
-        for (auto polje : {&Nalog::platilac, &Nalog::primalac, &Nalog::opis, &Nalog::valuta, &Nalog::poz1,
-                           &Nalog::rnPl, &Nalog::poz2, &Nalog::rnPr, &Nalog::mesto}) {
+        for (auto polje : {&Nalog::platilac, &Nalog::primalac, &Nalog::opis, &Nalog::valuta, &Nalog::poz1, &Nalog::rnPl,
+                           &Nalog::poz2, &Nalog::rnPr, &Nalog::mesto}) {
             const QByteArray &t = iz.*polje;
             QByteArray &v = u.*polje;
             v.resize(t.size());
