@@ -1,12 +1,14 @@
 // The order list workbook, best of `runs`: the workbook export of the order list's filter
-// as the command runs it (the check before its save dialog, the dialog answered at once,
-// then the orders read and the file written and synced), against the sqlite3 shell writing
-// the same rows as CSV (target: at most 1.0 times, on the best run; the first run and the
-// part before the dialog are printed too). An Excel 97-2003 sheet holds 65536 rows, so the
-// export is measured on the first 65535 orders of the filter (the most the command writes);
-// with 100000 orders the command refuses before its dialog, which is measured too (target:
-// at most 300 ms, the most it took when it read the whole list first). The order import has
-// a benchmark of its own (uvoz_excel).
+// as the command runs it (its check before the save dialog while the orders are read and
+// the sheet built beside it, the dialog answered at once, then the file written and
+// synced), against the sqlite3 shell writing the same rows as CSV (target: at most 1.0
+// times, on the best run; the first run and the part before the dialog are printed too).
+// As the reading goes on while the dialog is open, the time left once a dialog that stayed
+// open for half a second is answered is printed as well. An Excel 97-2003 sheet holds 65536
+// rows, so the export is measured on the first 65535 orders of the filter (the most the
+// command writes); with 100000 orders the command refuses before its dialog, which is
+// measured too (target: at most 300 ms, the most it took when it read the whole list
+// first). The order import has a benchmark of its own (uvoz_excel).
 //
 //   excel_radna_sveska [N] [runs]
 #include "ExcelVeza.h"
@@ -19,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 
@@ -40,15 +43,20 @@ QByteArray upitZaShell(int limit)
         .toUtf8();
 }
 
-// Answers the save dialog at once, noting when it was asked.
+// Answers the save dialog after `razmislja` ms (at once by default), noting when it was
+// asked and when it was answered.
 class OdgovorDijaloga : public ScriptedPrompts
 {
 public:
     QElapsedTimer sat;
-    double pitan = 0;
+    double pitan = 0, odgovoren = 0;
+    int razmislja = 0;
     QString saveFileName(const FileDialogRequest &request) override
     {
         pitan = sat.nsecsElapsed() / 1e6;
+        if (razmislja > 0)
+            QThread::msleep(razmislja);
+        odgovoren = sat.nsecsElapsed() / 1e6;
         return ScriptedPrompts::saveFileName(request);
     }
 };
@@ -95,6 +103,25 @@ int main(int argc, char **argv)
                     uListu, qPrintable(bench::Opterecenje()), nas.prvo, nas.najbolje, predDijalog.prvo,
                     predDijalog.najbolje, QFileInfo(fajl).size() / 1e6, shell.prvo, shell.najbolje,
                     QFileInfo(csv).size() / 1e6, odnos, nas.prvo / shell.prvo, odnos <= kCilj ? "" : "  OVER 1.0");
+        // The user meets what is left after the dialog: with the dialog open for a moment,
+        // the orders are read and the sheet built meanwhile.
+        {
+            constexpr int kRazmislja = 500;
+            bench::Merenje posle;
+            dijalog.razmislja = kRazmislja;
+            for (int i = 0; i < ponavljanja; ++i) {
+                QFile::remove(fajl);
+                dijalog.files.enqueue(fajl);
+                dijalog.sat.start();
+                Veza v(baza);
+                IzvozListeUExcel(v.excel, filter(uListu));
+                posle.dodaj(dijalog.sat.nsecsElapsed() / 1e6 - dijalog.odgovoren);
+            }
+            dijalog.razmislja = 0;
+            std::printf("the same with the dialog open for %d ms: the file written %.1f ms (first %.1f) after it was "
+                        "answered\n",
+                        kRazmislja, posle.najbolje, posle.prvo);
+        }
         if (n > 65535) {
             // The refusal of all orders, before the dialog (it took 0.15-0.30 s when the
             // command read the whole list before its dialog).
