@@ -76,7 +76,7 @@ public:
 
 private:
     static constexpr size_t kSerija = 256;  // orders between two reports of a side's place
-    static constexpr size_t kMesta = 16 * kSerija;
+    static constexpr size_t kMesta = 4 * kSerija;
 
     static void kopiraj(Nalog &u, const Nalog &iz)
     {
