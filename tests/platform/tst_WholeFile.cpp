@@ -4,6 +4,7 @@
 #include "TmpfsMount.h"
 
 #include <QtTest>
+#include <atomic>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -28,7 +29,8 @@ class FailingCalls
 {
 public:
     // call: "write" fails at its n-th use ("partial write": the n-th use writes half its
-    // bytes, the next one fails), "fsync", "close" (after closing) or "rename".
+    // bytes, the next one fails), "fsync" at its n-th use, "close" (after
+    // closing) or "rename".
     FailingCalls(const QString &call, int n, int error) : m_calls(fileSystemCalls())
     {
         const FileSystemCalls system = m_calls;
@@ -45,7 +47,9 @@ public:
                 return system.write(fd, buf, count);
             };
         } else if (call == "fsync") {
-            m_calls.fsync = [=](int) {
+            m_calls.fsync = [=, this](int fd) {
+                if (++m_fsyncs != n)
+                    return system.fsync(fd);
                 errno = error;
                 return -1;
             };
@@ -68,6 +72,7 @@ public:
 private:
     FileSystemCalls m_calls;
     int m_writes = 0;
+    std::atomic<int> m_fsyncs = 0;  // a big file is also synced on a thread of its own
 };
 
 }  // namespace
@@ -82,19 +87,25 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("first write") << "write" << 1 << ENOSPC << "No space left on device";
-        QTest::newRow("third write") << "write" << 3 << ENOSPC << "No space left on device";
-        QTest::newRow("short write, then full") << "partial write" << 2 << ENOSPC << "No space left on device";
-        QTest::newRow("quota") << "write" << 2 << EDQUOT << "Disk quota exceeded";
-        QTest::newRow("sync") << "fsync" << 1 << EIO << "Input/output error";
-        QTest::newRow("close") << "close" << 1 << ENOSPC << "No space left on device";
-        QTest::newRow("rename") << "rename" << 1 << EACCES << "Permission denied";
+        QTest::addColumn<int>("blockSize");  // of each of the three writes
+        const int small = 5000, big = 6 << 20;
+        QTest::newRow("first write") << "write" << 1 << ENOSPC << "No space left on device" << small;
+        QTest::newRow("third write") << "write" << 3 << ENOSPC << "No space left on device" << small;
+        QTest::newRow("short write, then full") << "partial write" << 2 << ENOSPC << "No space left on device" << small;
+        QTest::newRow("quota") << "write" << 2 << EDQUOT << "Disk quota exceeded" << small;
+        QTest::newRow("sync") << "fsync" << 1 << EIO << "Input/output error" << small;
+        // A big file is synced while it is written: a sync that fails then, and only
+        // that one, fails it all the same.
+        QTest::newRow("sync while written") << "fsync" << 1 << EIO << "Input/output error" << big;
+        QTest::newRow("close") << "close" << 1 << ENOSPC << "No space left on device" << small;
+        QTest::newRow("rename") << "rename" << 1 << EACCES << "Permission denied" << small;
     }
     void failureLeavesTheOldFile()
     {
         QFETCH(QString, call);
         QFETCH(int, n);
         QFETCH(int, error);
+        QFETCH(int, blockSize);
         QTemporaryDir dir;
         const QString path = dir.filePath("Opcije.ini");
         {
@@ -108,7 +119,7 @@ private slots:
         try {
             WholeFile f(path);
             for (int i = 0; i < 3; ++i)
-                f.write(QByteArray(5000, 'a' + i));
+                f.write(QByteArray(blockSize, 'a' + i));
             f.commit();
             QFAIL("the write was reported as done");
         } catch (const FileWriteError &e) {
