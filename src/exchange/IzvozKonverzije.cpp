@@ -2,7 +2,9 @@
 
 #include "platform/TextLines.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -81,18 +83,32 @@ void dodajDvocifreno(QByteArray &out, int v)
     out.append(d, 2);
 }
 
-void dodajGodinu(QByteArray &out, int y)
+char *pisiDvocifreno(char *p, int v)
+{
+    p[0] = char('0' + v / 10 % 10);
+    p[1] = char('0' + v % 10);
+    return p + 2;
+}
+
+char *pisiGodinu(char *p, int y)
 {
     if (y < 0) {
-        out.append('-');
+        *p++ = '-';
         y = -y;
     }
-    if (y < 10000) {
-        const char d[4] = {char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10)};
-        out.append(d, 4);
-    } else {
-        out.append(QByteArray::number(y));
-    }
+    if (y >= 10000)
+        return std::to_chars(p, p + 16, y).ptr;
+    p[0] = char('0' + y / 1000);
+    p[1] = char('0' + y / 100 % 10);
+    p[2] = char('0' + y / 10 % 10);
+    p[3] = char('0' + y % 10);
+    return p + 4;
+}
+
+void dodajGodinu(QByteArray &out, int y)
+{
+    char d[16];
+    out.append(d, pisiGodinu(d, y) - d);
 }
 
 // The account's last 18 digits, zero-filled on the left.
@@ -214,34 +230,39 @@ QByteArray OcistiTekst(QByteArrayView text)
     return out;
 }
 
-void dodajXml(QByteArray &out, QByteArrayView text)
+char *pisiXml(char *p, QByteArrayView text)
 {
     const QByteArrayView t = TrimView(text);
-    const char *p = t.data();
+    const char *s = t.data();
     const qsizetype n = t.size();
-    qsizetype pocetak = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const char *z;
-        switch (p[i]) {
-        case '&': z = "&amp;"; break;
-        case '<': z = "&lt;"; break;
-        case '>': z = "&gt;"; break;
-        case '"': z = "&quot;"; break;
-        case '\'': z = "&apos;"; break;
+        const char c = s[i];
+        switch (c) {
+        case '&': std::memcpy(p, "&amp;", 5), p += 5; continue;
+        case '<': std::memcpy(p, "&lt;", 4), p += 4; continue;
+        case '>': std::memcpy(p, "&gt;", 4), p += 4; continue;
+        case '"': std::memcpy(p, "&quot;", 6), p += 6; continue;
+        case '\'': std::memcpy(p, "&apos;", 6), p += 6; continue;
         case '\r':
-        case '\n': z = " "; break;
-        default:
-            z = slovoNa(p, i, n);
-            if (z) {
-                out.append(p + pocetak, i - pocetak).append(z);
-                pocetak = ++i + 1;
-            }
+        case '\n': *p++ = ' '; continue;
+        }
+        if (const char *z = slovoNa(s, i, n)) {
+            *p++ = z[0];
+            if (z[1])
+                *p++ = z[1];
+            ++i;
             continue;
         }
-        out.append(p + pocetak, i - pocetak).append(z);
-        pocetak = i + 1;
+        *p++ = c;
     }
-    out.append(p + pocetak, n - pocetak);
+    return p;
+}
+
+void dodajXml(QByteArray &out, QByteArrayView text)
+{
+    const qsizetype pocetak = out.size();
+    out.resize(pocetak + kXmlNajvise * text.size());
+    out.resize(pisiXml(out.data() + pocetak, text) - out.constData());
 }
 
 QByteArray XmlTekst(QByteArrayView text)
@@ -263,6 +284,14 @@ QByteArrayView RedTekstaView(QByteArrayView text, int n)
 }
 
 QByteArray RedTeksta(QByteArrayView text, int n) { return RedTekstaView(text, n).toByteArray(); }
+
+char *pisiRacun18(char *p, QByteArrayView account)
+{
+    char cifre[18];
+    racun18(account, cifre);
+    std::memcpy(p, cifre, 18);
+    return p + 18;
+}
 
 void dodajRacun18(QByteArray &out, QByteArrayView account)
 {
@@ -290,17 +319,41 @@ QByteArray RacunSaCrtama(QByteArrayView account)
 
 QByteArray IznosUParama(double amount) { return celiBroj(uPare(amount)); }
 
-void dodajIznosSaTackom(QByteArray &out, double amount)
+char *pisiIznosSaTackom(char *p, double amount)
 {
     // The decimal value of the double rounded to two places, an exact half away from zero
     // (0.125 gives "0.13", where its para are 12 by half to even). The conversion is the
     // C locale's: "." as the point, no grouping, whatever the system's settings.
-    const QByteArray t = QByteArray::number(amount, 'f', 2);
+    //
+    // to_chars rounds that value correctly too, only an exact half it takes to the even
+    // neighbour. A double is such a half only when it is an odd number of eighths (its
+    // thousandths are then a whole number ending in 5); those, and amounts beyond any
+    // order's, take the general conversion.
+    const double osmine = amount * 8;  // exact: a power of two
+    const bool polovina = osmine == std::trunc(osmine) && std::fmod(osmine, 2.0) != 0;
+    const char *t;
+    qsizetype n;
+    QByteArray opste;
+    char brzo[32];
+    if (std::fabs(amount) < 1e15 && !polovina) {
+        t = brzo;
+        n = std::to_chars(brzo, brzo + sizeof brzo, amount, std::chars_format::fixed, 2).ptr - brzo;
+    } else {
+        opste = QByteArray::number(amount, 'f', 2);
+        t = opste.constData();
+        n = opste.size();
+    }
     // A negative amount that rounds to zero has no sign.
-    if (t == "-0.00")
-        out.append(t.sliced(1));
-    else
-        out.append(t);
+    if (n == 5 && std::memcmp(t, "-0.00", 5) == 0)
+        ++t, --n;
+    std::memcpy(p, t, size_t(n));
+    return p + n;
+}
+
+void dodajIznosSaTackom(QByteArray &out, double amount)
+{
+    char t[kIznosNajvise];
+    out.append(t, pisiIznosSaTackom(t, amount) - t);
 }
 
 QByteArray IznosSaTackom(double amount)
@@ -332,13 +385,21 @@ void dodajDatumISO(QByteArray &out, const QDate &d)
     out.append("T08:00:00");
 }
 
+char *pisiDatumSaTackama(char *p, const QDate &d)
+{
+    int godina, mesec, dan;
+    d.getDate(&godina, &mesec, &dan);
+    p = pisiDvocifreno(p, dan);
+    *p++ = '.';
+    p = pisiDvocifreno(p, mesec);
+    *p++ = '.';
+    return pisiGodinu(p, godina);
+}
+
 void dodajDatumSaTackama(QByteArray &out, const QDate &d)
 {
-    dodajDvocifreno(out, d.day());
-    out.append('.');
-    dodajDvocifreno(out, d.month());
-    out.append('.');
-    dodajGodinu(out, d.year());
+    char t[kDatumNajvise];
+    out.append(t, pisiDatumSaTackama(t, d) - t);
 }
 
 void dodajDatumSaCrtama(QByteArray &out, const QDate &d)

@@ -65,6 +65,16 @@ void dodajDatumISO(QByteArray &out, const QDate &date);
 void dodajDatumSaTackama(QByteArray &out, const QDate &date);
 void dodajDatumSaCrtama(QByteArray &out, const QDate &date);
 
+// The writing forms, for a record built in place: each writes its bytes from `p`, into
+// room the caller has made, and returns the end of what it wrote.
+constexpr qsizetype kXmlNajvise = 6;  // bytes of XmlTekst per byte of text at most ("&apos;")
+char *pisiXml(char *p, QByteArrayView text);  // at most kXmlNajvise * text.size()
+char *pisiRacun18(char *p, QByteArrayView account);  // 18
+constexpr qsizetype kDatumNajvise = 24;  // a date of any year
+char *pisiDatumSaTackama(char *p, const QDate &date);
+constexpr qsizetype kIznosNajvise = 330;  // the largest double with two decimals
+char *pisiIznosSaTackom(char *p, double amount);
+
 // The returning form of an appending one: what `dodaj` appends to a new array that has
 // `rezerva` bytes reserved.
 template <typename F>

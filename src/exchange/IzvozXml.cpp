@@ -1,6 +1,11 @@
 #include "exchange/IzvozXml.h"
 
 #include "exchange/IzvozKonverzije.h"
+#include "platform/TextLines.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -68,42 +73,122 @@ void officeBanking(ListaLinija &l, const Nalog &n, const QDate &danas)
     l.dodaj("   </pmtorder>");
 }
 
-void raiffeisen(ListaLinija &l, const Nalog &n, int redniBroj, const QByteArray &maticniBroj, const QDate &danas)
+// A record written in place, into room made for it beforehand.
+class Zapis
 {
-    const QDate valuta = PoljeDatum(n.dValute, danas);
+public:
+    explicit Zapis(char *p) : m_p(p) {}
+    char *kraj() const { return m_p; }
 
-    l.dodaj("\t<Data>");
-    l.dodaj("\t\t<SifraProizvodaCORE>501</SifraProizvodaCORE>");
-    l.dodaj("\t\t<TransakcijaID/>");
-    l.dodaj("\t\t<PlacanjeID/>");
-    l.dodaj("\t\t<DatumPrijema/>");
-    vrednost(
-        l, "\t\t<RedniBrojNaloga>", [&](QByteArray &o) { o.append(QByteArray::number(redniBroj)); },
-        "</RedniBrojNaloga>");
-    tekst(l, "\t\t<MaticniBrojNalogodavca>", maticniBroj, "</MaticniBrojNalogodavca>");
-    l.dodaj("\t\t<VasBrojNaloga></VasBrojNaloga>");
-    tekst(l, "\t\t<SifraPlacanja>", BrojIliPrazno(n.sifPl), "</SifraPlacanja>");
-    tekst(l, "\t\t<SvrhaDoznake>", n.opis, "</SvrhaDoznake>");
-    l.dodaj("\t\t<SifraValute>941</SifraValute>");
-    vrednost(
-        l, "\t\t<Iznos>", [&](QByteArray &o) { dodajIznosSaTackom(o, n.iznos); }, "</Iznos>");
-    vrednost(
-        l, "\t\t<DatumValute>", [&](QByteArray &o) { dodajDatumSaTackama(o, valuta); }, "</DatumValute>");
-    vrednost(
-        l, "\t\t<DatumValuteDo>", [&](QByteArray &o) { dodajDatumSaTackama(o, valuta); }, "</DatumValuteDo>");
-    vrednost(
-        l, "\t\t<RacunNalogodavca>", [&](QByteArray &o) { dodajRacun18(o, n.rnPl); }, "</RacunNalogodavca>");
-    vrednost(
-        l, "\t\t<RacunKorisnika>", [&](QByteArray &o) { dodajRacun18(o, n.rnPr); }, "</RacunKorisnika>");
-    tekst(l, "\t\t<ModelNalogodavca>", BrojBezNule(n.mod1), "</ModelNalogodavca>");
-    tekst(l, "\t\t<PozivNaBrojNalogodavca>", n.poz1, "</PozivNaBrojNalogodavca>");
-    tekst(l, "\t\t<ModelKorisnika>", BrojBezNule(n.mod2), "</ModelKorisnika>");
-    tekst(l, "\t\t<PozivNaBrojKorisnika>", n.poz2, "</PozivNaBrojKorisnika>");
-    tekst(l, "\t\t<NazivNalogodavca>", PlatilacRed(n, 0), "</NazivNalogodavca>");
-    tekst(l, "\t\t<MestoNalogodavca>", PlatilacRed(n, 1), "</MestoNalogodavca>");  // the address line
-    tekst(l, "\t\t<NazivKorisnika>", PrimalacRed(n, 0), "</NazivKorisnika>");
-    tekst(l, "\t\t<MestoKorisnika>", PrimalacRed(n, 2), "</MestoKorisnika>");
-    l.dodaj("\t</Data>");
+    template <std::size_t N>
+    void stalno(const char (&tekst)[N])
+    {
+        std::memcpy(m_p, tekst, N - 1);
+        m_p += N - 1;
+    }
+    void xml(QByteArrayView t) { m_p = pisiXml(m_p, t); }
+    void broj(qint64 v) { m_p = std::to_chars(m_p, m_p + 20, v).ptr; }
+    // A model or code: its digits, none for NULL (and for 0 when bezNule).
+    void broj(std::optional<qint64> v, bool bezNule)
+    {
+        if (v && !(bezNule && *v == 0))
+            broj(*v);
+    }
+    void bajtovi(const char *b, qsizetype n)
+    {
+        std::memcpy(m_p, b, size_t(n));
+        m_p += n;
+    }
+    void racun(QByteArrayView racun) { m_p = pisiRacun18(m_p, racun); }
+    void iznos(double v) { m_p = pisiIznosSaTackom(m_p, v); }
+
+private:
+    char *m_p;
+};
+
+// Room for one order's 25 lines: the fixed text, the numbers, accounts, dates and
+// amount (2 KB hold them with room to spare), and every text escaped at most.
+qsizetype mestoZaRaiffeisen(const Nalog &n, QByteArrayView maticniBroj)
+{
+    return 2048
+        + kXmlNajvise
+        * (maticniBroj.size() + n.opis.size() + n.poz1.size() + n.poz2.size() + n.platilac.size() + n.primalac.size());
+}
+
+// The 25 lines of an order, built whole: the fixed text between two values goes in as
+// one piece, and the payer's and payee's lines are found in one pass each.
+void raiffeisen(ListaLinija &l, const Nalog &n, int redniBroj, QByteArrayView maticniBroj, const QDate &danas)
+{
+    char datum[kDatumNajvise];
+    const qsizetype duzinaDatuma = pisiDatumSaTackama(datum, PoljeDatum(n.dValute, danas)) - datum;
+    const std::array<QByteArrayView, 3> platilac = threeLineViews(n.platilac);
+    const std::array<QByteArrayView, 3> primalac = threeLineViews(n.primalac);
+
+    QByteArray &o = l.linija();
+    const qsizetype pocetak = o.size();
+    o.resize(pocetak + mestoZaRaiffeisen(n, maticniBroj));
+    Zapis z(o.data() + pocetak);
+    z.stalno("\t<Data>\r\n"
+             "\t\t<SifraProizvodaCORE>501</SifraProizvodaCORE>\r\n"
+             "\t\t<TransakcijaID/>\r\n"
+             "\t\t<PlacanjeID/>\r\n"
+             "\t\t<DatumPrijema/>\r\n"
+             "\t\t<RedniBrojNaloga>");
+    z.broj(redniBroj);
+    z.stalno("</RedniBrojNaloga>\r\n"
+             "\t\t<MaticniBrojNalogodavca>");
+    z.xml(maticniBroj);
+    z.stalno("</MaticniBrojNalogodavca>\r\n"
+             "\t\t<VasBrojNaloga></VasBrojNaloga>\r\n"
+             "\t\t<SifraPlacanja>");
+    z.broj(n.sifPl, false);
+    z.stalno("</SifraPlacanja>\r\n"
+             "\t\t<SvrhaDoznake>");
+    z.xml(n.opis);  // XmlTekst makes the lines one
+    z.stalno("</SvrhaDoznake>\r\n"
+             "\t\t<SifraValute>941</SifraValute>\r\n"
+             "\t\t<Iznos>");
+    z.iznos(n.iznos);
+    z.stalno("</Iznos>\r\n"
+             "\t\t<DatumValute>");
+    z.bajtovi(datum, duzinaDatuma);
+    z.stalno("</DatumValute>\r\n"
+             "\t\t<DatumValuteDo>");
+    z.bajtovi(datum, duzinaDatuma);
+    z.stalno("</DatumValuteDo>\r\n"
+             "\t\t<RacunNalogodavca>");
+    z.racun(n.rnPl);
+    z.stalno("</RacunNalogodavca>\r\n"
+             "\t\t<RacunKorisnika>");
+    z.racun(n.rnPr);
+    z.stalno("</RacunKorisnika>\r\n"
+             "\t\t<ModelNalogodavca>");
+    z.broj(n.mod1, true);
+    z.stalno("</ModelNalogodavca>\r\n"
+             "\t\t<PozivNaBrojNalogodavca>");
+    z.xml(n.poz1);
+    z.stalno("</PozivNaBrojNalogodavca>\r\n"
+             "\t\t<ModelKorisnika>");
+    z.broj(n.mod2, true);
+    z.stalno("</ModelKorisnika>\r\n"
+             "\t\t<PozivNaBrojKorisnika>");
+    z.xml(n.poz2);
+    z.stalno("</PozivNaBrojKorisnika>\r\n"
+             "\t\t<NazivNalogodavca>");
+    z.xml(platilac[0]);
+    z.stalno("</NazivNalogodavca>\r\n"
+             "\t\t<MestoNalogodavca>");
+    z.xml(platilac[1]);  // the address line
+    z.stalno("</MestoNalogodavca>\r\n"
+             "\t\t<NazivKorisnika>");
+    z.xml(primalac[0]);
+    z.stalno("</NazivKorisnika>\r\n"
+             "\t\t<MestoKorisnika>");
+    z.xml(primalac[2]);
+    z.stalno("</MestoKorisnika>\r\n"
+             "\t</Data>\r\n");
+    o.resize(z.kraj() - o.constData());
+    l.zavrseneLinije(25);
 }
 
 }  // namespace

@@ -55,7 +55,12 @@ ListaLinija::ListaLinija(Izlaz izlaz, UpisNaMesto upisNaMesto)
 void ListaLinija::krajLinije()
 {
     m_bajtovi.append("\r\n", 2);
-    ++m_broj;
+    zavrseneLinije(1);
+}
+
+void ListaLinija::zavrseneLinije(int broj)
+{
+    m_broj += broj;
     if (m_izlaz && m_bajtovi.size() >= kBlok)
         isprazni();
 }

@@ -27,6 +27,8 @@ public:
     // A line built in place: append its bytes to linija(), then call krajLinije().
     QByteArray &linija() { return m_bajtovi; }
     void krajLinije();
+    // Lines appended to linija() whole, each with its own CR LF: counts `broj` of them.
+    void zavrseneLinije(int broj);
     // Room for `broj` lines of `duzina` bytes each that are known only later (headers
     // that count what follows): blanks for now; returns the room's position.
     qint64 ostaviLinije(int broj, qsizetype duzina);
