@@ -3,6 +3,7 @@
 #include "data/JedinicaRada.h"
 #include "platform/Database.h"
 
+#include <QScopeGuard>
 #include <cstring>
 #include <iterator>
 
@@ -180,21 +181,27 @@ void BazaExcel::UveziNaloge(qint32 idVrste, const std::function<const NalogZaUno
     p[15]->setAsInt64(1);
     p[16]->setAsBool(false);
     p[17]->setAsInt64(0);
+    // A row's texts are bound where they lie, valid until the next row is asked for; the
+    // parameters let go of them when the insert ends, however it ends.
+    const auto pusti = qScopeGuard([&] {
+        for (int i : {1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13})
+            p[i]->setAsUtf8View("");
+    });
     while (const NalogZaUnos *sledeciNalog = sledeci()) {
         const NalogZaUnos &n = *sledeciNalog;
-        p[1]->setAsUtf8(n.platilac);
-        p[2]->setAsUtf8(n.primalac);
+        p[1]->setAsUtf8View(n.platilac);
+        p[2]->setAsUtf8View(n.primalac);
         p[3]->setAsInt64(n.sifPl);
-        p[4]->setAsUtf8(n.opis);
-        p[5]->setAsUtf8(n.valuta);
+        p[4]->setAsUtf8View(n.opis);
+        p[5]->setAsUtf8View(n.valuta);
         p[6]->setAsDouble(n.iznos);
-        p[7]->setAsUtf8(n.mod1);
-        p[8]->setAsUtf8(n.poz1);
-        p[9]->setAsUtf8(n.rnPl);
-        p[10]->setAsUtf8(n.mod2);
-        p[11]->setAsUtf8(n.poz2);
-        p[12]->setAsUtf8(n.rnPr);
-        p[13]->setAsUtf8(n.mesto);
+        p[7]->setAsUtf8View(n.mod1);
+        p[8]->setAsUtf8View(n.poz1);
+        p[9]->setAsUtf8View(n.rnPl);
+        p[10]->setAsUtf8View(n.mod2);
+        p[11]->setAsUtf8View(n.poz2);
+        p[12]->setAsUtf8View(n.rnPr);
+        p[13]->setAsUtf8View(n.mesto);
         m_upit.execute();
     }
     posao.potvrdi();

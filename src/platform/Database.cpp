@@ -604,10 +604,16 @@ sqlite3_stmt *DbQuery::prepareAndBind(QByteArray &sql)
             switch (param->kind()) {
             case DbParam::Kind::Null: rc = sqlite3_bind_null(stmt, i); break;
             case DbParam::Kind::Text: {
-                const QByteArray *given = param->givenUtf8();
-                const QByteArray converted = given ? QByteArray() : param->text().toUtf8();
-                const QByteArray &utf8 = given ? *given : converted;
-                rc = sqlite3_bind_text(stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+                // Bytes given as UTF-8 outlive the statement's run (the guard clears the
+                // bindings before the call returns): bound where they lie, not copied.
+                QByteArrayView given;
+                if (param->givenUtf8(given)) {
+                    rc = sqlite3_bind_text(stmt, i, given.isNull() ? "" : given.data(), int(given.size()),
+                                           SQLITE_STATIC);
+                } else {
+                    const QByteArray utf8 = param->text().toUtf8();
+                    rc = sqlite3_bind_text(stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+                }
                 break;
             }
             case DbParam::Kind::Integer:

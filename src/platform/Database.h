@@ -98,6 +98,17 @@ public:
     {
         m_kind = Kind::Text;
         m_utf8 = v;
+        m_given = m_utf8;
+        m_isUtf8 = true;
+    }
+    // The same for bytes the caller keeps alive and unchanged until the statement has run
+    // (a row of a batch that a reading thread filled): neither copied nor shared, so the
+    // thread that binds them touches nothing of theirs but the bytes.
+    void setAsUtf8View(QByteArrayView v)
+    {
+        m_kind = Kind::Text;
+        m_utf8.clear();
+        m_given = v;
         m_isUtf8 = true;
     }
     void setAsInt64(qint64 v)
@@ -122,17 +133,23 @@ public:
 
     QString name;
     Kind kind() const { return m_kind; }
-    QString text() const { return m_isUtf8 ? QString::fromUtf8(m_utf8) : m_text; }
-    // The bytes given to setAsUtf8, bound as they are; null for a text given as a string.
-    const QByteArray *givenUtf8() const { return m_isUtf8 ? &m_utf8 : nullptr; }
+    QString text() const { return m_isUtf8 ? QString::fromUtf8(m_given) : m_text; }
+    // The bytes given to setAsUtf8 or setAsUtf8View, bound as they are; false for a text
+    // given as a string.
+    bool givenUtf8(QByteArrayView &bytes) const
+    {
+        bytes = m_given;
+        return m_isUtf8;
+    }
     qint64 integer() const { return m_int; }
     double real() const { return m_float; }
 
 private:
     Kind m_kind = Kind::Null;
     QString m_text;
-    QByteArray m_utf8;
-    bool m_isUtf8 = false;  // the text is m_utf8, not m_text
+    QByteArray m_utf8;  // what setAsUtf8 was given, kept
+    QByteArrayView m_given;  // the text's bytes: m_utf8 or the caller's
+    bool m_isUtf8 = false;  // the text is m_given, not m_text
     qint64 m_int = 0;
     double m_float = 0;
 };

@@ -431,8 +431,9 @@ private slots:
         trans->commitRetaining();
     }
 
-    // A text given as UTF-8 bytes is stored as the same text given as a string: the same
-    // type and bytes for Cyrillic, an empty and a null text; the kind set last is the one bound.
+    // A text given as UTF-8 bytes, kept or only viewed, is stored as the same text given as
+    // a string: the same type and bytes for Cyrillic, an empty and a null text; the kind set
+    // last is the one bound.
     void utf8TextStoresAsString_data()
     {
         QTest::addColumn<QString>("text");
@@ -443,21 +444,25 @@ private slots:
     void utf8TextStoresAsString()
     {
         QFETCH(QString, text);
-        run("create table t (a, b, c)");
+        run("create table t (a, b, c, d, e)");
         q->close();
-        q->SQL = QStringList{"insert into t (a, b, c) values (:a, :b, :c)"};
+        q->SQL = QStringList{"insert into t (a, b, c, d, e) values (:a, :b, :c, :d, :e)"};
         q->paramByName("a").setAsString(text);
         q->paramByName("b").setAsUtf8(text.toUtf8());
         q->paramByName("c").setAsUtf8("stale");
         q->paramByName("c").setAsString(text);
+        const QByteArray utf8 = text.toUtf8();
+        q->paramByName("d").setAsUtf8View(text.isNull() ? QByteArrayView() : QByteArrayView(utf8));
+        q->paramByName("e").setAsUtf8View("stale");
+        q->paramByName("e").setAsUtf8(text.toUtf8());
         q->execute();
-        q->SQL = QStringList{"select typeof(a) ta, typeof(b) tb, typeof(c) tc, hex(a) ha, hex(b) hb, hex(c) hc from t"};
+        q->SQL = QStringList{"select typeof(a) ta, typeof(b) tb, typeof(c) tc, typeof(d) td, typeof(e) te, "
+                             "hex(a) ha, hex(b) hb, hex(c) hc, hex(d) hd, hex(e) he from t"};
         q->open();
-        QCOMPARE(q->fieldByName("ta").asString(), QString("text"));
-        QCOMPARE(q->fieldByName("tb").asString(), QString("text"));
-        QCOMPARE(q->fieldByName("tc").asString(), QString("text"));
-        QCOMPARE(q->fieldByName("hb").asString(), q->fieldByName("ha").asString());
-        QCOMPARE(q->fieldByName("hc").asString(), q->fieldByName("ha").asString());
+        for (const char *t : {"ta", "tb", "tc", "td", "te"})
+            QCOMPARE(q->fieldByName(t).asString(), QString("text"));
+        for (const char *h : {"hb", "hc", "hd", "he"})
+            QCOMPARE(q->fieldByName(h).asString(), q->fieldByName("ha").asString());
         QCOMPARE(q->fieldByName("ha").asString(), QString::fromLatin1(text.toUtf8().toHex().toUpper()));
     }
 
