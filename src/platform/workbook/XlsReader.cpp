@@ -5,6 +5,7 @@
 // are read through FreeXL.
 #include "platform/workbook/SheetReader.h"
 
+#include "platform/BigBuffer.h"
 #include "platform/workbook/BiffDates.h"
 #include "platform/workbook/CompoundFileReader.h"
 
@@ -305,43 +306,40 @@ bool isCell(quint16 type)
     }
 }
 
-// cellsInRowOrder; a record cut by the stream's end throws DamagedFile.
-bool cellsInRowOrderOrThrow(const QByteArray &stream, qsizetype sheet)
+// Whether the sheet at `sheet` gives its cells row by row (each cell's row, a formula's text
+// in the STRING after it included, at least the row of the cell before), as writers put them.
+// Only the records' headers and the cells' rows are read, as the cells are read once more
+// after this.
+bool cellsInRowOrder(const QByteArray &stream, qsizetype sheet)
 {
-    Records records(stream, sheet);
-    quint16 type;
-    std::vector<QByteArrayView> parts;
+    const char *p = stream.constData() + sheet;
+    const char *const end = stream.constData() + stream.size();
     int depth = 0;
     quint16 last = 0, formulaRow = 0;
-    while (records.next(type, parts)) {
+    while (end - p >= 4) {
+        const quint16 type = qFromLittleEndian<quint16>(p);
+        const quint16 length = qFromLittleEndian<quint16>(p + 2);
+        p += 4;
+        if (length > end - p)
+            return false;  // damaged: the reading that gathers all says what is wrong, where it meets it
         if (type == kBof) {
             ++depth;
         } else if (type == kEof) {
             if (--depth == 0)
                 break;
         } else if (depth == 1 && (isCell(type) || type == kString)) {
-            if (parts[0].size() < 2 && type != kString)
-                return false;  // damaged: cellsInRowOrder
-            const quint16 row = type == kString ? formulaRow : qFromLittleEndian<quint16>(parts[0].data());
+            if (length < 2 && type != kString)
+                return false;  // damaged, as above
+            const quint16 row = type == kString ? formulaRow : qFromLittleEndian<quint16>(p);
             if (row < last)
                 return false;
             last = row;
             if (type == kFormula)
                 formulaRow = row;
         }
+        p += length;
     }
     return true;
-}
-
-// Whether the sheet at `sheet` gives its cells row by row (each cell's row, a formula's text
-// in the STRING after it included, at least the row of the cell before), as writers put them.
-bool cellsInRowOrder(const QByteArray &stream, qsizetype sheet)
-{
-    try {
-        return cellsInRowOrderOrThrow(stream, sheet);
-    } catch (const DamagedFile &) {
-        return false;  // the reading that gathers all says what is wrong, where it meets it
-    }
 }
 
 // The cells kept, handed over row by row: rows 1 to the last one with a cell, then one empty
@@ -572,11 +570,27 @@ void readBiff8(const QByteArray &stream, int maxRows, int maxColumns, const RowH
 
 void readXlsFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        notReadable(fileName, f.errorString());
-    const QByteArray file = f.readAll();
-    f.close();
+    // The file's bytes in memory made resident in one go (see BigBuffer), not page by page.
+    BigBuffer bytes;
+    {
+        QFile f(fileName);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            notReadable(fileName, f.errorString());
+        bytes.resize(f.size() + 1);  // a byte more: the end is seen by a read that gets nothing
+        qsizetype at = 0;
+        for (;;) {
+            const qint64 n = f.read(bytes.data() + at, bytes.size() - at);
+            if (n < 0)
+                notReadable(fileName, f.errorString());
+            if (n == 0)
+                break;
+            at += qsizetype(n);
+            if (at == bytes.size())
+                bytes.resize(2 * at);
+        }
+        bytes.resize(at);
+    }
+    const QByteArray file = QByteArray::fromRawData(bytes.data(), bytes.size());
     try {
         const CompoundFileReader container(file);
         std::optional<QByteArray> stream = container.stream(QStringLiteral("Workbook"));
