@@ -236,7 +236,7 @@ int main(int argc, char **argv)
         for (int i = 0; i < ponavljanja; ++i) {
             nas.dodaj(nasUvoz(cilj, s.fajl));
             // Read and converted as the import does, without the list the insert loop is given.
-            citanje.dodaj(ms([&] { CitajNaloge(s.fajl, kLokal, [](UvezeniNalog &&) { return true; }); }));
+            citanje.dodaj(ms([&] { CitajNalogeZaUnos(s.fajl, kLokal, [](NalogZaUnos &&) { return true; }); }));
             redovi = CitajNaloge(s.fajl, kLokal);
             goli.dodaj(goliUnos(cilj, redovi));
         }

@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -127,19 +128,14 @@ void BazaExcel::UveziKomitente(const QList<UvezeniKomitent> &komitenti)
 NalogZaUnos NalogZaUnos::iz(const UvezeniNalog &n)
 {
     NalogZaUnos u;
-    u.platilac = n.platilac.toUtf8();
-    u.opis = n.opis.toUtf8();
-    u.primalac = n.primalac.toUtf8();
+    const QString *const tekstovi[Tekstova] = {&n.platilac, &n.opis, &n.primalac, &n.valuta, &n.rnPl, &n.mod1,
+                                               &n.poz1,     &n.rnPr, &n.mod2,     &n.poz2,   &n.mesto};
+    for (int t = 0; t < Tekstova; ++t) {
+        u.tekstovi += tekstovi[t]->toUtf8();
+        u.kraj[t] = u.tekstovi.size();
+    }
     u.sifPl = n.sifPl;
-    u.valuta = n.valuta.toUtf8();
     u.iznos = n.iznos;
-    u.rnPl = n.rnPl.toUtf8();
-    u.mod1 = n.mod1.toUtf8();
-    u.poz1 = n.poz1.toUtf8();
-    u.rnPr = n.rnPr.toUtf8();
-    u.mod2 = n.mod2.toUtf8();
-    u.poz2 = n.poz2.toUtf8();
-    u.mesto = n.mesto.toUtf8();
     return u;
 }
 
@@ -183,25 +179,21 @@ void BazaExcel::UveziNaloge(qint32 idVrste, const std::function<const NalogZaUno
     p[17]->setAsInt64(0);
     // A row's texts are bound where they lie, valid until the next row is asked for; the
     // parameters let go of them when the insert ends, however it ends.
+    using T = NalogZaUnos;
+    const std::pair<DbParam *, T::Tekst> tekstovi[] = {{p[1], T::Platilac}, {p[2], T::Primalac}, {p[4], T::Opis},
+                                                       {p[5], T::Valuta},   {p[7], T::Mod1},     {p[8], T::Poz1},
+                                                       {p[9], T::RnPl},     {p[10], T::Mod2},    {p[11], T::Poz2},
+                                                       {p[12], T::RnPr},    {p[13], T::Mesto}};
     const auto pusti = qScopeGuard([&] {
-        for (int i : {1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13})
-            p[i]->setAsUtf8View("");
+        for (const auto &[param, t] : tekstovi)
+            param->setAsUtf8View("");
     });
     while (const NalogZaUnos *sledeciNalog = sledeci()) {
         const NalogZaUnos &n = *sledeciNalog;
-        p[1]->setAsUtf8View(n.platilac);
-        p[2]->setAsUtf8View(n.primalac);
+        for (const auto &[param, t] : tekstovi)
+            param->setAsUtf8View(n.tekst(t));
         p[3]->setAsInt64(n.sifPl);
-        p[4]->setAsUtf8View(n.opis);
-        p[5]->setAsUtf8View(n.valuta);
         p[6]->setAsDouble(n.iznos);
-        p[7]->setAsUtf8View(n.mod1);
-        p[8]->setAsUtf8View(n.poz1);
-        p[9]->setAsUtf8View(n.rnPl);
-        p[10]->setAsUtf8View(n.mod2);
-        p[11]->setAsUtf8View(n.poz2);
-        p[12]->setAsUtf8View(n.rnPr);
-        p[13]->setAsUtf8View(n.mesto);
         m_upit.execute();
     }
     posao.potvrdi();

@@ -43,23 +43,23 @@ struct UvezeniNalog
     QString mesto;
 };
 
-// An order row as the insert binds it: its texts as UTF-8 bytes, converted where the row
-// is read (on the reading thread of an import), so the insert itself converts nothing.
+// An order row as the insert binds it: its texts as UTF-8 bytes one after another in one
+// block, made where the row is read (on the reading thread of an import), so the insert
+// itself converts nothing and a row costs one block.
 struct NalogZaUnos
 {
-    QByteArray platilac;
-    QByteArray opis;
-    QByteArray primalac;
+    // The texts in the order the block holds them.
+    enum Tekst { Platilac, Opis, Primalac, Valuta, RnPl, Mod1, Poz1, RnPr, Mod2, Poz2, Mesto, Tekstova };
+    QByteArray tekstovi;
+    qsizetype kraj[Tekstova] = {};  // where each text ends in the block
     qint32 sifPl = 0;
-    QByteArray valuta;
     double iznos = 0;
-    QByteArray rnPl;
-    QByteArray mod1;
-    QByteArray poz1;
-    QByteArray rnPr;
-    QByteArray mod2;
-    QByteArray poz2;
-    QByteArray mesto;
+
+    QByteArrayView tekst(Tekst t) const
+    {
+        const qsizetype od = t == 0 ? 0 : kraj[t - 1];
+        return QByteArrayView(tekstovi).sliced(od, kraj[t] - od);
+    }
 
     static NalogZaUnos iz(const UvezeniNalog &n);
 };

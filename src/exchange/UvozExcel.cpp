@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QStringBuilder>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -51,6 +52,86 @@ void citajRedove(const QString &fileName, int prvi, int kolona, const QLocale &l
     } catch (const workbook::CellTooLong &e) {
         prekinut(e.row, e.column, QString::fromUtf8("tekst je duži od %1 znakova").arg(workbook::kMostCellText));
     }
+}
+
+// UTF-8 of `s` as QString::toUtf8 gives it (a surrogate without its pair as '?'), written
+// at `out`, which has room for three bytes a unit; returns the end of what is written.
+char *utf8(char *out, QStringView s)
+{
+    const char16_t *p = s.utf16();
+    const char16_t *const end = p + s.size();
+    while (p != end) {
+        const char16_t c = *p++;
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | c >> 6);
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && p != end && QChar::isLowSurrogate(*p)) {
+            const char32_t u = QChar::surrogateToUcs4(c, *p++);
+            *out++ = char(0xF0 | u >> 18);
+            *out++ = char(0x80 | (u >> 12 & 0x3F));
+            *out++ = char(0x80 | (u >> 6 & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            *out++ = '?';
+        } else {
+            *out++ = char(0xE0 | c >> 12);
+            *out++ = char(0x80 | (c >> 6 & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Room a cell's text takes in UTF-8 at most (a number's general form is far shorter).
+qsizetype mestoZaTekst(const CellValue &c) { return c.kind == CellValue::Kind::Text ? 3 * c.text.size() : 64; }
+
+// CelijaKaoTekst(c) in UTF-8 at `out`, which has mestoZaTekst(c) bytes of room.
+char *upisiTekst(char *out, const CellValue &c, const QLocale &lokal)
+{
+    switch (c.kind) {
+    case CellValue::Kind::Empty: return out;
+    case CellValue::Kind::Text: return utf8(out, c.text);
+    case CellValue::Kind::Number: break;
+    }
+    if (std::abs(c.number) < 1e15 && c.number == std::trunc(c.number))  // digits, as CelijaKaoTekst writes them
+        return std::to_chars(out, out + 64, qint64(c.number)).ptr;
+    return utf8(out, CelijaKaoTekst(c, lokal));
+}
+
+// The order of a row (columns 1 to 19) as the insert binds it, its texts written straight
+// into the row's one block: CitajNaloge's row and NalogZaUnos::iz of it, without a string
+// for each cell, line and field between.
+NalogZaUnos nalogZaUnos(const std::vector<CellValue> &c, int red, const QLocale &lokal)
+{
+    using T = NalogZaUnos;
+    // The texts' columns in the block's order; the three-line texts take three each.
+    static constexpr int kKolone[T::Tekstova] = {1, 4, 7, 11, 13, 14, 15, 16, 17, 18, 19};
+    qsizetype mesto = 0;
+    for (int kolona = 1; kolona <= 19; ++kolona)
+        mesto += mestoZaTekst(celija(c, kolona)) + 2;  // and a line's CR LF
+    NalogZaUnos u;
+    u.tekstovi.resize(mesto);
+    char *const pocetak = u.tekstovi.data();
+    char *p = pocetak;
+    for (int t = 0; t < T::Tekstova; ++t) {
+        const int kolona = kKolone[t];
+        if (t <= T::Primalac) {
+            for (int linija = 0; linija < 3; ++linija) {
+                p = upisiTekst(p, celija(c, kolona + linija), lokal);
+                *p++ = '\r';
+                *p++ = '\n';
+            }
+        } else {
+            p = upisiTekst(p, celija(c, kolona), lokal);
+        }
+        u.kraj[t] = p - pocetak;
+    }
+    u.tekstovi.resize(p - pocetak);
+    u.sifPl = CelijaKaoCeoBroj(celija(c, 10), red, 10);
+    u.iznos = CelijaKaoBroj(celija(c, 12), lokal, red, 12);
+    return u;
 }
 
 }  // namespace
@@ -172,6 +253,13 @@ void CitajNaloge(const QString &fileName, const QLocale &lokal, const std::funct
     });
 }
 
+void CitajNalogeZaUnos(const QString &fileName, const QLocale &lokal,
+                       const std::function<bool(NalogZaUnos &&)> &naNalog)
+{
+    citajRedove(fileName, 2, 19, lokal,
+                [&](int red, const std::vector<CellValue> &c) { return naNalog(nalogZaUnos(c, red, lokal)); });
+}
+
 QList<UvezeniNalog> CitajNaloge(const QString &fileName, const QLocale &lokal)
 {
     QList<UvezeniNalog> nalozi;
@@ -193,7 +281,7 @@ void UveziNalogeIzFajla(const QString &fileName, int pozicijaVrste, BazaExcel &b
     // a row that does not convert ends the unit of work, and so nothing is written.
     // Their texts are made UTF-8 there too, as the insert binds them.
     CitanjeUnapred<NalogZaUnos> redovi([fileName, lokal](const CitanjeUnapred<NalogZaUnos>::Predaj &predaj) {
-        CitajNaloge(fileName, lokal, [&](UvezeniNalog &&n) { return predaj(NalogZaUnos::iz(n)); });
+        CitajNalogeZaUnos(fileName, lokal, predaj);
     });
     baza.UveziNaloge(pozicijaVrste + 1, [&] { return redovi.sledeci(); });
 }

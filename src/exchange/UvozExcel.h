@@ -46,6 +46,10 @@ QList<UvezeniNalog> CitajNaloge(const QString &fileName, const QLocale &lokal);
 // The order rows converted one by one, each handed to `naNalog` as it is read (false from it
 // stops the reading).
 void CitajNaloge(const QString &fileName, const QLocale &lokal, const std::function<bool(UvezeniNalog &&)> &naNalog);
+// The same rows as the insert binds them, each made straight from its cells: the same
+// texts, in UTF-8.
+void CitajNalogeZaUnos(const QString &fileName, const QLocale &lokal,
+                       const std::function<bool(NalogZaUnos &&)> &naNalog);
 
 // Reads the file and inserts its rows in one unit of work. The kind is the kind list's
 // position + 1.

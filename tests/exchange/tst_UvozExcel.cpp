@@ -493,6 +493,55 @@ private slots:
                  QString("221|1500.25|97|12-34|205-2-02|Beograd"));
     }
 
+    // Every text column is stored as the UTF-8 bytes of the text the row reads as: Cyrillic, a
+    // character beyond the basic plane, surrogates without their pair (as '?'), numbers in
+    // text columns in their general form, and empty cells.
+    void storedTextsAsRead()
+    {
+        TestProgramDir dir;
+        const QChar visoki(0xD83D), niski(0xDE00);
+        const QStringList texts{"NASLOVI",
+                                QString::fromUtf8("Ђорђе Шић"),
+                                QString(visoki) + "x",
+                                QString("a") + niski,
+                                QString(visoki) + niski,
+                                QString(visoki) + visoki,
+                                QString(QChar(0xFFFF)) + QString::fromUtf8("€"),
+                                "RSD",
+                                QString::fromUtf8("Niš")};
+        QByteArray strings = biff::u32(quint32(texts.size())) + biff::u32(quint32(texts.size()));
+        for (const QString &t : texts)
+            strings += biff::text(t, true);
+        const QByteArray cells = biff::labelSst(0, 0, 0) + biff::labelSst(1, 0, 1) + biff::labelSst(1, 1, 2)
+            + biff::labelSst(1, 2, 3) + biff::labelSst(1, 3, 4) + biff::labelSst(1, 4, 5) + biff::labelSst(1, 6, 6)
+            + biff::number(1, 7, 42) + biff::number(1, 8, -7.25) + biff::number(1, 9, 221) + biff::labelSst(1, 10, 7)
+            + biff::number(1, 11, 1500.5) + biff::number(1, 12, 1e15) + biff::number(1, 13, 97)
+            + biff::number(1, 14, -3) + biff::labelSst(1, 15, 5) + biff::number(1, 16, 0.1) + biff::labelSst(1, 18, 8);
+        const QString file = dir.file(QStringLiteral("tekstovi.xls"));
+        dir.writeFile(QStringLiteral("tekstovi.xls"),
+                      biff::xlsFile(biff::workbookStream(biff::record(0x00FC, strings), cells)));
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
+        UveziNalogeIzFajla(file, 0, baza, kSrpski);
+
+        const QList<UvezeniNalog> procitani = CitajNaloge(file, kSrpski);
+        QCOMPARE(procitani.size(), 1);
+        const UvezeniNalog &n = procitani[0];
+        QCOMPARE(n.opis, QString(QString(visoki) + niski + "\r\n" + visoki + visoki + "\r\n\r\n"));
+        QCOMPARE(n.mod2, QString("0,1"));
+        const std::pair<const char *, QString> kolone[] = {
+            {"platilac", n.platilac}, {"opis", n.opis},  {"primalac", n.primalac}, {"valuta", n.valuta},
+            {"rn_pl", n.rnPl},        {"mod_1", n.mod1}, {"poz_1", n.poz1},        {"rn_pr", n.rnPr},
+            {"mod_2", n.mod2},        {"poz_2", n.poz2}, {"mesto", n.mesto}};
+        // hex() gives a number stored by a column's integer affinity as its text; NULL gives "null".
+        for (const auto &[kolona, tekst] : kolone)
+            QCOMPARE(
+                scalar(dir,
+                       qPrintable(QStringLiteral("select iif(%1 is null, 'null', hex(%1)) from nalozi").arg(kolona))),
+                QString(tekst.toUtf8().toHex().toUpper()));
+        QCOMPARE(scalar(dir, "select sif_pl || '|' || iznos from nalozi"), QString("221|1500.5"));
+    }
+
     // The order list workbook with long Latin and Cyrillic lines reads back whole.
     void longLinesRoundTrip()
     {
