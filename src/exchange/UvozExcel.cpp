@@ -102,8 +102,9 @@ char *upisiTekst(char *out, const CellValue &c, const QLocale &lokal)
 
 // The order of a row (columns 1 to 19) as the insert binds it, its texts written straight
 // into the row's one block: CitajNaloge's row and NalogZaUnos::iz of it, without a string
-// for each cell, line and field between.
-NalogZaUnos nalogZaUnos(const std::vector<CellValue> &c, int red, const QLocale &lokal)
+// for each cell, line and field between. They are written in `radni` first, which keeps its
+// room from row to row, so that the block takes only what they need.
+NalogZaUnos nalogZaUnos(const std::vector<CellValue> &c, int red, const QLocale &lokal, QByteArray &radni)
 {
     using T = NalogZaUnos;
     // The texts' columns in the block's order; the three-line texts take three each.
@@ -112,8 +113,9 @@ NalogZaUnos nalogZaUnos(const std::vector<CellValue> &c, int red, const QLocale 
     for (int kolona = 1; kolona <= 19; ++kolona)
         mesto += mestoZaTekst(celija(c, kolona)) + 2;  // and a line's CR LF
     NalogZaUnos u;
-    u.tekstovi.resize(mesto);
-    char *const pocetak = u.tekstovi.data();
+    if (radni.size() < mesto)
+        radni.resize(mesto);
+    char *const pocetak = radni.data();
     char *p = pocetak;
     for (int t = 0; t < T::Tekstova; ++t) {
         const int kolona = kKolone[t];
@@ -128,7 +130,7 @@ NalogZaUnos nalogZaUnos(const std::vector<CellValue> &c, int red, const QLocale 
         }
         u.kraj[t] = p - pocetak;
     }
-    u.tekstovi.resize(p - pocetak);
+    u.tekstovi = QByteArray(pocetak, p - pocetak);
     u.sifPl = CelijaKaoCeoBroj(celija(c, 10), red, 10);
     u.iznos = CelijaKaoBroj(celija(c, 12), lokal, red, 12);
     return u;
@@ -256,8 +258,9 @@ void CitajNaloge(const QString &fileName, const QLocale &lokal, const std::funct
 void CitajNalogeZaUnos(const QString &fileName, const QLocale &lokal,
                        const std::function<bool(NalogZaUnos &&)> &naNalog)
 {
+    QByteArray radni;
     citajRedove(fileName, 2, 19, lokal,
-                [&](int red, const std::vector<CellValue> &c) { return naNalog(nalogZaUnos(c, red, lokal)); });
+                [&](int red, const std::vector<CellValue> &c) { return naNalog(nalogZaUnos(c, red, lokal, radni)); });
 }
 
 QList<UvezeniNalog> CitajNaloge(const QString &fileName, const QLocale &lokal)

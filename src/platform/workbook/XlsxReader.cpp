@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <charconv>
+#include <deque>
 
 #include "platform/workbook/XmlScanner.h"
 #include "platform/workbook/ZipArchive.h"
@@ -144,7 +145,7 @@ constexpr size_t kMostSharedStrings = size_t(1) << 21;
 // mark, for the cell that uses it to be refused.
 struct SharedStrings
 {
-    std::vector<QString> texts;
+    std::deque<QString> texts;  // grows without moving what it holds to fresh memory
     std::vector<size_t> tooLong;  // positions, ascending
 
     bool isTooLong(size_t i) const { return std::binary_search(tooLong.begin(), tooLong.end(), i); }
