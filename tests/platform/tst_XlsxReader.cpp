@@ -414,6 +414,47 @@ private slots:
         QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 MB").arg(grown / 1024)));
     }
 
+    // Cells get their shared texts whichever order they use them in, also while the part is
+    // still being read (the last text first); a failure of the part is reported even when
+    // the reading of the sheet was told to stop at its first row.
+    void sharedTextsInAnyOrder_data()
+    {
+        QTest::addColumn<bool>("lastFirst");
+        QTest::newRow("in the order of first use") << false;
+        QTest::newRow("last text first") << true;
+    }
+    void sharedTextsInAnyOrder()
+    {
+        QFETCH(bool, lastFirst);
+        constexpr int kTexts = 200000;
+        QByteArray strings = "<sst " + kMain + ">";
+        for (int i = 0; i < kTexts; ++i)
+            strings += "<si><t>t" + QByteArray::number(i) + "</t></si>";
+        strings += "</sst>";
+        QByteArray rows;
+        for (int r = 1; r <= 3; ++r) {
+            const int i = lastFirst ? kTexts - r : r - 1;
+            rows += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) + "\" t=\"s\"><v>"
+                + QByteArray::number(i) + "</v></c></row>";
+        }
+        const QString file = dir.filePath(QStringLiteral("order.xlsx"));
+        writeXlsx(file, {sheetOf(rows)}, {strings});
+        const auto read = readAll(file);
+        QCOMPARE(read.size(), size_t(4));  // and the empty row after the last
+        for (int r = 1; r <= 3; ++r)
+            QCOMPARE(read[size_t(r) - 1].at(0).text, QString("t%1").arg(lastFirst ? kTexts - r : r - 1));
+
+        // More texts than a workbook may hold, after those the cells use.
+        writeXlsx(file, {sheetOf(rows)}, {strings.chopped(6) + QByteArray("<si/>").repeated(1 << 21) + "</sst>"});
+        int handed = 0;
+        QVERIFY_THROWS_EXCEPTION(workbook::WorkbookError,
+                                 workbook::readXlsxFirstSheet(file, 10, 3, [&](int, const std::vector<CellValue> &) {
+                                     ++handed;
+                                     return false;
+                                 }));
+        QVERIFY(handed <= 1);
+    }
+
     // Empty shared texts cost next to nothing to pack: their number has a bound of its own,
     // far above what the sheets the imports read can use.
     void tooManySharedTexts()

@@ -4,15 +4,20 @@
 // two small parts are read with QXmlStreamReader; the shared strings and the sheet, which
 // grow with the data, are inflated in pieces and read with XmlScanner as the pieces come,
 // so that what is held at a time is the texts kept and one piece, whatever size the
-// parts inflate to.
+// parts inflate to. The two are read side by side, the shared strings on a thread of their own.
 #include "platform/workbook/SheetReader.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <atomic>
 #include <charconv>
-#include <deque>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/workbook/XmlScanner.h"
 #include "platform/workbook/ZipArchive.h"
@@ -141,26 +146,68 @@ bool readInPieces(const ZipArchive &zip, const QString &part, Scan &scan)
 // with room for the workbook's other sheets.
 constexpr size_t kMostSharedStrings = size_t(1) << 21;
 
-// The texts of the shared strings part; a text longer than a cell may hold is kept as a
-// mark, for the cell that uses it to be refused.
-struct SharedStrings
+// The texts of the shared strings part, read on a thread of their own while the sheet is
+// read: a cell waits for its text only when the reading has not come to it yet (writers put
+// the texts in the order the cells first use them). A text longer than a cell may hold is
+// kept as a mark, for the cell that uses it to be refused. What makes the part unreadable is
+// reported before anything the sheet's reading meets, as when the part was read first.
+class SharedStrings
 {
-    std::deque<QString> texts;  // grows without moving what it holds to fresh memory
-    std::vector<size_t> tooLong;  // positions, ascending
+public:
+    SharedStrings(const QString &fileName, const QString &part);
+    ~SharedStrings();
+    SharedStrings(const SharedStrings &) = delete;
+    SharedStrings &operator=(const SharedStrings &) = delete;
 
-    bool isTooLong(size_t i) const { return std::binary_search(tooLong.begin(), tooLong.end(), i); }
+    // The sheet's side: text i, waiting for it; null when the part has no such text. What
+    // made the reading fail before text i is thrown here.
+    const QString *text(size_t i, bool &tooLong)
+    {
+        if (i >= m_count.load(std::memory_order_acquire) && !waitFor(i))
+            return nullptr;
+        const Chunk &c = *m_chunks[i / kChunk];
+        tooLong = c.tooLong[i % kChunk];
+        return &c.texts[i % kChunk];
+    }
+    // Waits for the end of the reading and throws what made it fail.
+    void finish();
+
+    // The reading's side.
+    size_t count() const { return m_count.load(std::memory_order_relaxed); }
+    void add(const QString &text, bool tooLong);
+    bool stopped() const { return m_stop.load(std::memory_order_relaxed); }
+
+private:
+    static constexpr size_t kChunk = 4096;
+    struct Chunk
+    {
+        QString texts[kChunk];
+        bool tooLong[kChunk] = {};
+    };
+
+    bool waitFor(size_t i);
+
+    // Fixed room for the chunks, so that the sheet's side reads them while more are added.
+    std::unique_ptr<Chunk> m_chunks[kMostSharedStrings / kChunk];
+    std::atomic<size_t> m_count{0};  // texts the sheet's side may read
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_done = false;
+    std::exception_ptr m_error;
+    std::thread m_thread;
 };
 
 // The texts of <si> items: the <t> texts of the item and its runs, phonetic runs left out.
 class SharedStringsScan
 {
 public:
-    explicit SharedStringsScan(const QString &fileName) : m_fileName(fileName) {}
-
-    SharedStrings strings;
+    SharedStringsScan(const QString &fileName, SharedStrings &strings) : m_fileName(fileName), strings(strings) {}
 
     qsizetype feed(QByteArrayView bytes, bool more)
     {
+        if (strings.stopped())
+            return -1;
         XmlScanner xml(bytes, more);
         for (;;) {
             switch (xml.next()) {
@@ -180,12 +227,10 @@ public:
                 } else if (isName(xml.name(), "rPh")) {
                     m_phonetic = false;
                 } else if (isName(xml.name(), "si")) {
-                    if (m_tooLong)
-                        strings.tooLong.push_back(strings.texts.size());
                     // Empty items cost nothing to inflate: their count is bounded too.
-                    if (strings.texts.size() >= kMostSharedStrings)
+                    if (strings.count() >= kMostSharedStrings)
                         notReadable(m_fileName, QStringLiteral("previše deljenih tekstova"));
-                    strings.texts.push_back(m_current);
+                    strings.add(m_current, m_tooLong);
                 }
                 break;
             case XmlScanner::Token::Text:
@@ -202,7 +247,7 @@ public:
         if (!m_inText || m_tooLong)
             return;  // not a text, or one already too long: left out
         if (m_current.size() + characters <= kMostCellText)
-            notReadable(m_fileName, QStringLiteral("deljeni tekst %1 je oštećen").arg(strings.texts.size()));
+            notReadable(m_fileName, QStringLiteral("deljeni tekst %1 je oštećen").arg(strings.count()));
         m_tooLong = true;
         m_current.clear();
     }
@@ -220,18 +265,81 @@ private:
     }
 
     const QString &m_fileName;
+    SharedStrings &strings;
     QString m_current;
     bool m_tooLong = false;
     bool m_inText = false;
     bool m_phonetic = false;
 };
 
-SharedStrings sharedStrings(const ZipArchive &zip, const QString &part)
+SharedStrings::SharedStrings(const QString &fileName, const QString &part)
 {
-    SharedStringsScan scan(zip.fileName());
-    if (!part.isEmpty() && zip.has(part))
-        readInPieces(zip, part, scan);
-    return std::move(scan.strings);
+    if (part.isEmpty()) {
+        m_done = true;
+        return;
+    }
+    m_thread = std::thread([this, fileName, part] {
+        try {
+            // An archive of its own: one is read by one thread at a time.
+            const ZipArchive zip(fileName);
+            if (zip.has(part)) {
+                SharedStringsScan scan(zip.fileName(), *this);
+                readInPieces(zip, part, scan);
+            }
+        } catch (...) {
+            const std::lock_guard lock(m_mutex);
+            m_error = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_changed.notify_all();
+    });
+}
+
+SharedStrings::~SharedStrings()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void SharedStrings::add(const QString &text, bool tooLong)
+{
+    const size_t i = m_count.load(std::memory_order_relaxed);
+    std::unique_ptr<Chunk> &chunk = m_chunks[i / kChunk];
+    if (!chunk)
+        chunk = std::make_unique<Chunk>();
+    chunk->texts[i % kChunk] = text;
+    chunk->tooLong[i % kChunk] = tooLong;
+    m_count.store(i + 1, std::memory_order_release);
+    // A waiting sheet is woken now and then, not for every text.
+    if ((i + 1) % 1024 == 0) {
+        const std::lock_guard lock(m_mutex);
+        m_changed.notify_all();
+    }
+}
+
+bool SharedStrings::waitFor(size_t i)
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return i < m_count.load(std::memory_order_acquire) || m_done; });
+    if (i < m_count.load(std::memory_order_acquire))
+        return true;
+    if (m_error)
+        std::rethrow_exception(m_error);
+    return false;
+}
+
+void SharedStrings::finish()
+{
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_done; });
+    }
+    if (m_error)
+        std::rethrow_exception(m_error);
 }
 
 constexpr int kNoColumn = 1 << 20;
@@ -261,8 +369,7 @@ enum class Type { Number, Shared, Text };
 class SheetScan
 {
 public:
-    SheetScan(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler,
-              const SharedStrings &strings)
+    SheetScan(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler, SharedStrings &strings)
         : m_fileName(fileName), m_maxRows(maxRows), m_maxColumns(maxColumns), m_handler(handler), m_strings(strings)
     {}
 
@@ -399,13 +506,16 @@ private:
         case Type::Shared: {
             qint64 i = -1;
             const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), i);
-            if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || i < 0
-                || size_t(i) >= m_strings.texts.size())
+            bool tooLong = false;
+            const QString *text = r.ec != std::errc() || r.ptr != plain.data() + plain.size() || i < 0
+                ? nullptr
+                : m_strings.text(size_t(i), tooLong);
+            if (!text)
                 notReadable(m_fileName, QStringLiteral("neispravan broj teksta u redu %1").arg(m_row));
-            if (m_strings.isTooLong(size_t(i)))
+            if (tooLong)
                 throw CellTooLong(m_fileName, m_row, m_column);
             v.kind = CellValue::Kind::Text;
-            v.text = m_strings.texts[size_t(i)];
+            v.text = *text;
             break;
         }
         case Type::Number: {
@@ -454,7 +564,7 @@ private:
     const int m_maxRows;
     const int m_maxColumns;
     const RowHandler &m_handler;
-    const SharedStrings &m_strings;
+    SharedStrings &m_strings;
 
     std::vector<CellValue> m_cells;
     int m_row = 0;  // the row being read
@@ -478,10 +588,16 @@ void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, co
 {
     const ZipArchive zip(fileName);
     const Parts parts = findParts(zip, fileName);
-    const SharedStrings strings = sharedStrings(zip, parts.sharedStrings);
+    SharedStrings strings(fileName, parts.sharedStrings);
     SheetScan scan(fileName, maxRows, maxColumns, handler, strings);
-    if (readInPieces(zip, parts.sheet, scan))
-        scan.finish();
+    try {
+        if (readInPieces(zip, parts.sheet, scan))
+            scan.finish();
+    } catch (...) {
+        strings.finish();  // what made the shared strings fail goes first
+        throw;
+    }
+    strings.finish();
 }
 
 }  // namespace workbook
