@@ -4,7 +4,6 @@
 #include "platform/Database.h"
 
 #include <QScopeGuard>
-#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -34,12 +33,7 @@ void BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter, const std::fu
                                               "mod_1",    "poz_1", "rn_pr",    "mod_2",  "poz_2",  "mesto"};
     int k[Kolona];
     Nalog n;
-    const auto tekst = [&](const DbRow &red, int kolona, QByteArray &u) {
-        const QByteArrayView t = red.text(k[kolona]);
-        u.resize(t.size());
-        if (!t.isEmpty())
-            std::memcpy(u.data(), t.data(), size_t(t.size()));
-    };
+    const auto tekst = [&](const DbRow &red, int kolona, QByteArray &u) { UpisiTekst(u, red.text(k[kolona])); };
     // A model or code: none for NULL and for an empty text (a stored number is read as
     // one, without making a text of it).
     const auto broj = [&](const DbRow &red, int kolona) -> std::optional<qint64> {

@@ -4,7 +4,6 @@
 #include "platform/TextLines.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -108,12 +107,8 @@ const Nalog &CitacRedaNaloga::procitaj(const DbRow &red)
     Nalog &n = m_nalog;
     const auto kolona = [this](KolonaTabele k) { return m_kolone[size_t(k)]; };
     const auto tekst = [&](KolonaTabele k, QByteArray &u) {
-        if (const int i = kolona(k); i >= 0) {
-            const QByteArrayView t = red.text(i);
-            u.resize(t.size());
-            if (!t.isEmpty())
-                std::memcpy(u.data(), t.data(), size_t(t.size()));
-        }
+        if (const int i = kolona(k); i >= 0)
+            UpisiTekst(u, red.text(i));
     };
     // As broj() above: none for NULL and for a text of blanks only.
     const auto broj = [&](KolonaTabele k, std::optional<qint64> &b) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstring>
 #include <optional>
 
 class DbQuery;
@@ -38,6 +39,15 @@ struct Nalog
     bool obrisan = false;
     std::optional<qint32> idSablona;
 };
+
+// Puts `bajtovi` into `u`, in the room `u` already has where it is enough: a record read
+// row after row then allocates nothing for its texts once they have grown.
+inline void UpisiTekst(QByteArray &u, QByteArrayView bajtovi)
+{
+    u.resize(bajtovi.size());
+    if (!bajtovi.isEmpty())
+        std::memcpy(u.data(), bajtovi.data(), size_t(bajtovi.size()));
+}
 
 // Three lines of a party or purpose text, as the dialog shows them.
 using TriLinije = std::array<QString, 3>;

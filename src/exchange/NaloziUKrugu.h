@@ -8,7 +8,6 @@
 #include "data/Nalog.h"
 
 #include <condition_variable>
-#include <cstring>
 #include <exception>
 #include <mutex>
 #include <utility>
@@ -81,13 +80,8 @@ private:
     static void kopiraj(Nalog &u, const Nalog &iz)
     {
         for (auto polje : {&Nalog::platilac, &Nalog::primalac, &Nalog::opis, &Nalog::valuta, &Nalog::poz1, &Nalog::rnPl,
-                           &Nalog::poz2, &Nalog::rnPr, &Nalog::mesto}) {
-            const QByteArray &t = iz.*polje;
-            QByteArray &v = u.*polje;
-            v.resize(t.size());
-            if (!t.isEmpty())
-                std::memcpy(v.data(), t.constData(), size_t(t.size()));
-        }
+                           &Nalog::poz2, &Nalog::rnPr, &Nalog::mesto})
+            UpisiTekst(u.*polje, iz.*polje);
         u.id = iz.id;
         u.idVrste = iz.idVrste;
         u.sifPl = iz.sifPl;
