@@ -119,6 +119,10 @@ const Nalog &CitacRedaNaloga::procitaj(const DbRow &red)
             b.reset();
             return;
         }
+        if (red.isNumber(i)) {  // read as one, without making a text of it
+            b = red.asInt64(i);
+            return;
+        }
         const QByteArrayView t = red.text(i);
         const bool prazan = t.trimmed().isEmpty();
         const bool samoAscii = std::all_of(t.begin(), t.end(), [](char c) { return uchar(c) < 0x80; });
