@@ -213,7 +213,7 @@ void NaloziModel::sazmiTekstove()
     for (Red &r : m_redovi) {
         const qsizetype n = velicinaTekstova(r);
         const qint64 mesto = novi.size();
-        std::memcpy(novi.grow(n), m_tekstovi.data() + r.tekstovi, size_t(n));
+        novi.append(QByteArrayView(m_tekstovi.data() + r.tekstovi, n));
         r.tekstovi = mesto;
     }
     m_tekstovi = std::move(novi);
@@ -517,8 +517,7 @@ std::vector<int> NaloziModel::redosled(const Sort &s) const
             vrednost.resize(0);
             dodajTekstVrednosti(vrednost, r, s.kolona);
             const qsizetype mesto = vrednosti.size();
-            if (!vrednost.isEmpty())
-                std::memcpy(vrednosti.grow(vrednost.size()), vrednost.constData(), size_t(vrednost.size()));
+            vrednosti.append(vrednost);
             elementi[qsizetype(i)] = {quint64(mesto), nullptr, qint32(vrednost.size()), qint32(i)};
         }
     }

@@ -6,6 +6,7 @@
 // ahead of it) is resident.
 #pragma once
 
+#include <QByteArrayView>
 #include <QtGlobal>
 
 #include <cstring>
@@ -35,6 +36,12 @@ public:
         char *const at = m_data + m_size;
         m_size += n;
         return at;
+    }
+    // Appends a copy of `bytes`.
+    void append(QByteArrayView bytes)
+    {
+        if (!bytes.isEmpty())
+            std::memcpy(grow(bytes.size()), bytes.data(), size_t(bytes.size()));
     }
     // Grows (unspecified new bytes) or shrinks to `n` bytes.
     void resize(qsizetype n);

@@ -25,8 +25,7 @@ SharedStringTable::Text SharedStringTable::add(QByteArrayView utf8)
                 throw std::length_error("shared string table full");
             const bool wraps = std::memchr(utf8.data(), '\n', size_t(utf8.size())) != nullptr;
             slot = {hash, size() + 1, quint64(m_bytes.size()), quint64(utf8.size()), wraps};
-            if (!utf8.isEmpty())
-                std::memcpy(m_bytes.grow(utf8.size()), utf8.data(), size_t(utf8.size()));
+            m_bytes.append(utf8);
             m_sizes.push_back(quint32(utf8.size()));
             return {slot.position - 1, wraps};
         }

@@ -24,8 +24,6 @@ public:
     Text add(QByteArrayView utf8);
 
     quint32 size() const { return quint32(m_sizes.size()); }
-    // The UTF-8 bytes of all texts together.
-    qsizetype byteCount() const { return m_bytes.size(); }
     // Calls `f` with the UTF-8 bytes of every text, in position order.
     template <typename F>
     void forEach(F &&f) const

@@ -20,11 +20,6 @@ struct Stream
 {
     BigBuffer bytes;
 
-    void append(const char *p, qsizetype n)
-    {
-        if (n > 0)
-            std::memcpy(bytes.grow(n), p, size_t(n));
-    }
     void u8(quint8 v) { *bytes.grow(1) = char(v); }
     void u16(quint16 v) { qToLittleEndian(v, bytes.grow(2)); }
     void u32(quint32 v) { qToLittleEndian(v, bytes.grow(4)); }
@@ -199,8 +194,7 @@ void XlsWorkbook::sortRecords(BigBuffer &sorted) const
     });
     for (const Record &r : records) {
         const char *p = m_records.data() + r.at;
-        const qsizetype length = 4 + qFromLittleEndian<quint16>(p + 2);
-        std::memcpy(sorted.grow(length), p, size_t(length));
+        sorted.append(QByteArrayView(p, 4 + qFromLittleEndian<quint16>(p + 2)));
     }
 }
 
@@ -294,7 +288,7 @@ XlsWorkbook::Parts XlsWorkbook::streamParts() const
                 s.u8(0);
                 for (qsizetype done = 0;;) {
                     const qsizetype fit = std::min(utf8.size() - done, room());
-                    s.append(utf8.data() + done, fit);
+                    s.bytes.append(utf8.sliced(done, fit));
                     done += fit;
                     if (done == utf8.size())
                         break;
