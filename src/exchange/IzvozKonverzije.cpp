@@ -77,17 +77,17 @@ void dodajPolje(QByteArray &out, QByteArrayView text, qsizetype sirina, bool oci
         out.append(sirina - upisano, ' ');
 }
 
-void dodajDvocifreno(QByteArray &out, int v)
-{
-    const char d[2] = {char('0' + v / 10 % 10), char('0' + v % 10)};
-    out.append(d, 2);
-}
-
 char *pisiDvocifreno(char *p, int v)
 {
     p[0] = char('0' + v / 10 % 10);
     p[1] = char('0' + v % 10);
     return p + 2;
+}
+
+void dodajDvocifreno(QByteArray &out, int v)
+{
+    char d[2];
+    out.append(d, pisiDvocifreno(d, v) - d);
 }
 
 char *pisiGodinu(char *p, int y)
