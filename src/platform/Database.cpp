@@ -181,9 +181,10 @@ void DbConnection::open()
         return;
     sqlite3 *db = nullptr;
     // A connection is used by one thread at a time (the workbook's reading thread opens
-    // one of its own), so SQLite need not lock it around every call.
-    const int rc = sqlite3_open_v2(DatabaseName.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // one of its own), so SQLite need not lock it around every call. A missing file is an
+    // error, never a new empty database: the program does not make baza.db.
+    const int rc =
+        sqlite3_open_v2(DatabaseName.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? errorText(db, DatabaseName) : QStringLiteral("out of memory");
         sqlite3_close(db);

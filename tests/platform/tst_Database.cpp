@@ -407,6 +407,23 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, q->open());  // parameter never set
     }
 
+    // A database file that is not there (moved away while the program runs) is an error
+    // that names it: no empty database takes its place.
+    void missingFileIsNotCreated()
+    {
+        const QString nema = dir->file(QStringLiteral("nema.db"));
+        DbConnection c;
+        c.DatabaseName = nema;
+        try {
+            c.open();
+            QFAIL("no error");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(nema), qPrintable(e.message()));
+        }
+        QVERIFY(!c.connected());
+        QVERIFY(!QFile::exists(nema));
+    }
+
     // The fixture's connection, transaction and query, on a copy of the test database at
     // `path` (opened last: a failing open leaves the objects in place).
     void openCopyAt(const QString &path)
