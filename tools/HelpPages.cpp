@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <algorithm>
 #include <limits>
@@ -28,13 +29,9 @@ bool leadsIn(const QTextBlock &block)
     return block.blockFormat().headingLevel() > 0 || block.text().trimmed().endsWith(QLatin1Char(':'));
 }
 
-// Whether a page may end after body row `row` of a table of `rows` rows (the caption
-// row included): at least two body rows on either side of the break.
-bool breakAfterRow(int row, int rows)
-{
-    const int bodyRows = rows - 1;
-    return row == rows - 1 || (row >= 2 && bodyRows - row >= 2);
-}
+// Whether a page may end after item `item` (from 1) of a run of `count` table rows or list
+// items: after the last, or with at least two on either side of the break.
+bool breakAfter(int item, int count) { return item == count || (item >= 2 && count - item >= 2); }
 
 void addRows(const QTextTable &table, const QAbstractTextDocumentLayout &layout, QList<Piece> &pieces)
 {
@@ -55,7 +52,8 @@ void addRows(const QTextTable &table, const QAbstractTextDocumentLayout &layout,
         }
         piece.table = &table;
         piece.row = r;
-        piece.keepWithNext = !breakAfterRow(r, table.rows());
+        // The caption row goes with the first body row.
+        piece.keepWithNext = r == 0 ? table.rows() > 1 : !breakAfter(r, table.rows() - 1);
         pieces.append(piece);
     }
 }
@@ -82,7 +80,8 @@ QList<Piece> piecesOf(const QTextDocument &doc)
             Piece piece;
             piece.top = rect.top();
             piece.bottom = rect.bottom();
-            piece.keepWithNext = leadsIn(block);
+            const QTextList *list = block.textList();
+            piece.keepWithNext = leadsIn(block) || (list && !breakAfter(list->itemNumber(block) + 1, list->count()));
             if (block.blockFormat().headingLevel() > 0)
                 piece.heading = block;
             pieces.append(piece);

@@ -39,6 +39,7 @@ struct HelpPages
 
 // The pages of `doc`, laid out without pages at the width of a page's text, each page
 // holding at most `pageHeight`. A heading or a line ending in ":" stays on the page of what
-// follows it; a table keeps its caption row with its first row, and a table broken across
-// pages leaves at least two rows on either side and repeats its caption row.
+// follows it; a table keeps its caption row with its first row; a table or a list broken
+// across pages leaves at least two rows or items on either side, and the table repeats its
+// caption row.
 HelpPages paginate(const QTextDocument &doc, qreal pageHeight);

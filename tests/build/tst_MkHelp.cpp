@@ -1,8 +1,9 @@
 // The build step that renders the manual to help.pdf: a heading, or a line that introduces
 // a table, stays on the page of what it introduces; a paragraph, a list item and a table
-// row stay whole on one page and each of their lines is in the PDF once; a table broken
-// across pages leaves two rows on either side and repeats its caption row there; each
-// heading has a bookmark to its page. The PDF is read back by poppler's tools.
+// row stay whole on one page and each of their lines is in the PDF once; a table or a list
+// broken across pages leaves two rows or items on either side, and the table repeats its
+// caption row there; each heading has a bookmark to its page. The PDF is read back by
+// poppler's tools.
 #include "PdfText.h"
 
 #include <QFile>
@@ -192,24 +193,37 @@ private slots:
         }
     }
 
-    // A table of six rows at every height of a page: broken or not, each page with rows of
-    // it shows at least two of them under its caption row.
-    void brokenTableLeavesNoLoneRow()
+    // A table of six rows and a list of six items at every height of a page: broken or
+    // not, each page with rows or items of it shows at least two of them, a table's under
+    // its caption row.
+    void brokenRunLeavesNoLoneItem_data()
     {
-        QString tail = QStringLiteral("| Kolona%1 | Sadržaj |\n|---|---|\n");
-        for (int r = 1; r <= 6; ++r)
-            tail += QStringLiteral("| Stavka%1x") + QString::number(r)
-                + QStringLiteral(" | tekst ćelije ovog reda |\n");
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<QString>("caption");  // on every page with a row of the run, %1 the section
+        QString table = QStringLiteral("| Kolona%1 | Sadržaj |\n|---|---|\n"), list;
+        for (int r = 1; r <= 6; ++r) {
+            table +=
+                QStringLiteral("| Stavka%1x") + QString::number(r) + QStringLiteral(" | tekst ćelije ovog reda |\n");
+            list += QStringLiteral("- Stavka%1x") + QString::number(r) + QStringLiteral(" spiska\n");
+        }
+        QTest::newRow("table") << table << QStringLiteral("Kolona%1");
+        QTest::newRow("list") << list << QString();
+    }
+    void brokenRunLeavesNoLoneItem()
+    {
+        QFETCH(QString, tail);
+        QFETCH(QString, caption);
         const PdfText text = render(sections(tail)).text;
         QVERIFY2(text.error.isEmpty(), qPrintable(text.error));
         for (int k = 1; k <= kSections; ++k) {
-            QMap<int, int> rowsOnPage;
+            QMap<int, int> itemsOnPage;
             for (int r = 1; r <= 6; ++r)
-                ++rowsOnPage[pageOf(text, QStringLiteral("Stavka%1x%2").arg(k).arg(r))];
-            QVERIFY2(!rowsOnPage.contains(-1), qPrintable(QStringLiteral("a row of table %1 not once").arg(k)));
-            for (auto it = rowsOnPage.cbegin(); it != rowsOnPage.cend(); ++it) {
-                QVERIFY2(it.value() >= 2, qPrintable(QStringLiteral("a lone row of table %1").arg(k)));
-                QCOMPARE(text.find(QStringLiteral("Kolona%1").arg(k), it.key()).size(), 1);
+                ++itemsOnPage[pageOf(text, QStringLiteral("Stavka%1x%2").arg(k).arg(r))];
+            QVERIFY2(!itemsOnPage.contains(-1), qPrintable(QStringLiteral("an item of run %1 not once").arg(k)));
+            for (auto it = itemsOnPage.cbegin(); it != itemsOnPage.cend(); ++it) {
+                QVERIFY2(it.value() >= 2, qPrintable(QStringLiteral("a lone item of run %1").arg(k)));
+                if (!caption.isEmpty())
+                    QCOMPARE(text.find(caption.arg(k), it.key()).size(), 1);
             }
         }
     }
