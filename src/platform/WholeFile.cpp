@@ -19,6 +19,7 @@ constexpr qint64 kWriteBackStep = 4 << 20;
 
 const FileSystemCalls kSystemCalls{
     [](int fd, const void *buf, size_t count) { return ::write(fd, buf, count); },
+    [](int fd, const void *buf, size_t count, off_t offset) { return ::pwrite(fd, buf, count, offset); },
     [](int fd) { return ::fsync(fd); },
     [](int fd) { return ::close(fd); },
     [](const char *from, const char *to) { return ::rename(from, to); },
@@ -129,8 +130,10 @@ void WholeFile::startWriteBack()
 
 void WholeFile::writeAt(qint64 offset, QByteArrayView bytes)
 {
-    if (const int error = writeAll(
-            bytes, [&](const char *p, size_t n, qint64 done) { return ::pwrite(m_fd, p, n, off_t(offset + done)); }))
+    const FileSystemCalls &calls = fileSystemCalls();
+    if (const int error = writeAll(bytes, [&](const char *p, size_t n, qint64 done) {
+            return calls.pwrite(m_fd, p, n, off_t(offset + done));
+        }))
         fail(error);
 }
 

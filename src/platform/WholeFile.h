@@ -68,6 +68,7 @@ void writeWholeFile(const QString &fileName, QByteArrayView contents);
 struct FileSystemCalls
 {
     std::function<ssize_t(int fd, const void *buf, size_t count)> write;
+    std::function<ssize_t(int fd, const void *buf, size_t count, off_t offset)> pwrite;
     std::function<int(int fd)> fsync;
     std::function<int(int fd)> close;
     std::function<int(const char *from, const char *to)> rename;

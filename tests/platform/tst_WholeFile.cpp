@@ -29,7 +29,7 @@ class FailingCalls
 {
 public:
     // call: "write" fails at its n-th use ("partial write": the n-th use writes half its
-    // bytes, the next one fails), "fsync" at its n-th use, "close" (after
+    // bytes, the next one fails), "pwrite", "fsync" at its n-th use, "close" (after
     // closing) or "rename".
     FailingCalls(const QString &call, int n, int error) : m_calls(fileSystemCalls())
     {
@@ -45,6 +45,11 @@ public:
                     return -1;
                 }
                 return system.write(fd, buf, count);
+            };
+        } else if (call == "pwrite") {
+            m_calls.pwrite = [=](int, const void *, size_t, off_t) -> ssize_t {
+                errno = error;
+                return -1;
             };
         } else if (call == "fsync") {
             m_calls.fsync = [=, this](int fd) {
@@ -93,6 +98,8 @@ private slots:
         QTest::newRow("third write") << "write" << 3 << ENOSPC << "No space left on device" << small;
         QTest::newRow("short write, then full") << "partial write" << 2 << ENOSPC << "No space left on device" << small;
         QTest::newRow("quota") << "write" << 2 << EDQUOT << "Disk quota exceeded" << small;
+        // Headers written over the room left for them once the rest is written.
+        QTest::newRow("write over earlier bytes") << "pwrite" << 1 << EIO << "Input/output error" << small;
         QTest::newRow("sync") << "fsync" << 1 << EIO << "Input/output error" << small;
         // A big file is synced while it is written: a sync that fails then, and only
         // that one, fails it all the same.
@@ -120,6 +127,7 @@ private slots:
             WholeFile f(path);
             for (int i = 0; i < 3; ++i)
                 f.write(QByteArray(blockSize, 'a' + i));
+            f.writeAt(0, "head");
             f.commit();
             QFAIL("the write was reported as done");
         } catch (const FileWriteError &e) {
