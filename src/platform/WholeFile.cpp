@@ -70,9 +70,11 @@ WholeFile::WholeFile(const QString &fileName)
 {
     struct stat old;
     const bool exists = ::stat(m_target.constData(), &old) == 0;
+    // A short name in the target's folder, which fits wherever the target's name fits.
+    const QByteArray folder = m_target.left(m_target.lastIndexOf('/') + 1);
     auto *random = QRandomGenerator::global();
     for (int attempt = 0; m_fd < 0; ++attempt) {
-        m_temp = m_target + '.' + QByteArray::number(random->generate() & 0xFFFFFF, 36);
+        m_temp = folder + ".torvela-" + QByteArray::number(random->generate() & 0xFFFFFF, 36);
         // 0666 before the umask, as a new file gets; an existing file's mode comes below.
         m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd < 0 && (errno != EEXIST || attempt == 100)) {

@@ -178,6 +178,39 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"nova.txt", "veza.txt"}));
     }
 
+    // A name as long as a folder takes one, for a new file and over an existing one.
+    void longNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exists");
+        const QString ascii = QString(251, 'n') + ".txt";
+        const QString utf8 = QString(125, QChar(0x10D)) + "x.txt";  // "č" takes two bytes
+        QTest::newRow("new, 255 bytes") << ascii << false;
+        QTest::newRow("existing, 255 bytes") << ascii << true;
+        QTest::newRow("existing, 250 bytes") << ascii.sliced(5) << true;
+        QTest::newRow("new, 255 bytes of UTF-8") << utf8 << false;
+    }
+    void longNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(QFile::encodeName(name).size() >= 250);
+        if (exists) {
+            QFile f(path);
+            QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(f.errorString()));
+            f.write(kOld);
+        }
+        try {
+            writeWholeFile(path, "novi");
+        } catch (const FileWriteError &e) {
+            QFAIL(e.what());
+        }
+        QCOMPARE(readAll(path), QByteArray("novi"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
     void fullDisk()
     {
         TmpfsMount disk(64 * 1024);
