@@ -12,6 +12,8 @@
 #include "platform/ErrorDispatch.h"
 #include "platform/IniFile.h"
 #include "platform/Prompts.h"
+#include "platform/WholeFile.h"
+#include "printing/IzvestajNaloga.h"
 
 #include "platform/Printers.h"
 #include <QDesktopServices>
@@ -60,6 +62,13 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     setupKorekcije();
     errors::setRollback([this] { m_sesija.Transakcije.rollback(); });
     errors::setBeforeAbort([this] { m_sesija.Konekcija.close(); });
+    // No file the user names may take the place of one of the program's own.
+    QStringList svoji{QCoreApplication::applicationFilePath()};
+    for (const QString &ime :
+         {QStringLiteral("baza.db"), QStringLiteral("baza.db-wal"), QStringLiteral("baza.db-shm"),
+          QStringLiteral("Opcije.ini"), SablonVrste(0), SablonVrste(1), QStringLiteral("help.pdf")})
+        svoji.append(programFile(ime));
+    setProgramFiles(svoji);
     errors::guarded([this] { FormCreate(); });
 }
 
@@ -69,6 +78,7 @@ TPocetna::~TPocetna()
         errors::guarded([this] { FormDestroy(); });
     errors::setRollback(nullptr);
     errors::setBeforeAbort(nullptr);
+    setProgramFiles({});
     if (Pocetna == this)
         Pocetna = nullptr;
 }

@@ -66,5 +66,6 @@ void IniFile::updateFile()
     std::string out;
     if (d->ini.Save(out) < 0)
         throw std::runtime_error("Opcije.ini: podešavanja nije moguće pripremiti za upis");
-    writeWholeFile(m_path, QByteArrayView(out.data(), qsizetype(out.size())));  // "path: reason" when it fails
+    // "path: reason" when it fails
+    writeWholeFile(m_path, QByteArrayView(out.data(), qsizetype(out.size())), WholeFile::Target::ProgramFile);
 }

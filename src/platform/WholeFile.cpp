@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,22 @@ const FileSystemCalls kSystemCalls{
     [](const char *from, const char *to) { return ::rename(from, to); },
 };
 const FileSystemCalls *g_calls = nullptr;
+
+std::mutex g_programFilesMutex;
+QList<QByteArray> g_programFiles;
+
+// The name of the program's own file that is this file (the same device and inode),
+// or nothing.
+QString programFileAt(const struct stat &file)
+{
+    const std::lock_guard lock(g_programFilesMutex);
+    for (const QByteArray &path : g_programFiles) {
+        struct stat own;
+        if (::stat(path.constData(), &own) == 0 && own.st_dev == file.st_dev && own.st_ino == file.st_ino)
+            return QFileInfo(QFile::decodeName(path)).fileName();
+    }
+    return {};
+}
 
 // The file a name stands for: the end of a symbolic link's chain (also when it does not
 // exist yet), otherwise the name itself.
@@ -65,11 +82,25 @@ const FileSystemCalls &fileSystemCalls() { return g_calls ? *g_calls : kSystemCa
 
 void setFileSystemCalls(const FileSystemCalls *calls) { g_calls = calls; }
 
-WholeFile::WholeFile(const QString &fileName)
+void setProgramFiles(const QStringList &paths)
+{
+    const std::lock_guard lock(g_programFilesMutex);
+    g_programFiles.clear();
+    for (const QString &path : paths)
+        g_programFiles.append(QFile::encodeName(path));
+}
+
+WholeFile::WholeFile(const QString &fileName, Target target)
     : m_fileName(fileName), m_target(QFile::encodeName(resolvedTarget(fileName)))
 {
     struct stat old;
     const bool exists = ::stat(m_target.constData(), &old) == 0;
+    if (exists && target == Target::NamedByUser) {
+        const QString own = programFileAt(old);
+        if (!own.isEmpty())
+            throw FileWriteError(fileName,
+                                 QStringLiteral("to je fajl samog programa (%1) i ne sme da se prepiše").arg(own));
+    }
     // A short name in the target's folder, which fits wherever the target's name fits.
     const QByteArray folder = m_target.left(m_target.lastIndexOf('/') + 1);
     auto *random = QRandomGenerator::global();
@@ -167,9 +198,9 @@ void WholeFile::commit()
     }
 }
 
-void writeWholeFile(const QString &fileName, QByteArrayView contents)
+void writeWholeFile(const QString &fileName, QByteArrayView contents, WholeFile::Target target)
 {
-    WholeFile file(fileName);
+    WholeFile file(fileName, target);
     file.write(contents);
     file.commit();
 }

@@ -1,11 +1,13 @@
 // A file written whole or not at all. The bytes go into a temporary file beside the
 // target; only when every write, the sync and the close have succeeded does the temporary
 // file take the target's place. Anything that fails leaves the old file as it was and
-// throws FileWriteError with the system's own reason.
+// throws FileWriteError with the system's own reason. Where the user named the file, one
+// of the program's own files (setProgramFiles) is refused.
 #pragma once
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -30,10 +32,14 @@ class SyncAhead;
 class WholeFile
 {
 public:
+    // A file the user named, or one of the program's own files written on purpose (the
+    // settings).
+    enum class Target { NamedByUser, ProgramFile };
+
     // Creates the temporary file; an existing target lends it its permissions, a new one
     // gets the usual ones (0666 less the umask). A symbolic link is followed: the file it
     // points to is replaced, the link stays.
-    explicit WholeFile(const QString &fileName);
+    explicit WholeFile(const QString &fileName, Target target = Target::NamedByUser);
     // Without commit() the temporary file is removed and the target stays as it was.
     ~WholeFile();
     WholeFile(const WholeFile &) = delete;
@@ -60,7 +66,13 @@ private:
 };
 
 // Replaces fileName with exactly these bytes.
-void writeWholeFile(const QString &fileName, QByteArrayView contents);
+void writeWholeFile(const QString &fileName, QByteArrayView contents,
+                    WholeFile::Target target = WholeFile::Target::NamedByUser);
+
+// The program's own files: its database with the files beside it, its settings, its
+// executable, templates and manual. A file the user named is refused when it is one of
+// them, whatever name or link reaches it (the same device and inode).
+void setProgramFiles(const QStringList &paths);
 
 // The system calls the writer makes, so that a test can make one of them fail. Each has
 // the system call's signature and sets errno when it fails. While a test's calls are

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -209,6 +210,50 @@ private slots:
         }
         QCOMPARE(readAll(path), QByteArray("novi"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    // A file the user names is refused where it is one of the program's own, whatever
+    // reaches it; the program still writes its own file.
+    void programFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("its name") << "baza.db";
+        QTest::newRow("another spelling") << "fascikla/.././baza.db";
+        QTest::newRow("a link") << "veza.xls";
+        QTest::newRow("a link to its folder") << "prečica/baza.db";
+        QTest::newRow("a hard link") << "kopija.xls";
+    }
+    void programFiles()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString baza = dir.filePath("baza.db");
+        {
+            QFile f(baza);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kOld);
+        }
+        QVERIFY(QDir(dir.path()).mkdir("fascikla"));
+        QVERIFY(QFile::link(baza, dir.filePath("veza.xls")));
+        QVERIFY(QFile::link(dir.path(), dir.filePath("prečica")));
+        QCOMPARE(::link(QFile::encodeName(baza).constData(), QFile::encodeName(dir.filePath("kopija.xls")).constData()),
+                 0);
+        setProgramFiles({dir.filePath("Opcije.ini"), baza});
+        const auto reset = qScopeGuard([] { setProgramFiles({}); });
+        const QString target = dir.filePath(name);
+        try {
+            writeWholeFile(target, "novi");
+            QFAIL("the write was reported as done");
+        } catch (const FileWriteError &e) {
+            QCOMPARE(e.fileName(), target);
+            QCOMPARE(e.reason(), QString("to je fajl samog programa (baza.db) i ne sme da se prepiše"));
+        }
+        QCOMPARE(readAll(baza), kOld);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{"baza.db", "kopija.xls", "veza.xls"}));
+
+        writeWholeFile(target, "svoj", WholeFile::Target::ProgramFile);
+        QCOMPARE(readAll(target), QByteArray("svoj"));
     }
 
     void fullDisk()
