@@ -95,11 +95,17 @@ WholeFile::WholeFile(const QString &fileName, Target target)
 {
     struct stat old;
     const bool exists = ::stat(m_target.constData(), &old) == 0;
-    if (exists && target == Target::NamedByUser) {
-        const QString own = programFileAt(old);
-        if (!own.isEmpty())
-            throw FileWriteError(fileName,
-                                 QStringLiteral("to je fajl samog programa (%1) i ne sme da se prepiše").arg(own));
+    if (exists) {
+        if (target == Target::NamedByUser) {
+            const QString own = programFileAt(old);
+            if (!own.isEmpty())
+                throw FileWriteError(fileName,
+                                     QStringLiteral("to je fajl samog programa (%1) i ne sme da se prepiše").arg(own));
+        }
+        // The rename would replace a file that may not be written (read-only, a program
+        // that runs) all the same: it is refused as writing into it would be.
+        if (::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0)
+            fail(errno);
     }
     // A short name in the target's folder, which fits wherever the target's name fits.
     const QByteArray folder = m_target.left(m_target.lastIndexOf('/') + 1);

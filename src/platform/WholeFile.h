@@ -1,8 +1,9 @@
 // A file written whole or not at all. The bytes go into a temporary file beside the
 // target; only when every write, the sync and the close have succeeded does the temporary
 // file take the target's place. Anything that fails leaves the old file as it was and
-// throws FileWriteError with the system's own reason. Where the user named the file, one
-// of the program's own files (setProgramFiles) is refused.
+// throws FileWriteError with the system's own reason. An existing target that may not be
+// written is refused, and so is one of the program's own files (setProgramFiles) where
+// the user named the file.
 #pragma once
 
 #include <QByteArrayView>

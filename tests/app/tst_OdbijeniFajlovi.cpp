@@ -1,10 +1,12 @@
 // Files the commands that write a file the user names refuse, driven through the main
-// window: one of the program's own files, however the name reaches it. The error dialog
-// names the file and why; nothing is written.
+// window: one of the program's own files, however the name reaches it, and an existing
+// file that may not be written. The error dialog names the file and why; nothing is
+// written.
 #include "NaloziFixture.h"
 #include "PocetnaProbe.h"
 
 #include "ScriptedPrompts.h"
+#include "WithoutOverride.h"
 
 #include "app/MenijiNaloga.h"
 #include "platform/ErrorDispatch.h"
@@ -165,6 +167,36 @@ private slots:
                      QStringLiteral("to je fajl samog programa (%1) i ne sme da se prepiše")
                          .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
         }
+    }
+
+    // An existing file that may not be written (mode 0444, a user without the right to
+    // override it) stays as it was, after the replace question too.
+    void readOnlyTarget_data()
+    {
+        QTest::addColumn<QString>("komanda");
+        QTest::newRow("workbook") << "workbook";
+        QTest::newRow("ERSTE") << "ERSTE";
+    }
+    void readOnlyTarget()
+    {
+        QFETCH(QString, komanda);
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
+        const QString putanja = dir.file("stari.txt");
+        dir.writeFile("stari.txt", "stari sadržaj");
+        QVERIFY(QFile::setPermissions(putanja, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        auto w = prozor(dir);
+        {
+            const WithoutOverride korisnik;
+            pokreni(*w, prompts, komanda, putanja);
+        }
+        QCOMPARE(prompts.errors(),
+                 QStringList{errorDialogText(poruka(komanda, putanja, QStringLiteral("Permission denied")))});
+        QCOMPARE(dir.readFile("stari.txt"), QByteArray("stari sadržaj"));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(putanja).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0444));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "platform/WholeFile.h"
 
 #include "TmpfsMount.h"
+#include "WithoutOverride.h"
 
 #include <QtTest>
 #include <atomic>
@@ -210,6 +211,43 @@ private slots:
         }
         QCOMPARE(readAll(path), QByteArray("novi"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    // An existing file that may not be written is refused with the system's reason, as
+    // writing into it would be, also through a link; it stays as it was.
+    void readOnlyTarget_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the file") << "nalozi.txt";
+        QTest::newRow("through a link") << "veza.txt";
+    }
+    void readOnlyTarget()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("nalozi.txt");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kOld);
+        }
+        QVERIFY(QFile::link(path, dir.filePath("veza.txt")));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QString target = dir.filePath(name);
+        {
+            const WithoutOverride user;
+            try {
+                writeWholeFile(target, "novi");
+                QFAIL("the write was reported as done");
+            } catch (const FileWriteError &e) {
+                QCOMPARE(e.reason(), QString("Permission denied"));
+                QCOMPARE(e.fileName(), target);
+            }
+        }
+        QCOMPARE(readAll(path), kOld);
+        QCOMPARE(modeOf(path), mode_t(0444));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{"nalozi.txt", "veza.txt"}));
     }
 
     // A file the user names is refused where it is one of the program's own, whatever
