@@ -7,6 +7,8 @@
 #include <QtTest>
 #include <atomic>
 #include <cerrno>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +20,24 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The old file, as another program wrote it.
+bool writeOld(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(kOld) == kOld.size();
+}
+
+// The error of a write that had to fail; nothing when it was reported as done.
+std::optional<FileWriteError> failureOf(const std::function<void()> &write)
+{
+    try {
+        write();
+    } catch (const FileWriteError &e) {
+        return e;
+    }
+    return std::nullopt;
 }
 
 mode_t modeOf(const QString &path)
@@ -199,16 +219,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         QVERIFY(QFile::encodeName(name).size() >= 250);
-        if (exists) {
-            QFile f(path);
-            QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(f.errorString()));
-            f.write(kOld);
-        }
-        try {
-            writeWholeFile(path, "novi");
-        } catch (const FileWriteError &e) {
-            QFAIL(e.what());
-        }
+        if (exists)
+            QVERIFY(writeOld(path));
+        const std::optional<FileWriteError> e = failureOf([&] { writeWholeFile(path, "novi"); });
+        QVERIFY2(!e, e ? e->what() : "");
         QCOMPARE(readAll(path), QByteArray("novi"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
@@ -226,24 +240,17 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         const QString path = dir.filePath("nalozi.txt");
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(kOld);
-        }
+        QVERIFY(writeOld(path));
         QVERIFY(QFile::link(path, dir.filePath("veza.txt")));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const QString target = dir.filePath(name);
-        {
+        const std::optional<FileWriteError> e = [&] {
             const WithoutOverride user;
-            try {
-                writeWholeFile(target, "novi");
-                QFAIL("the write was reported as done");
-            } catch (const FileWriteError &e) {
-                QCOMPARE(e.reason(), QString("Permission denied"));
-                QCOMPARE(e.fileName(), target);
-            }
-        }
+            return failureOf([&] { writeWholeFile(target, "novi"); });
+        }();
+        QVERIFY2(e, "the write was reported as done");
+        QCOMPARE(e->reason(), QString("Permission denied"));
+        QCOMPARE(e->fileName(), target);
         QCOMPARE(readAll(path), kOld);
         QCOMPARE(modeOf(path), mode_t(0444));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -266,11 +273,7 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         const QString baza = dir.filePath("baza.db");
-        {
-            QFile f(baza);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(kOld);
-        }
+        QVERIFY(writeOld(baza));
         QVERIFY(QDir(dir.path()).mkdir("fascikla"));
         QVERIFY(QFile::link(baza, dir.filePath("veza.xls")));
         QVERIFY(QFile::link(dir.path(), dir.filePath("prečica")));
@@ -279,13 +282,10 @@ private slots:
         setProgramFiles({dir.filePath("Opcije.ini"), baza});
         const auto reset = qScopeGuard([] { setProgramFiles({}); });
         const QString target = dir.filePath(name);
-        try {
-            writeWholeFile(target, "novi");
-            QFAIL("the write was reported as done");
-        } catch (const FileWriteError &e) {
-            QCOMPARE(e.fileName(), target);
-            QCOMPARE(e.reason(), QString("to je fajl samog programa (baza.db) i ne sme da se prepiše"));
-        }
+        const std::optional<FileWriteError> e = failureOf([&] { writeWholeFile(target, "novi"); });
+        QVERIFY2(e, "the write was reported as done");
+        QCOMPARE(e->fileName(), target);
+        QCOMPARE(e->reason(), QString("to je fajl samog programa (baza.db) i ne sme da se prepiše"));
         QCOMPARE(readAll(baza), kOld);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  (QStringList{"baza.db", "kopija.xls", "veza.xls"}));
