@@ -1,7 +1,5 @@
 #include "platform/WholeFile.h"
 
-#include "platform/SyncAhead.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -13,10 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A big file's bytes go to the disk while the rest is still being made, in steps of
-// this size, so that the sync before the rename waits only for the last of them.
-constexpr qint64 kWriteBackStep = 4 << 20;
 
 const FileSystemCalls kSystemCalls{
     [](int fd, const void *buf, size_t count) { return ::write(fd, buf, count); },
@@ -129,7 +123,6 @@ WholeFile::~WholeFile() { discard(); }
 
 void WholeFile::discard()
 {
-    m_syncAhead.reset();  // before its file is closed
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
@@ -149,22 +142,6 @@ void WholeFile::write(QByteArrayView bytes)
     const FileSystemCalls &calls = fileSystemCalls();
     if (const int error = writeAll(bytes, [&](const char *p, size_t n, qint64) { return calls.write(m_fd, p, n); }))
         fail(error);
-    m_written += bytes.size();
-    if (m_written - m_sent >= kWriteBackStep)
-        startWriteBack();
-}
-
-void WholeFile::startWriteBack()
-{
-    // The writing of what came since the last step starts now; this waits for nothing
-    // and consumes no error.
-    (void)::sync_file_range(m_fd, m_sent, m_written - m_sent, SYNC_FILE_RANGE_WRITE);
-    m_sent = m_written;
-    // And it is synced while the rest is written. A sync ahead that fails fails commit()
-    // as its own sync would; the one in commit() stays, for all of the file.
-    if (!m_syncAhead)
-        m_syncAhead = std::make_unique<SyncAhead>(m_fd, g_calls != nullptr);
-    m_syncAhead->request();
 }
 
 void WholeFile::writeAt(qint64 offset, QByteArrayView bytes)
@@ -179,12 +156,6 @@ void WholeFile::writeAt(qint64 offset, QByteArrayView bytes)
 void WholeFile::commit()
 {
     const FileSystemCalls &calls = fileSystemCalls();
-    if (m_syncAhead) {
-        const int error = m_syncAhead->finish();
-        m_syncAhead.reset();
-        if (error)
-            fail(error);
-    }
     if (calls.fsync(m_fd) != 0)
         fail(errno);
     const int fd = m_fd;

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <sys/types.h>
 
@@ -27,8 +26,6 @@ private:
     QString m_fileName;
     QString m_reason;
 };
-
-class SyncAhead;
 
 class WholeFile
 {
@@ -55,15 +52,11 @@ public:
 private:
     [[noreturn]] void fail(int error);
     void discard();
-    void startWriteBack();
 
     QString m_fileName;  // as given, for messages
     QByteArray m_target;
     QByteArray m_temp;
     int m_fd = -1;
-    qint64 m_written = 0;  // bytes appended by write()
-    qint64 m_sent = 0;  // of those, handed to the disk ahead of the sync
-    std::unique_ptr<SyncAhead> m_syncAhead;  // for a big file, from its first step on
 };
 
 // Replaces fileName with exactly these bytes.
@@ -76,8 +69,7 @@ void writeWholeFile(const QString &fileName, QByteArrayView contents,
 void setProgramFiles(const QStringList &paths);
 
 // The system calls the writer makes, so that a test can make one of them fail. Each has
-// the system call's signature and sets errno when it fails. While a test's calls are
-// installed, the syncs of a big file while it is written go through their fsync too.
+// the system call's signature and sets errno when it fails.
 struct FileSystemCalls
 {
     std::function<ssize_t(int fd, const void *buf, size_t count)> write;

@@ -5,7 +5,6 @@
 #include "WithoutOverride.h"
 
 #include <QtTest>
-#include <atomic>
 #include <cerrno>
 #include <functional>
 #include <optional>
@@ -99,7 +98,7 @@ public:
 private:
     FileSystemCalls m_calls;
     int m_writes = 0;
-    std::atomic<int> m_fsyncs = 0;  // a big file is also synced on a thread of its own
+    int m_fsyncs = 0;
 };
 
 }  // namespace
@@ -123,8 +122,7 @@ private slots:
         // Headers written over the room left for them once the rest is written.
         QTest::newRow("write over earlier bytes") << "pwrite" << 1 << EIO << "Input/output error" << small;
         QTest::newRow("sync") << "fsync" << 1 << EIO << "Input/output error" << small;
-        // A big file is synced while it is written: a sync that fails then, and only
-        // that one, fails it all the same.
+        // A big file, written in steps of megabytes.
         QTest::newRow("sync while written") << "fsync" << 1 << EIO << "Input/output error" << big;
         QTest::newRow("close") << "close" << 1 << ENOSPC << "No space left on device" << small;
         QTest::newRow("rename") << "rename" << 1 << EACCES << "Permission denied" << small;

@@ -386,10 +386,7 @@ void XlsWorkbook::save(const QString &fileName) const
         WholeFile f(fileName);
         f.write(file.header);
         f.write(QByteArrayView(parts.head.data(), parts.head.size()));
-        // In steps, so that the first ones go to the disk while the rest is written.
-        constexpr qsizetype kStep = 4 << 20;
-        for (qsizetype at = 0; at < parts.cells.size(); at += kStep)
-            f.write(parts.cells.sliced(at, std::min(kStep, parts.cells.size() - at)));
+        f.write(parts.cells);
         f.write(parts.tail);
         f.write(file.trailer);
         f.commit();
