@@ -1,5 +1,7 @@
 #include "platform/workbook/CompoundFile.h"
 
+#include "platform/workbook/CompoundFileLayout.h"
+
 #include <QtEndian>
 #include <cstring>
 #include <stdexcept>
@@ -9,14 +11,10 @@ namespace workbook {
 
 namespace {
 
-constexpr quint32 kFree = 0xFFFFFFFF;  // FREESECT; also NOSTREAM in the directory
-constexpr quint32 kEnd = 0xFFFFFFFE;  // ENDOFCHAIN
-constexpr quint32 kFatSect = 0xFFFFFFFD;  // a sector holding the FAT
-constexpr quint32 kDifSect = 0xFFFFFFFC;  // a sector holding the DIFAT
-constexpr qsizetype kSector = 512;
+using namespace compound;
+
+constexpr qsizetype kSector = kHeader;  // version 3
 constexpr quint32 kPerSector = kSector / 4;  // sector numbers in one sector
-constexpr quint32 kHeaderDifat = 109;  // FAT sector numbers in the header
-constexpr qsizetype kMiniCutoff = 4096;
 
 void put16(char *p, quint16 v) { qToLittleEndian(v, p); }
 void put32(char *p, quint32 v) { qToLittleEndian(v, p); }
@@ -26,7 +24,7 @@ quint32 divUp(quint64 a, quint64 b) { return quint32((a + b - 1) / b); }
 // One 128-byte directory entry.
 void entry(char *p, const QString &name, quint8 type, quint32 child, quint32 start, quint32 size)
 {
-    std::memset(p, 0, 128);
+    std::memset(p, 0, kEntry);
     const qsizetype n = std::min<qsizetype>(name.size(), 31);
     for (qsizetype i = 0; i < n; ++i)
         put16(p + 2 * i, name.at(i).unicode());
@@ -99,9 +97,9 @@ CompoundFileParts compoundFileParts(const QString &name, qsizetype size)
 
     char *dir = sector(dirSector);
     entry(dir, QStringLiteral("Root Entry"), 5, 1, kEnd, 0);
-    entry(dir + 128, name, 2, kFree, 0, streamSize);
+    entry(dir + kEntry, name, 2, kFree, 0, streamSize);
     for (int i = 2; i < 4; ++i)
-        entry(dir + 128 * i, QString(), 0, kFree, 0, 0);
+        entry(dir + kEntry * i, QString(), 0, kFree, 0, 0);
 
     for (quint32 s = 0; s < fat; ++s)
         for (quint32 i = 0; i < kPerSector; ++i)

@@ -1,5 +1,7 @@
 #include "platform/workbook/CompoundFileReader.h"
 
+#include "platform/workbook/CompoundFileLayout.h"
+
 #include <QtEndian>
 #include <algorithm>
 #include <vector>
@@ -8,11 +10,7 @@ namespace workbook {
 
 namespace {
 
-constexpr quint32 kEnd = 0xFFFFFFFE;  // ENDOFCHAIN
-constexpr quint32 kFree = 0xFFFFFFFF;  // FREESECT; NOSTREAM in the directory
-constexpr quint32 kHeaderDifat = 109;
-constexpr qsizetype kEntry = 128;
-constexpr quint32 kMiniShift = 6;
+using namespace compound;
 
 [[noreturn]] void damaged(const char *what)
 {
@@ -50,7 +48,7 @@ void appendNumbers(std::vector<quint32> &table, const char *bytes, qsizetype siz
 
 CompoundFileReader::CompoundFileReader(const QByteArray &file) : m_file(file)
 {
-    if (file.size() < 512)
+    if (file.size() < kHeader)
         damaged("zaglavlje je prekratko");
     const char *h = file.constData();
     const quint16 major = get16(h + 0x1A);

@@ -1,6 +1,7 @@
 // Reading the first worksheet of a workbook the user picks: ".xls" (BIFF8 read by the
-// program itself, older BIFF through FreeXL) or ".xlsx" (a zip of XML parts, through libzip and QXmlStreamReader).
-// Which of the two a file is comes from its first bytes, not from its name.
+// program itself, older BIFF through FreeXL) or ".xlsx" (a zip of XML parts through
+// libzip, the sheet and its shared texts read by XmlScanner). Which of the two a file is
+// comes from its first bytes, not from its name.
 #pragma once
 
 #include "platform/workbook/WorkbookError.h"
