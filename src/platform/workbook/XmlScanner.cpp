@@ -98,12 +98,14 @@ XmlScanner::Token XmlScanner::next()
                 m_cdata = true;
                 return Token::Text;
             }
-            const char *close = m_end - p >= 3 && std::memcmp(p, "!--", 3) == 0 ? find(p, m_end, "-->")
-                : *p == '?'                                                     ? find(p, m_end, "?>")
-                                                                                : find(p, m_end, ">");
+            // A comment ends at "-->" after its "<!--", a processing instruction at "?>",
+            // anything else from "<!" at the next '>'.
+            const bool comment = m_end - p >= 3 && std::memcmp(p, "!--", 3) == 0;
+            const char *const ending = comment ? "-->" : *p == '?' ? "?>" : ">";
+            const char *close = find(comment ? p + 3 : p + 1, m_end, ending);
             if (close == m_end && m_moreFollows)
                 return cutOff(start);
-            m_pos = close == m_end ? m_end : close + (*p == '!' && p[1] == '-' ? 3 : *p == '?' ? 2 : 1);
+            m_pos = close == m_end ? m_end : close + std::strlen(ending);
             continue;
         }
         const bool endTag = p < m_end && *p == '/';
