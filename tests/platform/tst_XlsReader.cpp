@@ -1,6 +1,7 @@
 // The .xls reader: cells as FreeXL read them (python3-xlwt workbooks), formula results,
 // shared strings continued over CONTINUE records with their runs, texts up to 32767
-// characters, the compound file's mini stream, and damaged files.
+// characters, the compound file's mini stream and a stream with a free sector among its own,
+// and damaged files.
 #include "platform/workbook/SheetReader.h"
 #include "platform/workbook/XlsWorkbook.h"
 
@@ -288,6 +289,42 @@ private slots:
         QVERIFY(stream.size() < 4096);
         const QString file = save(QStringLiteral("mini.xls"), biff::xlsFileWithMiniStream(stream));
         QCOMPARE(describe(readRows(file)), QStringList({"\"mali\"", "-|-|7", ""}));
+    }
+
+    // A stream whose sectors come in rising order with a free one among them (files saved
+    // again by spreadsheet programs are laid out so) reads as the same stream in one run.
+    void streamWithAGap_data()
+    {
+        QTest::addColumn<int>("before");  // the stream's sectors before the gap
+        QTest::newRow("after the first sector") << 1;
+        QTest::newRow("in the middle") << 12;
+        QTest::newRow("before the last sector") << -1;
+    }
+    void streamWithAGap()
+    {
+        QFETCH(int, before);
+        constexpr int kRows = 300;
+        QByteArray strings;
+        QByteArray cells;
+        for (int r = 0; r < kRows; ++r) {
+            strings += biff::text(QStringLiteral("tekst %1").arg(r), false);
+            cells += biff::labelSst(r, 0, quint32(r)) + biff::number(r, 1, r + 0.5);
+        }
+        const QByteArray stream = biff::workbookStream(sst(kRows, {strings}), cells);
+        const int sectors = int((stream.size() + 511) / 512);
+        QVERIFY(sectors > 20);
+        if (before < 0)
+            before += sectors;
+        const Rows run = readRows(save(QStringLiteral("run.xls"), biff::xlsFile(stream)), false, 1000, 3);
+        QCOMPARE(run.size(), size_t(kRows + 1));
+        QCOMPARE(run[kRows - 1][0].text, QStringLiteral("tekst %1").arg(kRows - 1));
+        try {
+            const Rows gap =
+                readRows(save(QStringLiteral("gap.xls"), biff::xlsFileWithGap(stream, before)), false, 1000, 3);
+            QCOMPARE(describe(gap), describe(run));
+        } catch (const workbook::WorkbookError &e) {
+            QFAIL(qPrintable(e.message()));
+        }
     }
 
     // Damaged files end in the import's message with the reason, whatever is wrong.

@@ -34,5 +34,9 @@ QByteArray xlsFile(const QByteArray &stream);
 // The stream in a version 3 compound file that keeps it in the mini stream (it must be
 // shorter than 4096 bytes).
 QByteArray xlsFileWithMiniStream(const QByteArray &stream);
+// The stream in a version 3 compound file whose sectors come in rising order with one free
+// sector after the first `before` of them, as a file saved again by a spreadsheet program may
+// lay a stream out.
+QByteArray xlsFileWithGap(const QByteArray &stream, int before);
 
 }  // namespace biff
