@@ -1,8 +1,9 @@
 // The .xlsx reader on sheets larger than the pieces it inflates at a time: every row read
 // once and in order whatever piece its end falls in, with and without a namespace prefix;
-// a reader that stops early; a sheet damaged in the middle. Hostile files: texts longer
-// than a cell may hold, inline and shared; parts that inflate to hundreds of megabytes from
-// a small file, read in little memory; row numbers that are no row's.
+// a reader that stops early; a sheet damaged in the middle; numbers however the value
+// spells them. Hostile files: texts longer than a cell may hold, inline and shared; parts
+// that inflate to hundreds of megabytes from a small file, read in little memory; row
+// numbers that are no row's.
 #include "platform/workbook/SheetReader.h"
 
 #include <QElapsedTimer>
@@ -167,6 +168,14 @@ std::vector<std::vector<CellValue>> readAll(const QString &file, int maxRows = 1
         return true;
     });
     return rows;
+}
+
+// A value with its line ends and tabs shown as escapes, for a case's name.
+const char *shown(QByteArray v)
+{
+    static QByteArray kept;
+    kept = v.replace('\n', "\\n").replace('\r', "\\r").replace('\t', "\\t");
+    return kept.constData();
 }
 
 qint64 statusKb(const char *field)
@@ -467,6 +476,57 @@ private slots:
         writeXlsx(file, {sheetOf("<row r=\"1\"><c r=\"A1\"><v>5</v></c></row>")},
                   {"<sst " + kMain + ">" + QByteArray("<si/>").repeated(1 << 21) + "</sst>"});
         QCOMPARE(readAll(file).at(0).at(0).number, 5.0);
+    }
+
+    // A number, and the number of a shared text, read the same however the value spells it:
+    // blanks and line ends around it, a sign, an exponent, character references, CDATA. A
+    // value that is no number is a damaged file, not an empty cell; no value is an empty one.
+    void numberSpellings_data()
+    {
+        QTest::addColumn<QByteArray>("type");  // the cell's t attribute
+        QTest::addColumn<QByteArray>("value");  // what its <v> holds
+        QTest::addColumn<QString>("read");  // the cell as read; "" for a damaged file
+        const QList<QByteArray> spellings{
+            "1234.5",   " 1234.5 ",  "\n1234.5\n", "\r\n1234.5",  "\t1234.5\r\n",         "+1234.5",       "01234.50",
+            "1.2345E3", " 12345e-1", "&#49;234.5", "&#32;1234.5", "<![CDATA[ 1234.5 ]]>", "12<!-- -->34.5"};
+        for (const QByteArray &v : spellings)
+            QTest::addRow("number '%s'", shown(v)) << QByteArray() << v << "1234.5";
+        QTest::newRow("number, t=n") << QByteArray("n") << QByteArray(" 1234.5\n") << "1234.5";
+        for (const char *v : {"", " ", "\r\n"})
+            QTest::addRow("number, no value '%s'", shown(v)) << QByteArray() << QByteArray(v) << "-";
+        for (const char *v : {"1234,5", "12 34.5", "+-5", "0x10", "inf", "nan", "1e999", "&#160;5", "jedan"})
+            QTest::addRow("number '%s'", v) << QByteArray() << QByteArray(v) << "";
+
+        for (const char *v : {"1", " 1 ", "\n1\n", "\r\n1", "+1", "01", "&#49;", "<![CDATA[1]]>"})
+            QTest::addRow("shared text '%s'", shown(v)) << QByteArray("s") << QByteArray(v) << "\"jedan\"";
+        for (const char *v : {"", "1.0", "-1", "7", "+-1", "1 1"})
+            QTest::addRow("shared text '%s'", v) << QByteArray("s") << QByteArray(v) << "";
+    }
+    void numberSpellings()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, read);
+        const QString file = dir.filePath(QStringLiteral("spelling.xlsx"));
+        const QByteArray t = type.isEmpty() ? QByteArray() : " t=\"" + type + "\"";
+        writeXlsx(file,
+                  {sheetOf("<row r=\"1\"><c r=\"A1\"" + t + "><v>" + value
+                           + "</v></c><c r=\"B1\" t=\"inlineStr\"><is><t>posle</t></is></c></row>")},
+                  {sst({"nula", "jedan"})});
+        try {
+            const auto rows = readAll(file);
+            QVERIFY2(!read.isEmpty(), "read");
+            QCOMPARE(rows.at(0).size(), size_t(2));
+            const CellValue &c = rows[0][0];
+            QCOMPARE(c.kind == CellValue::Kind::Number     ? QString::number(c.number)
+                         : c.kind == CellValue::Kind::Text ? '"' + c.text + '"'
+                                                           : QStringLiteral("-"),
+                     read);
+            QCOMPARE(rows[0][1].text, QStringLiteral("posle"));
+        } catch (const workbook::WorkbookError &e) {
+            QVERIFY2(read.isEmpty(), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("u redu 1")), qPrintable(e.message()));
+        }
     }
 
     // A row number that is not a positive number (too large for one, negative, zero, empty)

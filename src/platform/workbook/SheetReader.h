@@ -31,7 +31,8 @@ using RowHandler = std::function<bool(int row, const std::vector<CellValue> &cel
 
 // Reads rows 1 to at most maxRows of the first worksheet, columns 1 to maxColumns. In an
 // .xlsx, a cell of the rows read whose text is longer than kMostCellText throws
-// CellTooLong, whichever its column.
+// CellTooLong, whichever its column; a number cell whose value is not a number (blanks
+// around it aside) makes the file unreadable.
 void readFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler);
 
 // The two readers (readFirstSheet picks one).

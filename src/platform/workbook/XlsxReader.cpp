@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <condition_variable>
 #include <exception>
 #include <memory>
@@ -361,6 +362,28 @@ int columnOf(QByteArrayView ref)
     return column;
 }
 
+// A number's value without the blanks and line ends XML allows around it and without a plus
+// sign before it.
+QByteArrayView numberSpelling(QByteArrayView v)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!v.isEmpty() && blank(v.front()))
+        v = v.sliced(1);
+    while (!v.isEmpty() && blank(v.back()))
+        v.chop(1);
+    if (v.size() > 1 && v[0] == '+' && ((v[1] >= '0' && v[1] <= '9') || v[1] == '.'))
+        v = v.sliced(1);
+    return v;
+}
+
+// Whether all of `v` reads as a number.
+template <typename T>
+bool readWhole(QByteArrayView v, T &number)
+{
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), number);
+    return r.ec == std::errc() && r.ptr == v.data() + v.size();
+}
+
 // How a cell's <v> holds its value: a number, the position of a shared string, or the
 // text itself (str, inlineStr, b, e, d; a rich text's <t> runs too).
 enum class Type { Number, Shared, Text };
@@ -498,18 +521,16 @@ private:
         }
         QByteArray decoded;
         if (plain.isNull() && type != Type::Text) {
-            decoded = m_text.trimmed().toUtf8();
+            decoded = m_text.toUtf8();
             plain = decoded;
         }
         CellValue v;
         switch (type) {
         case Type::Shared: {
             qint64 i = -1;
-            const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), i);
             bool tooLong = false;
-            const QString *text = r.ec != std::errc() || r.ptr != plain.data() + plain.size() || i < 0
-                ? nullptr
-                : m_strings.text(size_t(i), tooLong);
+            const QString *text =
+                readWhole(numberSpelling(plain), i) && i >= 0 ? m_strings.text(size_t(i), tooLong) : nullptr;
             if (!text)
                 notReadable(m_fileName, QStringLiteral("neispravan broj teksta u redu %1").arg(m_row));
             if (tooLong)
@@ -519,9 +540,15 @@ private:
             break;
         }
         case Type::Number: {
-            const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), v.number);
-            const bool ok = r.ec == std::errc() && r.ptr == plain.data() + plain.size();
-            v.kind = ok ? CellValue::Kind::Number : CellValue::Kind::Empty;
+            const QByteArrayView n = numberSpelling(plain);
+            if (n.isEmpty())
+                break;  // no value: an empty cell
+            if (!readWhole(n, v.number) || !std::isfinite(v.number))
+                notReadable(m_fileName,
+                            QStringLiteral("neispravan broj \"%1\" u redu %2")
+                                .arg(QString::fromUtf8(n.first(std::min<qsizetype>(n.size(), 20))))
+                                .arg(m_row));
+            v.kind = CellValue::Kind::Number;
             break;
         }
         case Type::Text:
