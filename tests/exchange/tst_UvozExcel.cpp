@@ -143,7 +143,7 @@ private:
     void formats()
     {
         QTest::addColumn<QString>("ext");
-        QTest::newRow("xls (xlwt)") << "xls";
+        QTest::newRow("xls") << "xls";
         QTest::newRow("xlsx (openpyxl)") << "xlsx";
     }
 
@@ -324,20 +324,31 @@ private slots:
         QCOMPARE(scalar(dir, "select count(*) from nalozi"), QString("0"));
     }
 
-    // A text longer than a workbook's cell holds ends the import the same way, inline or
-    // shared.
+    // A text longer than a workbook's cell holds ends the import the same way, from an .xlsx
+    // inline or shared, and from an .xls.
     void longTextRefused_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("inline") << "inline";
-        QTest::newRow("shared") << "shared";
+        QTest::newRow("xlsx inline") << "inline";
+        QTest::newRow("xlsx shared") << "shared";
+        QTest::newRow("xls") << "xls";
     }
     void longTextRefused()
     {
         QFETCH(QString, how);
         TestProgramDir dir;
-        const QString file = dir.file(QStringLiteral("dugacak.xlsx"));
-        python::run(QString::fromUtf8(kDugacak), {file, how});
+        QString file = dir.file(QStringLiteral("dugacak.xlsx"));
+        if (how == "xls") {  // xlwt refuses such a text: the workbook is made here
+            file = dir.file(QStringLiteral("dugacak.xls"));
+            const QByteArray strings = biff::continued(
+                0x00FC, biff::u32(3) + biff::u32(3) + biff::text("Prvi", false) + biff::text("Drugi", false),
+                biff::continuedText(32768, 'z'));
+            dir.writeFile(QStringLiteral("dugacak.xls"),
+                          biff::xlsFile(biff::workbookStream(
+                              strings, biff::labelSst(0, 0, 0) + biff::labelSst(1, 0, 1) + biff::labelSst(1, 2, 2))));
+        } else {
+            python::run(QString::fromUtf8(kDugacak), {file, how});
+        }
         SesijaBaze c(dir.database());
         BazaExcel baza(c.Upit, c.Transakcije);
         try {

@@ -1,7 +1,7 @@
 // The .xls reader: cells as FreeXL read them (python3-xlwt workbooks), formula results,
 // shared strings continued over CONTINUE records with their runs, texts up to 32767
-// characters, the compound file's mini stream and a stream with a free sector among its own,
-// and damaged files.
+// characters and no longer, the compound file's mini stream and a stream with a free sector
+// among its own, and damaged files.
 #include "platform/workbook/SheetReader.h"
 #include "platform/workbook/XlsWorkbook.h"
 
@@ -232,6 +232,60 @@ private slots:
                 QVERIFY2(rows[r][0].text == texts[r], qPrintable(QStringLiteral("%1 row %2").arg(file).arg(r)));
                 QCOMPARE(rows[r][1].number, double(r));
             }
+        }
+    }
+
+    // A cell's text is at most 32767 characters, as in an .xlsx: a longer one in a row read is
+    // refused naming its row and column, whichever the column and however the text is held;
+    // a shared text that long which no cell uses does no harm.
+    void textLength_data()
+    {
+        QTest::addColumn<QByteArray>("strings");  // SST data, then each CONTINUE's
+        QTest::addColumn<QByteArray>("cells");
+        QTest::addColumn<int>("row");  // the refused cell's; 0: read, the longest text `column` long
+        QTest::addColumn<int>("column");
+        const auto sstOf = [](int length) {
+            const QList<QByteArray> parts = biff::continuedText(length);
+            return sst(2, QList<QByteArray>{biff::text("kratak", false) + parts[0]} + parts.mid(1));
+        };
+        const QByteArray first = biff::labelSst(0, 0, 0);
+        QTest::newRow("shared, the most") << sstOf(32767) << first + biff::labelSst(1, 2, 1) << 0 << 32767;
+        QTest::newRow("shared, one more") << sstOf(32768) << first + biff::labelSst(1, 2, 1) << 2 << 3;
+        QTest::newRow("shared, one more, used by no cell") << sstOf(32768) << first + biff::labelSst(1, 2, 0) << 0 << 6;
+        QTest::newRow("shared, one more, column not read")
+            << sstOf(32768) << first + biff::labelSst(3, 30, 1) << 4 << 31;
+        QTest::newRow("shared, one more, row not read") << sstOf(32768) << first + biff::labelSst(200, 0, 1) << 0 << 6;
+        const QByteArray label = biff::u16(4) + biff::u16(1) + biff::u16(15);
+        QTest::newRow("label, the most") << sstOf(1)
+                                         << first + biff::continued(0x0204, label, biff::continuedText(32767)) << 0
+                                         << 32767;
+        QTest::newRow("label, one more") << sstOf(1)
+                                         << first + biff::continued(0x0204, label, biff::continuedText(32768)) << 5
+                                         << 2;
+        QTest::newRow("formula text, one more")
+            << sstOf(1) << first + biff::formulaOther(6, 0, 0) + biff::continued(0x0207, {}, biff::continuedText(40000))
+            << 7 << 1;
+    }
+    void textLength()
+    {
+        QFETCH(QByteArray, strings);
+        QFETCH(QByteArray, cells);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        const QString file = save(QStringLiteral("dugacak.xls"), biff::xlsFile(biff::workbookStream(strings, cells)));
+        try {
+            const Rows rows = readRows(file, false, 100, 3);
+            QCOMPARE(row, 0);
+            QCOMPARE(rows.at(0).at(0).text, QStringLiteral("kratak"));
+            qsizetype longest = 0;
+            for (const auto &r : rows)
+                for (const CellValue &c : r)
+                    longest = std::max(longest, c.text.size());
+            QCOMPARE(longest, column);
+        } catch (const workbook::CellTooLong &e) {
+            QCOMPARE(e.row, row);
+            QCOMPARE(e.column, column);
+            QVERIFY(e.message().contains(QStringLiteral("32767")));
         }
     }
 

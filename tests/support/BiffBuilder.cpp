@@ -40,6 +40,22 @@ QByteArray text(const QString &t, bool wide, quint8 moreOptions)
     return b;
 }
 
+QList<QByteArray> continuedText(int count, char c)
+{
+    QList<QByteArray> parts{u16(quint16(count)) + char(0) + QByteArray(std::min(count, 8000), c)};
+    for (int left = count - 8000; left > 0; left -= 8000)
+        parts.append(char(0) + QByteArray(std::min(left, 8000), c));
+    return parts;
+}
+
+QByteArray continued(quint16 type, const QByteArray &head, const QList<QByteArray> &parts)
+{
+    QByteArray out = record(type, head + parts[0]);
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        out += record(0x003C, parts[i]);
+    return out;
+}
+
 static QByteArray cell(int row, int column, quint16 xf) { return u16(quint16(row)) + u16(quint16(column)) + u16(xf); }
 
 QByteArray labelSst(int row, int column, quint32 index) { return record(0x00FD, cell(row, column, 15) + u32(index)); }

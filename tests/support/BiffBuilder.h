@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace biff {
@@ -15,6 +16,12 @@ QByteArray f64(double v);
 QByteArray record(quint16 type, const QByteArray &data);
 // A text's characters after its 16-bit length and option byte: one byte each, or UTF-16.
 QByteArray text(const QString &t, bool wide, quint8 moreOptions = 0);
+
+// A text of `count` one-byte characters as a record's data and the CONTINUE records' data
+// that carry it on, each of those starting with the option byte again.
+QList<QByteArray> continuedText(int count, char c = 'a');
+// A record whose data, `head` and then the parts, go on in CONTINUE records.
+QByteArray continued(quint16 type, const QByteArray &head, const QList<QByteArray> &parts);
 
 // Cell records (XF 15: general; XF 16: the date format "dd.mm.yyyy").
 QByteArray labelSst(int row, int column, quint32 index);

@@ -29,10 +29,10 @@ struct CellValue
 // last filled one may be missing; an empty row has none); returns false to stop.
 using RowHandler = std::function<bool(int row, const std::vector<CellValue> &cells)>;
 
-// Reads rows 1 to at most maxRows of the first worksheet, columns 1 to maxColumns. In an
-// .xlsx, a cell of the rows read whose text is longer than kMostCellText throws
-// CellTooLong, whichever its column; a number cell whose value is not a number (blanks
-// around it aside) makes the file unreadable.
+// Reads rows 1 to at most maxRows of the first worksheet, columns 1 to maxColumns. A cell
+// of the rows read whose text is longer than kMostCellText throws CellTooLong, whichever
+// its column. In an .xlsx, a number cell whose value is not a number (blanks around it
+// aside) makes the file unreadable.
 void readFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler);
 
 // The two readers (readFirstSheet picks one).

@@ -421,7 +421,8 @@ private:
     std::vector<std::vector<CellValue>> m_gathered;  // out of order: every row
 };
 
-void readBiff8(const QByteArray &stream, int maxRows, int maxColumns, const RowHandler &handler)
+void readBiff8(const QString &fileName, const QByteArray &stream, int maxRows, int maxColumns,
+               const RowHandler &handler)
 {
     const Globals g = readGlobals(stream);
     quint16 version = 0, kind = 0;
@@ -429,10 +430,13 @@ void readBiff8(const QByteArray &stream, int maxRows, int maxColumns, const RowH
         damaged(QStringLiteral("prvi list nije pronađen"));
 
     // The cells of the rows and columns asked for; a sheet has 65536 rows at most.
-    SheetRows rows(quint32(std::clamp(maxRows, 0, 65536)), quint32(std::max(maxColumns, 0)),
-                   cellsInRowOrder(stream, g.firstSheet), handler);
+    const quint32 rowLimit = quint32(std::clamp(maxRows, 0, 65536));
+    SheetRows rows(rowLimit, quint32(std::max(maxColumns, 0)), cellsInRowOrder(stream, g.firstSheet), handler);
     bool going = true;  // the handler has not said to stop
     const auto put = [&](quint32 row, quint32 column, CellValue v) {
+        // A text longer than a cell may hold, in a row read, whichever its column.
+        if (going && row < rowLimit && v.kind == CellValue::Kind::Text && v.text.size() > kMostCellText)
+            throw CellTooLong(fileName, int(row) + 1, int(column) + 1);
         going = going && rows.put(row, column, std::move(v));
     };
     const auto number = [&](double value, quint16 xf) {
@@ -601,7 +605,7 @@ void readXlsFirstSheet(const QString &fileName, int maxRows, int maxColumns, con
             damaged(QStringLiteral("nema radne sveske"));
         if (version != kBiff8)
             return readOlderXlsFirstSheet(fileName, maxRows, maxColumns, handler);
-        readBiff8(*stream, maxRows, maxColumns, handler);
+        readBiff8(fileName, *stream, maxRows, maxColumns, handler);
     } catch (const DamagedFile &e) {
         notReadable(fileName, e.why);
     }
