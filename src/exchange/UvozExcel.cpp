@@ -1,6 +1,7 @@
 #include "exchange/UvozExcel.h"
 
 #include "exchange/CitanjeUnapred.h"
+#include "platform/workbook/DateCells.h"
 
 #include <QDir>
 #include <QStringBuilder>
@@ -85,7 +86,12 @@ char *utf8(char *out, QStringView s)
 }
 
 // Room a cell's text takes in UTF-8 at most (a number's general form is far shorter).
-qsizetype mestoZaTekst(const CellValue &c) { return c.kind == CellValue::Kind::Text ? 3 * c.text.size() : 64; }
+qsizetype mestoZaTekst(const CellValue &c, const QLocale &lokal)
+{
+    if (c.kind == CellValue::Kind::Number && c.date)
+        return 3 * CelijaKaoTekst(c, lokal).size();
+    return c.kind == CellValue::Kind::Text ? 3 * c.text.size() : 64;
+}
 
 // CelijaKaoTekst(c) in UTF-8 at `out`, which has mestoZaTekst(c) bytes of room.
 char *upisiTekst(char *out, const CellValue &c, const QLocale &lokal)
@@ -95,7 +101,8 @@ char *upisiTekst(char *out, const CellValue &c, const QLocale &lokal)
     case CellValue::Kind::Text: return utf8(out, c.text);
     case CellValue::Kind::Number: break;
     }
-    if (std::abs(c.number) < 1e15 && c.number == std::trunc(c.number))  // digits, as CelijaKaoTekst writes them
+    // A whole number's digits as CelijaKaoTekst writes them; dates and other numbers through it.
+    if (!c.date && std::abs(c.number) < 1e15 && c.number == std::trunc(c.number))
         return std::to_chars(out, out + 64, qint64(c.number)).ptr;
     return utf8(out, CelijaKaoTekst(c, lokal));
 }
@@ -111,7 +118,7 @@ NalogZaUnos nalogZaUnos(const std::vector<CellValue> &c, int red, const QLocale 
     static constexpr int kKolone[T::Tekstova] = {1, 4, 7, 11, 13, 14, 15, 16, 17, 18, 19};
     qsizetype mesto = 0;
     for (int kolona = 1; kolona <= 19; ++kolona)
-        mesto += mestoZaTekst(celija(c, kolona)) + 2;  // and a line's CR LF
+        mesto += mestoZaTekst(celija(c, kolona), lokal) + 2;  // and a line's CR LF
     NalogZaUnos u;
     if (radni.size() < mesto)
         radni.resize(mesto);
@@ -155,6 +162,8 @@ QString CelijaKaoTekst(const CellValue &c, const QLocale &lokal)
     case CellValue::Kind::Text: return c.text;
     case CellValue::Kind::Number: break;
     }
+    if (c.date)
+        return workbook::dateText(c.number, lokal);
     // Whole numbers below 1E15 (codes, models, postal codes): their digits.
     if (std::abs(c.number) < 1e15 && c.number == std::trunc(c.number))
         return QString::number(qint64(c.number));

@@ -30,14 +30,17 @@ constexpr int kPoslednjiRedUvoza = 100000;
 FileDialogRequest ZahtevOpenDialog1();
 
 // A cell as text: empty for an empty cell, a text as it is, a number in its general form
-// (up to 15 significant digits, the locale's decimal separator).
+// (up to 15 significant digits, the locale's decimal separator), a date or time as a
+// spreadsheet program hands it over: the locale's short date, with the time where the cell
+// has one (workbook::dateText).
 QString CelijaKaoTekst(const workbook::CellValue &c, const QLocale &lokal);
 // A cell as an integer: 0 for an empty cell, a number rounded to the nearest integer (a
-// half to the even one), a text that reads as an integer. Anything else throws
-// UvozGreska naming row `red` and column `kolona` (both from 1).
+// half to the even one; a date is its day number), a text that reads as an integer.
+// Anything else throws UvozGreska naming row `red` and column `kolona` (both from 1).
 qint32 CelijaKaoCeoBroj(const workbook::CellValue &c, int red, int kolona);
-// A cell as a number: 0 for an empty cell, a number, a text that reads as a number (in the
-// locale's form or with a decimal point). Anything else throws UvozGreska.
+// A cell as a number: 0 for an empty cell, a number (a date its day number and the time's
+// fraction), a text that reads as a number (in the locale's form or with a decimal point).
+// Anything else throws UvozGreska.
 double CelijaKaoBroj(const workbook::CellValue &c, const QLocale &lokal, int red, int kolona);
 
 // The rows of the two imports, converted.

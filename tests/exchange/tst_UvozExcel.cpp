@@ -13,18 +13,27 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using workbook::CellValue;
 
 namespace {
 
-// argv: output file, a file of the rows as JSON (null = empty cell). The second sheet holds
-// other rows.
+// argv: output file, a file of the rows as JSON (null = empty cell; {"d": "2025-01-15"},
+// {"dt": "2025-01-15T13:45:00"} and {"t": "18:00:00"} a date, a date and time, a time, each
+// in a format that shows it so). The second sheet holds other rows.
 const char *const kPisi = R"(
-import json, sys
+import datetime, json, sys
 path, rows = sys.argv[1], json.load(open(sys.argv[2], encoding='utf-8'))
 other = [["DRUGI LIST", 1, 2]]
+kinds = {"d": (datetime.date, "YYYY-MM-DD"), "dt": (datetime.datetime, "YYYY-MM-DD HH:MM:SS"),
+         "t": (datetime.time, "HH:MM:SS")}
+def value(v):
+    if not isinstance(v, dict):
+        return v, None
+    (k, text), = v.items()
+    return kinds[k][0].fromisoformat(text), kinds[k][1]
 if path.endswith(".xlsx"):
     import openpyxl
     wb = openpyxl.Workbook()
@@ -33,7 +42,7 @@ if path.endswith(".xlsx"):
     for r, row in enumerate(rows, 1):
         for c, v in enumerate(row, 1):
             if v is not None:
-                ws.cell(row=r, column=c, value=v)
+                ws.cell(row=r, column=c, value=value(v)[0])
     ws2 = wb.create_sheet("Drugi")
     for r, row in enumerate(other, 1):
         for c, v in enumerate(row, 1):
@@ -46,7 +55,11 @@ else:
     for r, row in enumerate(rows):
         for c, v in enumerate(row):
             if v is not None:
-                ws.write(r, c, v)
+                v, shown = value(v)
+                if shown:
+                    ws.write(r, c, v, xlwt.easyxf(num_format_str=shown))
+                else:
+                    ws.write(r, c, v)
     ws2 = wb.add_sheet("Drugi")
     for r, row in enumerate(other):
         for c, v in enumerate(row):
@@ -269,6 +282,33 @@ private slots:
                  QString("221|RSD|1500.5|160-1-01|97|12-34|205-2-02|''|99|Beograd"));
         QCOMPARE(scalar(dir, "select platilac || '|' || sif_pl || '|' || iznos from nalozi where id = 2"),
                  QString("Bez šifre i iznosa\r\n\r\n\r\n|0|0.0"));
+    }
+
+    // A date or time reads as a spreadsheet program hands it over, whichever of the two
+    // formats holds the sheet: in a text column the locale's short date, with the time where
+    // the cell has one; in a number column its day number and the time's fraction.
+    void datesAsTheSpreadsheetGivesThem_data() { formats(); }
+    void datesAsTheSpreadsheetGivesThem()
+    {
+        QFETCH(QString, ext);
+        TestProgramDir dir;
+        QJsonArray r = orderRow("Prvi", QJsonObject{{"d", "2025-01-15"}}, QJsonObject{{"dt", "2025-01-15T12:00:00"}});
+        r[3] = QJsonObject{{"d", "2025-01-15"}};
+        r[4] = QJsonObject{{"dt", "2025-01-15T13:45:30"}};
+        r[5] = QJsonObject{{"t", "18:00:00"}};
+        r[18] = QJsonObject{{"dt", "2025-03-01T00:00:00"}};
+        const QString file = fixture(dir, ext, {row({"NASLOVI"}), r});
+        SesijaBaze c(dir.database());
+        BazaExcel baza(c.Upit, c.Transakcije);
+        try {
+            UveziNalogeIzFajla(file, 0, baza, kSrpski);
+        } catch (const UvozGreska &e) {
+            QFAIL(qPrintable(e.message()));
+        }
+        QCOMPARE(scalar(dir, "select opis || '|' || mesto || '|' || sif_pl || '|' || iznos from nalozi"),
+                 QString("15.1.25.\r\n15.1.25. 13:45:30\r\n18:00:00\r\n|1.3.25.|45672|45672.5"));
+        const QList<UvezeniNalog> procitani = CitajNaloge(file, QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(procitani.value(0).opis, QString("1/15/25\r\n1/15/25 1:45:30 PM\r\n6:00:00 PM\r\n"));
     }
 
     // A cell that does not convert ends the import with nothing written, rows before it

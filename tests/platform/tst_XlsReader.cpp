@@ -2,6 +2,7 @@
 // shared strings continued over CONTINUE records with their runs, texts up to 32767
 // characters and no longer, the compound file's mini stream and a stream with a free sector
 // among its own, and damaged files.
+#include "platform/workbook/DateCells.h"
 #include "platform/workbook/SheetReader.h"
 #include "platform/workbook/XlsWorkbook.h"
 
@@ -37,7 +38,8 @@ QString describe(const CellValue &c)
 {
     switch (c.kind) {
     case CellValue::Kind::Empty: return QStringLiteral("-");
-    case CellValue::Kind::Number: return QString::number(c.number, 'g', 17);
+    case CellValue::Kind::Number:
+        return (c.date ? QStringLiteral("date ") : QString()) + QString::number(c.number, 'g', 17);
     case CellValue::Kind::Text: return QLatin1Char('"') + c.text + QLatin1Char('"');
     }
     return {};
@@ -128,9 +130,11 @@ private:
     }
 
 private slots:
-    // Every cell converts as it did when FreeXL read the file: numbers, dates and times in
-    // both date systems, booleans, texts; a formula xlwt writes keeps no result and reads
-    // as empty.
+    // Every cell converts as FreeXL reads it: numbers, booleans, texts; a formula xlwt writes
+    // keeps no result and reads as empty. Dates and times in both date systems: FreeXL gives
+    // only what the format shows (the day, the time or both) and takes a format for a date
+    // only when it has an m ("dd", "yyyy" alone it reads as numbers); a number below 1 is a
+    // time of day and one below 0 no date, where FreeXL shows the date system's first day.
     void sameAsFreeXl_data()
     {
         QTest::addColumn<QString>("system");
@@ -142,13 +146,40 @@ private slots:
         QFETCH(QString, system);
         const QString file = dir.filePath(QStringLiteral("formats-%1.xls").arg(system));
         python::run(QString::fromUtf8(kFormats), {file, system});
-        const QStringList own = describe(readRows(file)), freexl = describe(readRows(file, true));
+        const Rows own = readRows(file), freexl = readRows(file, true);
         QCOMPARE(own.size(), freexl.size());
-        for (qsizetype r = 0; r < own.size(); ++r)
-            QCOMPARE(own[r], freexl[r]);
-        QVERIFY(own.contains(QString::fromUtf8("1|0|-|\" \"|\"Đorđe Čačak – ћирилица\"")));
-        QCOMPARE(own[1].section(QLatin1Char('|'), 2, 2),
-                 system == "1900" ? QString("\"2023-03-15\"") : QString("\"2027-03-16\""));
+        const qint64 firstDay = system == "1904" ? 1462 : 0;
+        int dates = 0;
+        for (size_t r = 0; r < own.size(); ++r) {
+            QCOMPARE(own[r].size(), freexl[r].size());
+            for (size_t c = 0; c < own[r].size(); ++c) {
+                const CellValue &a = own[r][c], &b = freexl[r][c];
+                const QString format = own[0][c].text;
+                const QByteArray where =
+                    QStringLiteral("row %1, %2: %3, FreeXL %4").arg(r).arg(format, describe(a), describe(b)).toUtf8();
+                if (!a.date && b.date) {
+                    QVERIFY2(a.number < 0, where);  // no date: FreeXL shows the first day
+                } else if (!a.date) {
+                    QCOMPARE(describe(a), describe(b));
+                } else if (!b.date) {  // FreeXL's text for day 60 is no date either
+                    QVERIFY2(QStringList({"dd", "yyyy", "mmm"}).contains(format) || b.text.startsWith("1900-02-29"),
+                             where);
+                } else {
+                    // The same moment, its day alone or its time alone (to the second).
+                    ++dates;
+                    const double second = 1.0 / 86400, day = std::floor(a.number);
+                    QVERIFY2(std::abs(a.number - b.number) <= second || b.number == day
+                                 || (b.number < 1 && std::abs(std::remainder(a.number - b.number, 1.0)) <= second)
+                                 || (day == 0 && std::floor(b.number) == firstDay + 1),
+                             where);
+                }
+            }
+        }
+        QVERIFY(dates > 200);
+        QVERIFY(describe(own).contains(QString::fromUtf8("1|0|-|\" \"|\"Đorđe Čačak – ћирилица\"")));
+        QVERIFY(own[1][2].date);
+        QCOMPARE(workbook::dateText(own[1][2].number, QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)),
+                 system == "1900" ? QString("15.3.23.") : QString("16.3.27."));
     }
 
     // A formula cell reads as the result the file keeps.
@@ -157,7 +188,7 @@ private slots:
         QTest::addColumn<QByteArray>("records");
         QTest::addColumn<QString>("cell");
         QTest::newRow("number") << biff::formulaNumber(0, 0, 1500.25) << "1500.25";
-        QTest::newRow("date") << biff::formulaNumber(0, 0, 45000, 16) << "\"2023-03-15\"";
+        QTest::newRow("date") << biff::formulaNumber(0, 0, 45000, 16) << "date 45000";
         QTest::newRow("text") << biff::formulaOther(0, 0, 0) + biff::record(0x0207, biff::text("12-34", false))
                               << "\"12-34\"";
         // The text goes on in a CONTINUE record, there in two-byte characters.

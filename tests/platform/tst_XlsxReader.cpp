@@ -127,10 +127,12 @@ QByteArray sevenStrings()
     return sst(texts);
 }
 
+// The workbook's parts; the styles part is left out when empty.
 void writeXlsx(const QString &file, const Part &sheet, const Part &strings = {sevenStrings()},
-               const Part &workbookPart = {kWorkbook})
+               const Part &workbookPart = {kWorkbook}, const Part &styles = {})
 {
     const std::pair<const char *, Part> parts[] = {
+        {"xl/styles.xml", styles},
         {"xl/workbook.xml", workbookPart},
         {"xl/_rels/workbook.xml.rels",
          {"<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
@@ -138,13 +140,17 @@ void writeXlsx(const QString &file, const Part &sheet, const Part &strings = {se
           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
           "Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" "
           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
-          "Target=\"sharedStrings.xml\"/></Relationships>"}},
+          "Target=\"sharedStrings.xml\"/><Relationship Id=\"rId3\" "
+          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+          "Target=\"styles.xml\"/></Relationships>"}},
         {"xl/sharedStrings.xml", strings},
         {"xl/worksheets/sheet1.xml", sheet}};
     int error = 0;
     zip_t *z = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     QVERIFY(z);
     for (const auto &[name, part] : parts) {
+        if (part.size() == 0)
+            continue;
         zip_source_t *src = zip_source_function(z, readPart, new PartSource{part});
         const zip_int64_t i = src ? zip_file_add(z, name, src, ZIP_FL_OVERWRITE) : -1;
         QVERIFY(i >= 0);
@@ -526,6 +532,60 @@ private slots:
         } catch (const workbook::WorkbookError &e) {
             QVERIFY2(read.isEmpty(), qPrintable(e.message()));
             QVERIFY2(e.message().contains(QStringLiteral("u redu 1")), qPrintable(e.message()));
+        }
+    }
+
+    // A number whose cell format shows a date or a time is a date cell: formats built in or
+    // spelled out in the styles part, in either date system; a date written as text (type d)
+    // too. Other numbers, and numbers of formats the styles part lacks, stay numbers.
+    void dateCells_data()
+    {
+        QTest::addColumn<bool>("dates1904");
+        QTest::addColumn<QByteArray>("cell");  // attributes and value
+        QTest::addColumn<QString>("read");  // "" for a damaged file
+        const QByteArray day = "<v>45672</v>";
+        QTest::newRow("custom date format") << false << "s=\"1\">" + day << "date 45672";
+        QTest::newRow("custom format with a quoted d") << false << "s=\"2\">" + day << "45672";
+        QTest::newRow("built-in date format") << false << QByteArray("s=\"3\"><v>45672.5</v>") << "date 45672.5";
+        QTest::newRow("custom time format") << false << QByteArray("s=\"4\"><v>0.75</v>") << "date 0.75";
+        QTest::newRow("built-in number format") << false << "s=\"5\">" + day << "45672";
+        QTest::newRow("built-in date and time format")
+            << false << QByteArray("s=\"6\" t=\"n\"><v> 45672.25 </v>") << "date 45672.25";
+        QTest::newRow("no format") << false << QByteArray(">") + day << "45672";
+        QTest::newRow("format beyond the styles part") << false << "s=\"7\">" + day << "45672";
+        QTest::newRow("1904 date system") << true << QByteArray("s=\"1\"><v>44210</v>") << "date 45672";
+        QTest::newRow("1904, a number") << true << QByteArray("s=\"5\"><v>44210</v>") << "44210";
+        QTest::newRow("beyond 9999") << false << QByteArray("s=\"1\"><v>3000000</v>") << "3000000";
+        QTest::newRow("written date") << false << QByteArray("t=\"d\"><v>2025-01-15T06:00:00</v>") << "date 45672.25";
+        QTest::newRow("written date, no date") << false << QByteArray("t=\"d\"><v>15.1.2025</v>") << "";
+    }
+    void dateCells()
+    {
+        QFETCH(bool, dates1904);
+        QFETCH(QByteArray, cell);
+        QFETCH(QString, read);
+        const QByteArray styles = "<styleSheet " + kMain
+            + "><numFmts count=\"3\"><numFmt numFmtId=\"164\" formatCode=\"dd.mm.yyyy;@\"/>"
+              "<numFmt numFmtId=\"165\" formatCode=\"#,##0.00&quot; din.&quot;\"/>"
+              "<numFmt numFmtId=\"166\" formatCode=\"[$-409]h:mm:ss\\ AM/PM\"/></numFmts>"
+              "<cellStyleXfs count=\"1\"><xf numFmtId=\"14\"/></cellStyleXfs><cellXfs count=\"7\">"
+              "<xf numFmtId=\"0\"/><xf numFmtId=\"164\" applyNumberFormat=\"1\"/><xf numFmtId=\"165\"/>"
+              "<xf numFmtId=\"14\"/><xf numFmtId=\"166\"/><xf numFmtId=\"4\"/><xf numFmtId=\"22\"/></cellXfs>"
+              "</styleSheet>";
+        QByteArray workbookPart = kWorkbook;
+        if (dates1904)
+            workbookPart.replace("<sheets>", "<workbookPr date1904=\"1\"/><sheets>");
+        const QString file = dir.filePath(QStringLiteral("dates.xlsx"));
+        writeXlsx(file, {sheetOf("<row r=\"1\"><c r=\"A1\" " + cell + "</c></row>")}, {sevenStrings()}, {workbookPart},
+                  {styles});
+        try {
+            const auto rows = readAll(file);
+            QVERIFY2(!read.isEmpty(), "read");
+            const CellValue &c = rows.at(0).at(0);
+            QCOMPARE(c.kind, CellValue::Kind::Number);
+            QCOMPARE((c.date ? QStringLiteral("date ") : QString()) + QString::number(c.number, 'g', 15), read);
+        } catch (const workbook::WorkbookError &e) {
+            QVERIFY2(read.isEmpty(), qPrintable(e.message()));
         }
     }
 

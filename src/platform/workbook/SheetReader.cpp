@@ -1,5 +1,7 @@
 #include "platform/workbook/SheetReader.h"
 
+#include "platform/workbook/DateCells.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -66,11 +68,17 @@ void readOlderXlsFirstSheet(const QString &fileName, int maxRows, int maxColumns
                 cell.kind = CellValue::Kind::Number;
                 cell.number = v.value.double_value;
                 break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:
             case FREEXL_CELL_TIME:
+                // FreeXL gives a date cell as text, and only what its format shows of it.
+                if (const std::optional<double> d = dateNumber(QString::fromUtf8(v.value.text_value))) {
+                    cell = numberCell(*d, true, false);
+                    break;
+                }
+                Q_FALLTHROUGH();
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
                 cell.kind = CellValue::Kind::Text;
                 cell.text = QString::fromUtf8(v.value.text_value);
                 break;

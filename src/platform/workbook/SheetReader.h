@@ -13,16 +13,17 @@
 namespace workbook {
 
 // One cell's value as the sheet holds it; a formula cell holds the result the file keeps
-// for it. In an .xlsx, dates, times, booleans and error values arrive as the texts the file
-// gives them; in an .xls a number formatted as a date or time arrives as its text
-// ("2023-03-15", "18:00:00", "2023-03-15 18:00:00"), a boolean as 1 or 0 and an error
-// value as its text ("#DIV/0!").
+// for it. A number that its cell's format shows as a date or a time is a date cell, alike
+// in both formats (see DateCells.h). In an .xlsx, booleans and error values arrive as the
+// texts the file gives them; in an .xls a boolean as 1 or 0 and an error value as its text
+// ("#DIV/0!").
 struct CellValue
 {
     enum class Kind { Empty, Number, Text };
     Kind kind = Kind::Empty;
     double number = 0;
     QString text;
+    bool date = false;  // a Number that is a date or a time
 };
 
 // Gets the rows 1, 2, ... in order, each with its cells from column 1 on (cells beyond the

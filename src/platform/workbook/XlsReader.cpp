@@ -6,8 +6,8 @@
 #include "platform/workbook/SheetReader.h"
 
 #include "platform/BigBuffer.h"
-#include "platform/workbook/BiffDates.h"
 #include "platform/workbook/CompoundFileReader.h"
+#include "platform/workbook/DateCells.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -225,7 +225,7 @@ double rkValue(quint32 rk)
 struct Globals
 {
     std::vector<QString> strings;
-    std::vector<DateKind> xfDates;  // by XF index
+    std::vector<bool> xfDates;  // by XF index: the format shows a date or a time
     bool dates1904 = false;
     qsizetype firstSheet = -1;  // the first worksheet's BOF in the stream
 };
@@ -234,7 +234,7 @@ Globals readGlobals(const QByteArray &stream)
 {
     Globals g;
     std::vector<quint16> xfFormats;
-    std::map<quint16, DateKind> formats;
+    std::map<quint16, bool> formats;  // whether each custom format shows a date or a time
     Records records(stream, 0);
     quint16 type;
     std::vector<QByteArrayView> parts;
@@ -244,7 +244,7 @@ Globals readGlobals(const QByteArray &stream)
         case kDateMode: g.dates1904 = r.u16() == 1; break;
         case kFormat: {
             const quint16 index = r.u16();
-            formats[index] = dateKindOfFormat(r.text());
+            formats[index] = isDateFormat(r.text());
             break;
         }
         case kXf:
@@ -273,7 +273,7 @@ Globals readGlobals(const QByteArray &stream)
     g.xfDates.reserve(xfFormats.size());
     for (quint16 f : xfFormats) {
         const auto it = formats.find(f);
-        g.xfDates.push_back(it != formats.end() ? it->second : builtInDateKind(f));
+        g.xfDates.push_back(it != formats.end() ? it->second : isBuiltInDateFormat(f));
     }
     return g;
 }
@@ -440,16 +440,7 @@ void readBiff8(const QString &fileName, const QByteArray &stream, int maxRows, i
         going = going && rows.put(row, column, std::move(v));
     };
     const auto number = [&](double value, quint16 xf) {
-        CellValue v;
-        const DateKind date = xf < g.xfDates.size() ? g.xfDates[xf] : DateKind::None;
-        if (date == DateKind::None) {
-            v.kind = CellValue::Kind::Number;
-            v.number = value;
-        } else {
-            v.kind = CellValue::Kind::Text;
-            v.text = dateText(value, date, g.dates1904);
-        }
-        return v;
+        return numberCell(value, xf < g.xfDates.size() && g.xfDates[xf], g.dates1904);
     };
     const auto text = [](QString t) {
         CellValue v;

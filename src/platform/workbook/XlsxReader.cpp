@@ -1,10 +1,11 @@
-// The first worksheet of an .xlsx workbook: xl/workbook.xml names the sheets in order,
-// its relationships (xl/_rels/workbook.xml.rels) give the first sheet's part, and
-// xl/sharedStrings.xml holds the texts that cells of type "s" refer to by number. The
-// two small parts are read with QXmlStreamReader; the shared strings and the sheet, which
-// grow with the data, are inflated in pieces and read with XmlScanner as the pieces come,
-// so that what is held at a time is the texts kept and one piece, whatever size the
-// parts inflate to. The two are read side by side, the shared strings on a thread of their own.
+// The first worksheet of an .xlsx workbook: xl/workbook.xml names the sheets in order (and
+// the date system), its relationships (xl/_rels/workbook.xml.rels) give the first sheet's
+// part, xl/styles.xml the cell formats that show dates, and xl/sharedStrings.xml holds the
+// texts that cells of type "s" refer to by number. The three small parts are read with
+// QXmlStreamReader; the shared strings and the sheet, which grow with the data, are
+// inflated in pieces and read with XmlScanner as the pieces come, so that what is held at
+// a time is the texts kept and one piece, whatever size the parts inflate to. The two are read side by side, the shared
+// strings on a thread of their own.
 #include "platform/workbook/SheetReader.h"
 
 #include <QFile>
@@ -16,10 +17,12 @@
 #include <cmath>
 #include <condition_variable>
 #include <exception>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
 
+#include "platform/workbook/DateCells.h"
 #include "platform/workbook/XmlScanner.h"
 #include "platform/workbook/ZipArchive.h"
 
@@ -52,16 +55,24 @@ struct Parts
 {
     QString sheet;
     QString sharedStrings;
+    QString styles;
+    bool dates1904 = false;
 };
 
 Parts findParts(const ZipArchive &zip, const QString &fileName)
 {
+    Parts parts;
     QString firstId;
     {
         const QByteArray data = zip.read(QStringLiteral("xl/workbook.xml"));
         QXmlStreamReader xml(data);
         while (!xml.atEnd()) {
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("sheet")) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("workbookPr")) {
+                const QStringView date1904 = xml.attributes().value(QLatin1String("date1904"));
+                parts.dates1904 = date1904 == QLatin1String("1") || date1904 == QLatin1String("true");
+            } else if (xml.name() == QLatin1String("sheet")) {
                 for (const QXmlStreamAttribute &a : xml.attributes())
                     if (a.name() == QLatin1String("id") && !a.namespaceUri().isEmpty())
                         firstId = a.value().toString();
@@ -73,7 +84,6 @@ Parts findParts(const ZipArchive &zip, const QString &fileName)
     if (firstId.isEmpty())
         notReadable(fileName, QStringLiteral("radna sveska nema nijedan list"));
 
-    Parts parts;
     const QByteArray rels = zip.read(QStringLiteral("xl/_rels/workbook.xml.rels"));
     QXmlStreamReader xml(rels);
     while (!xml.atEnd()) {
@@ -85,11 +95,48 @@ Parts findParts(const ZipArchive &zip, const QString &fileName)
             parts.sheet = target;
         else if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/sharedStrings")))
             parts.sharedStrings = target;
+        else if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/styles")))
+            parts.styles = target;
     }
     check(xml, fileName, QStringLiteral("xl/_rels/workbook.xml.rels"));
     if (parts.sheet.isEmpty())
         notReadable(fileName, QStringLiteral("prvi list nije pronađen"));
     return parts;
+}
+
+// Whether each cell format (by its number, a cell's s) shows a date or a time: the styles
+// part's cellXfs, each naming a number format that is built in or spelled out in numFmts.
+std::vector<bool> dateStyles(const ZipArchive &zip, const QString &part, const QString &fileName)
+{
+    std::vector<bool> styles;
+    if (part.isEmpty() || !zip.has(part))
+        return styles;
+    const QByteArray data = zip.read(part);
+    QXmlStreamReader xml(data);
+    std::map<int, bool> custom;  // numFmtId: shows a date or a time
+    std::vector<int> formats;  // the number format of each cell format
+    bool inCellXfs = false;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("cellXfs"))
+            inCellXfs = false;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("numFmt"))
+            custom[a.value(QLatin1String("numFmtId")).toInt()] = isDateFormat(a.value(QLatin1String("formatCode")));
+        else if (xml.name() == QLatin1String("cellXfs"))
+            inCellXfs = true;
+        else if (inCellXfs && xml.name() == QLatin1String("xf"))
+            formats.push_back(a.value(QLatin1String("numFmtId")).toInt());
+    }
+    check(xml, fileName, part);
+    styles.reserve(formats.size());
+    for (const int f : formats) {
+        const auto it = custom.find(f);
+        styles.push_back(it != custom.end() ? it->second : isBuiltInDateFormat(f));
+    }
+    return styles;
 }
 
 // The longest token (tag, comment, text) held unfinished while the next piece is inflated:
@@ -362,19 +409,28 @@ int columnOf(QByteArrayView ref)
     return column;
 }
 
-// A number's value without the blanks and line ends XML allows around it and without a plus
-// sign before it.
-QByteArrayView numberSpelling(QByteArrayView v)
+// A value without the blanks and line ends XML allows around it.
+QByteArrayView trimmed(QByteArrayView v)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!v.isEmpty() && blank(v.front()))
         v = v.sliced(1);
     while (!v.isEmpty() && blank(v.back()))
         v.chop(1);
+    return v;
+}
+
+// A number's value trimmed, without a plus sign before it.
+QByteArrayView numberSpelling(QByteArrayView v)
+{
+    v = trimmed(v);
     if (v.size() > 1 && v[0] == '+' && ((v[1] >= '0' && v[1] <= '9') || v[1] == '.'))
         v = v.sliced(1);
     return v;
 }
+
+// The start of a value, for a message.
+QString startOf(QByteArrayView v) { return QString::fromUtf8(v.first(std::min<qsizetype>(v.size(), 20))); }
 
 // Whether all of `v` reads as a number.
 template <typename T>
@@ -384,16 +440,18 @@ bool readWhole(QByteArrayView v, T &number)
     return r.ec == std::errc() && r.ptr == v.data() + v.size();
 }
 
-// How a cell's <v> holds its value: a number, the position of a shared string, or the
-// text itself (str, inlineStr, b, e, d; a rich text's <t> runs too).
-enum class Type { Number, Shared, Text };
+// How a cell's <v> holds its value: a number, the position of a shared string, a date
+// written as text (d), or the text itself (str, inlineStr, b, e; a rich text's <t> runs too).
+enum class Type { Number, Shared, Date, Text };
 
 // The rows of a sheet, handed over as their ends are read.
 class SheetScan
 {
 public:
-    SheetScan(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler, SharedStrings &strings)
-        : m_fileName(fileName), m_maxRows(maxRows), m_maxColumns(maxColumns), m_handler(handler), m_strings(strings)
+    SheetScan(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler, SharedStrings &strings,
+              const std::vector<bool> &dateStyles, bool dates1904)
+        : m_fileName(fileName), m_maxRows(maxRows), m_maxColumns(maxColumns), m_handler(handler), m_strings(strings),
+          m_dateStyles(dateStyles), m_dates1904(dates1904)
     {}
 
     qsizetype feed(QByteArrayView bytes, bool more)
@@ -449,7 +507,13 @@ private:
             const int c = columnOf(xml.attribute("r"));
             m_column = c > 0 ? c : m_column + 1;
             const QByteArrayView t = xml.attribute("t");
-            m_type = t.isEmpty() || isName(t, "n") ? Type::Number : isName(t, "s") ? Type::Shared : Type::Text;
+            m_type = t.isEmpty() || isName(t, "n") ? Type::Number
+                : isName(t, "s")                   ? Type::Shared
+                : isName(t, "d")                   ? Type::Date
+                                                   : Type::Text;
+            const QByteArrayView style = xml.attribute("s");
+            size_t s = 0;  // a cell without one has the first
+            m_dateStyle = (style.isNull() || readWhole(style, s)) && s < m_dateStyles.size() && m_dateStyles[s];
             m_cellLength = 0;
         } else if ((isName(name, "v") || isName(name, "t")) && !m_phonetic) {
             m_inValue = true;
@@ -484,9 +548,7 @@ private:
         int n = 0;
         const auto [end, ec] = std::from_chars(r.data(), r.data() + r.size(), n);
         if (ec != std::errc() || end != r.data() + r.size() || n < 1)
-            notReadable(m_fileName,
-                        QStringLiteral("neispravan broj reda \"%1\"")
-                            .arg(QString::fromUtf8(r.first(std::min<qsizetype>(r.size(), 20)))));
+            notReadable(m_fileName, QStringLiteral("neispravan broj reda \"%1\"").arg(startOf(r)));
         return n;
     }
 
@@ -543,12 +605,20 @@ private:
             const QByteArrayView n = numberSpelling(plain);
             if (n.isEmpty())
                 break;  // no value: an empty cell
-            if (!readWhole(n, v.number) || !std::isfinite(v.number))
-                notReadable(m_fileName,
-                            QStringLiteral("neispravan broj \"%1\" u redu %2")
-                                .arg(QString::fromUtf8(n.first(std::min<qsizetype>(n.size(), 20))))
-                                .arg(m_row));
-            v.kind = CellValue::Kind::Number;
+            double number = 0;
+            if (!readWhole(n, number) || !std::isfinite(number))
+                notReadable(m_fileName, QStringLiteral("neispravan broj \"%1\" u redu %2").arg(startOf(n)).arg(m_row));
+            v = numberCell(number, m_dateStyle, m_dates1904);
+            break;
+        }
+        case Type::Date: {
+            const QByteArrayView d = trimmed(plain);
+            if (d.isEmpty())
+                break;
+            const std::optional<double> number = dateNumber(QString::fromUtf8(d));
+            if (!number)
+                notReadable(m_fileName, QStringLiteral("neispravan datum \"%1\" u redu %2").arg(startOf(d)).arg(m_row));
+            v = numberCell(*number, true, false);
             break;
         }
         case Type::Text:
@@ -592,12 +662,15 @@ private:
     const int m_maxColumns;
     const RowHandler &m_handler;
     SharedStrings &m_strings;
+    const std::vector<bool> &m_dateStyles;  // by cell format: shows a date or a time
+    const bool m_dates1904;
 
     std::vector<CellValue> m_cells;
     int m_row = 0;  // the row being read
     int m_delivered = 0;  // rows handed over so far
     int m_column = 0;  // the cell's column
     Type m_type = Type::Number;
+    bool m_dateStyle = false;  // the cell's format shows a date or a time
     bool m_inRow = false;
     bool m_inValue = false;  // in a <v> or <t>
     bool m_run = false;  // the value is a <t>
@@ -615,8 +688,9 @@ void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, co
 {
     const ZipArchive zip(fileName);
     const Parts parts = findParts(zip, fileName);
+    const std::vector<bool> styles = dateStyles(zip, parts.styles, fileName);
     SharedStrings strings(fileName, parts.sharedStrings);
-    SheetScan scan(fileName, maxRows, maxColumns, handler, strings);
+    SheetScan scan(fileName, maxRows, maxColumns, handler, strings, styles, parts.dates1904);
     try {
         if (readInPieces(zip, parts.sheet, scan))
             scan.finish();
