@@ -24,15 +24,28 @@ const FileSystemCalls *g_calls = nullptr;
 std::mutex g_programFilesMutex;
 QList<QByteArray> g_programFiles;
 
-// The name of the program's own file that is this file (the same device and inode),
-// or nothing.
-QString programFileAt(const struct stat &file)
+bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+QByteArray folderOf(const QByteArray &path) { return path.left(path.lastIndexOf('/') + 1); }
+
+QByteArray nameOf(const QByteArray &path) { return path.mid(path.lastIndexOf('/') + 1); }
+
+// The name of the program's own file that `target` is, or nothing: the same device and
+// inode, or, for one that is not there yet (Opcije.ini before the program first ends),
+// the same name in the same folder.
+QString programFileAt(const QByteArray &target)
 {
+    struct stat file, folder;
+    const bool exists = ::stat(target.constData(), &file) == 0;
+    const bool folderFound = !exists && ::stat((folderOf(target) + '.').constData(), &folder) == 0;
     const std::lock_guard lock(g_programFilesMutex);
     for (const QByteArray &path : g_programFiles) {
         struct stat own;
-        if (::stat(path.constData(), &own) == 0 && own.st_dev == file.st_dev && own.st_ino == file.st_ino)
-            return QFileInfo(QFile::decodeName(path)).fileName();
+        const bool same = ::stat(path.constData(), &own) == 0 ? exists && sameFile(own, file)
+                                                              : folderFound && nameOf(path) == nameOf(target)
+                && ::stat((folderOf(path) + '.').constData(), &own) == 0 && sameFile(own, folder);
+        if (same)
+            return QFile::decodeName(nameOf(path));
     }
     return {};
 }
@@ -89,20 +102,20 @@ WholeFile::WholeFile(const QString &fileName, Target target)
 {
     struct stat old;
     const bool exists = ::stat(m_target.constData(), &old) == 0;
+    if (target == Target::NamedByUser) {
+        const QString own = programFileAt(m_target);
+        if (!own.isEmpty())
+            throw FileWriteError(fileName,
+                                 QStringLiteral("to je fajl samog programa (%1) i ne sme da se prepiše").arg(own));
+    }
     if (exists) {
-        if (target == Target::NamedByUser) {
-            const QString own = programFileAt(old);
-            if (!own.isEmpty())
-                throw FileWriteError(fileName,
-                                     QStringLiteral("to je fajl samog programa (%1) i ne sme da se prepiše").arg(own));
-        }
         // The rename would replace a file that may not be written (read-only, a program
         // that runs) all the same: it is refused as writing into it would be.
         if (::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0)
             fail(errno);
     }
     // A short name in the target's folder, which fits wherever the target's name fits.
-    const QByteArray folder = m_target.left(m_target.lastIndexOf('/') + 1);
+    const QByteArray folder = folderOf(m_target);
     auto *random = QRandomGenerator::global();
     for (int attempt = 0; m_fd < 0; ++attempt) {
         m_temp = folder + ".torvela-" + QByteArray::number(random->generate() & 0xFFFFFF, 36);

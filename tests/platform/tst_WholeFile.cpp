@@ -260,15 +260,26 @@ private slots:
     void programFiles_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("its name") << "baza.db";
-        QTest::newRow("another spelling") << "fascikla/.././baza.db";
-        QTest::newRow("a link") << "veza.xls";
-        QTest::newRow("a link to its folder") << "prečica/baza.db";
-        QTest::newRow("a hard link") << "kopija.xls";
+        QTest::addColumn<QString>("own");
+        QTest::newRow("its name") << "baza.db"
+                                  << "baza.db";
+        QTest::newRow("another spelling") << "fascikla/.././baza.db"
+                                          << "baza.db";
+        QTest::newRow("a link") << "veza.xls"
+                                << "baza.db";
+        QTest::newRow("a link to its folder") << "prečica/baza.db"
+                                              << "baza.db";
+        QTest::newRow("a hard link") << "kopija.xls"
+                                     << "baza.db";
+        QTest::newRow("one not there yet") << "fascikla/../Opcije.ini"
+                                           << "Opcije.ini";
+        QTest::newRow("one not there yet, through a link") << "prečica/Opcije.ini"
+                                                           << "Opcije.ini";
     }
     void programFiles()
     {
         QFETCH(QString, name);
+        QFETCH(QString, own);
         QTemporaryDir dir;
         const QString baza = dir.filePath("baza.db");
         QVERIFY(writeOld(baza));
@@ -283,7 +294,7 @@ private slots:
         const std::optional<FileWriteError> e = failureOf([&] { writeWholeFile(target, "novi"); });
         QVERIFY2(e, "the write was reported as done");
         QCOMPARE(e->fileName(), target);
-        QCOMPARE(e->reason(), QString("to je fajl samog programa (baza.db) i ne sme da se prepiše"));
+        QCOMPARE(e->reason(), QString("to je fajl samog programa (%1) i ne sme da se prepiše").arg(own));
         QCOMPARE(readAll(baza), kOld);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  (QStringList{"baza.db", "kopija.xls", "veza.xls"}));
