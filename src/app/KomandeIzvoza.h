@@ -16,7 +16,7 @@ class BazaNaloga;
 using Sat = std::function<QDateTime()>;
 
 // An entry of "Izvoz u E-Nalog": the entry's save dialog, then the orders with these ids
-// (the selection of the order list, in list order) in the entry's format. "Info" when
+// (the selection of the order list) in the entry's format, in ascending id. "Info" when
 // nothing is selected and when done; a refused export (an amount that does not fit the
 // format) is shown as "Greška", its amount in the locale's separators, and writes nothing.
 // Other failures are thrown.

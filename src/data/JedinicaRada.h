@@ -1,5 +1,5 @@
-// A unit of work on the database: what it runs is made permanent by potvrdi() with a
-// commit that keeps the transaction open; when it ends without that (an exception left
+// A unit of work on the database: what it runs is made permanent by potvrdi(), which
+// commits (DbTransaction::commitRetaining); when it ends without that (an exception left
 // it), everything it ran is rolled back, so a failed command leaves nothing half-done
 // pending for the next commit.
 #pragma once

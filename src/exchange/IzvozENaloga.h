@@ -13,7 +13,7 @@ class BazaNaloga;
 // extension, proposed name caption + "_yyyymmdd_hhnnss" of the time `sada`.
 FileDialogRequest ZahtevZaIzvoz(int format, const QDateTime &sada);
 
-// Exports the orders with these ids (the selection of the order list, in list order)
-// into fileName. A refused export (an amount that does not fit the format) throws
-// IzvozOdbijen and writes nothing.
+// Exports the orders with these ids (the selection of the order list; deleted ones are
+// left out) into fileName in ascending id, whatever the ids' order. A refused export (an amount that does not fit the
+// format) throws IzvozOdbijen and writes nothing.
 void ExportNalozi(const QString &fileName, int format, const QList<int> &ids, BazaNaloga &baza, const QDate &danas);

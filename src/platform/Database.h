@@ -68,8 +68,9 @@ public:
     // Called before every statement that writes: the first one after a commit opens the
     // transaction (taking the write lock at once). Reads outside it run on their own.
     void startIfNeeded();
-    // Makes everything since the last commit permanent, in the database file itself; the
-    // next statement opens a new transaction.
+    // Commits and ends the transaction; nothing of it is kept open (the next statement
+    // that writes begins a new one). Then copies the log into the database file
+    // (checkpoint()), so that baza.db alone holds the commit.
     void commitRetaining();
     // Throws away what no commit has made permanent.
     void rollback();
