@@ -2,10 +2,7 @@
 
 #include "data/JedinicaRada.h"
 #include "data/NaloziModel.h"
-#include "data/UslovIdova.h"
 #include "platform/Database.h"
-
-#include <charconv>
 
 namespace {
 
@@ -61,22 +58,6 @@ void veziKoloneNaloga(DbQuery &q, const Nalog &n, Upis upis, bool odobrenjePrika
 
 }  // namespace
 
-QString TekstListeId(const QList<qint32> &ids)
-{
-    // Digits straight into one buffer: a whole list selected is a million numbers.
-    QByteArray lista;
-    lista.reserve(ids.size() * 8);
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        char broj[16];
-        char *kraj = broj;
-        if (i > 0)
-            *kraj++ = ',';
-        kraj = std::to_chars(kraj, broj + sizeof broj, ids[i]).ptr;
-        lista.append(broj, kraj - broj);
-    }
-    return QString::fromLatin1(lista);
-}
-
 void BazaNaloga::CitajListuNaloga(const FilterNalogaVrednosti &filter, NaloziModel &model)
 {
     const Operacija operacija(m_upit, FilterNaloga(filter.bezDatuma, filter.limit));
@@ -120,39 +101,26 @@ QList<StavkaSifarnika> BazaNaloga::VrsteNaloga() { return sifarnik(QStringLitera
 
 QList<StavkaSifarnika> BazaNaloga::Statusi() { return sifarnik(QStringLiteral("statusi")); }
 
-QList<Nalog> BazaNaloga::nalozi(const QStringList &sql)
-{
-    const Operacija operacija(m_upit, sql);
-    m_upit.open();
-    QList<Nalog> out;
-    out.reserve(m_upit.recordCount());
-    const CitacNaloga citac(m_upit);
-    for (; !m_upit.eof(); m_upit.next())
-        out.append(citac.procitaj());
-    return out;
-}
-
-void BazaNaloga::nalozi(const QStringList &sql, const UslovIdova &uslov,
+void BazaNaloga::nalozi(const QStringList &sql, const QList<qint32> &ids,
                         const std::function<void(const Nalog &)> &naNalog)
 {
     const Operacija operacija(m_upit, sql);
-    uslov.vezi(m_upit);
+    VeziIdove(m_upit, ids);
     std::optional<CitacRedaNaloga> citac;
-    int id = -1;
-    m_upit.forEachRow(
-        [&](const DbRow &red) {
-            citac.emplace(red);
-            id = red.column(QStringLiteral("id"));
-        },
-        [&](const DbRow &red) {
-            if (uslov.sadrzi(qint32(red.asInt64(id))))
-                naNalog(citac->procitaj(red));
-        });
+    m_upit.forEachRow([&](const DbRow &red) { citac.emplace(red); },
+                      [&](const DbRow &red) { naNalog(citac->procitaj(red)); });
 }
 
 void BazaNaloga::izvrsi(const QStringList &sql)
 {
     const Operacija operacija(m_upit, sql);
+    m_upit.execute();
+}
+
+void BazaNaloga::izvrsi(const QStringList &sql, const QList<qint32> &ids)
+{
+    const Operacija operacija(m_upit, sql);
+    VeziIdove(m_upit, ids);
     m_upit.execute();
 }
 
@@ -166,7 +134,11 @@ Nalog BazaNaloga::ProcitajNalog(qint32 id)
 
 QList<Nalog> BazaNaloga::NaloziZaStampu(const QList<qint32> &ids)
 {
-    return nalozi({QStringLiteral("select * from nalozi S where id in (") + TekstListeId(ids) + QStringLiteral(")")});
+    QList<Nalog> out;
+    out.reserve(ids.size());
+    nalozi({QStringLiteral("select * from nalozi where ") + UslovIdova(), QStringLiteral("order by id")}, ids,
+           [&](const Nalog &n) { out.append(n); });
+    return out;
 }
 
 QList<Nalog> BazaNaloga::NaloziZaIzvoz(const QList<qint32> &ids)
@@ -179,14 +151,13 @@ QList<Nalog> BazaNaloga::NaloziZaIzvoz(const QList<qint32> &ids)
 void BazaNaloga::NaloziZaIzvoz(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog)
 {
     // The texts as their stored UTF-8 bytes, which is what the files hold.
-    const UslovIdova uslov(ids);
     nalozi({QStringLiteral("select id, cast(platilac as blob) as platilac, cast(primalac as blob) as primalac, "
                            "sif_pl, cast(opis as blob) as opis, cast(valuta as blob) as valuta, iznos, mod_1, "
                            "cast(poz_1 as blob) as poz_1, cast(rn_pl as blob) as rn_pl, mod_2, "
                            "cast(poz_2 as blob) as poz_2, cast(rn_pr as blob) as rn_pr, datum, d_valute, hitno"),
-            QStringLiteral("from nalozi"), QStringLiteral("where ") + uslov.sql(),
+            QStringLiteral("from nalozi"), QStringLiteral("where ") + UslovIdova(),
             QStringLiteral("and obrisan = false"), QStringLiteral("order by id")},
-           uslov, naNalog);
+           ids, naNalog);
 }
 
 QList<Nalog> BazaNaloga::NaloziZaKoverte(const QList<qint32> &ids)
@@ -198,10 +169,9 @@ QList<Nalog> BazaNaloga::NaloziZaKoverte(const QList<qint32> &ids)
 
 void BazaNaloga::NaloziZaKoverte(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog)
 {
-    const UslovIdova uslov(ids);
     nalozi({QStringLiteral("select id, cast(platilac as blob) as platilac, cast(primalac as blob) as primalac"),
-            QStringLiteral("from nalozi where ") + uslov.sql()},
-           uslov, naNalog);
+            QStringLiteral("from nalozi where ") + UslovIdova(), QStringLiteral("order by id")},
+           ids, naNalog);
 }
 
 qint32 BazaNaloga::UnesiNalog(qint32 idVrste, const Nalog &nalog, bool odobrenjePrikazano)
@@ -242,11 +212,11 @@ void BazaNaloga::IspraviNalog(qint32 id, const Nalog &nalog)
 
 void BazaNaloga::PostaviStatus(qint32 pozicija, const QList<qint32> &ids)
 {
-    const Operacija operacija(m_upit,
-                              {QStringLiteral("update nalozi set id_statusa=:id"),
-                               QStringLiteral("where id in (") + TekstListeId(ids) + QStringLiteral(")")});
+    const Operacija operacija(
+        m_upit, {QStringLiteral("update nalozi set id_statusa=:id"), QStringLiteral("where ") + UslovIdova()});
     JedinicaRada posao(m_transakcije);
     m_upit.paramByName(QStringLiteral("id")).setAsInt64(pozicija + 1);
+    VeziIdove(m_upit, ids);
     m_upit.execute();
     posao.potvrdi();
 }
@@ -255,20 +225,20 @@ void BazaNaloga::KopirajUPripremu(const QList<qint32> &ids)
 {
     JedinicaRada posao(m_transakcije);
     // The copies go through a table of their own, whose ids are emptied so that nalozi
-    // gives each copy a new one.
-    for (const QString &naredba :
-         {QStringLiteral("CREATE TABLE temp_table AS SELECT * FROM nalozi where id in (") + TekstListeId(ids)
-              + QStringLiteral(")"),
-          QStringLiteral("UPDATE temp_table SET ID=NULL,ID_STATUSA=1"),
-          QStringLiteral("INSERT into nalozi SELECT * from temp_table"), QStringLiteral("DROP TABLE temp_table")})
-        izvrsi({naredba});
+    // gives each copy a new one, in the order of the originals.
+    izvrsi({QStringLiteral("CREATE TABLE temp_table AS SELECT * FROM nalozi where ") + UslovIdova(),
+            QStringLiteral("order by id")},
+           ids);
+    for (const char *naredba : {"UPDATE temp_table SET ID=NULL,ID_STATUSA=1",
+                                "INSERT into nalozi SELECT * from temp_table", "DROP TABLE temp_table"})
+        izvrsi({QString::fromLatin1(naredba)});
     posao.potvrdi();
 }
 
 void BazaNaloga::ObrisiNaloge(const QList<qint32> &ids)
 {
     JedinicaRada posao(m_transakcije);
-    izvrsi({QStringLiteral("UPDATE nalozi set OBRISAN=true where id in (") + TekstListeId(ids) + QStringLiteral(")")});
+    izvrsi({QStringLiteral("UPDATE nalozi set OBRISAN=true where ") + UslovIdova()}, ids);
     posao.potvrdi();
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/FilterNaloga.h"
 #include "data/Nalog.h"
+#include "data/UslovIdova.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +15,6 @@
 class DbQuery;
 class DbTransaction;
 class NaloziModel;
-class UslovIdova;
 
 // One row of a lookup table (kinds, statuses, templates): its id and name.
 struct StavkaSifarnika
@@ -38,7 +38,7 @@ public:
 
     // The stored order with this id (an empty record with id 0 when there is none).
     Nalog ProcitajNalog(qint32 id);
-    // The orders with these ids as the print command reads them (in table order,
+    // The orders with these ids as the print command reads them (in ascending id,
     // deleted ones included, as the list showed them).
     QList<Nalog> NaloziZaStampu(const QList<qint32> &ids);
     // The orders with these ids as the e-banking export reads them: not deleted, in
@@ -48,7 +48,7 @@ public:
     // (the record is valid during the call).
     void NaloziZaIzvoz(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog);
     // The orders with these ids as the envelope address file reads them: id, payer and
-    // payee only (the texts as their stored bytes), deleted ones included, in table order.
+    // payee only (the texts as their stored bytes), deleted ones included, in ascending id.
     QList<Nalog> NaloziZaKoverte(const QList<qint32> &ids);
     // The same orders handed to `naNalog` one by one as they are read, none of them kept.
     void NaloziZaKoverte(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog);
@@ -74,15 +74,12 @@ public:
 
 private:
     QList<StavkaSifarnika> sifarnik(const QString &tabela);
-    QList<Nalog> nalozi(const QStringList &sql);
-    // The rows of a statement whose where clause holds uslov.sql() (and which selects id),
-    // only those of the condition's ids.
-    void nalozi(const QStringList &sql, const UslovIdova &uslov, const std::function<void(const Nalog &)> &naNalog);
+    // The rows of a statement whose where clause holds UslovIdova(), for these ids.
+    void nalozi(const QStringList &sql, const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog);
     void izvrsi(const QStringList &sql);
+    // A statement whose where clause holds UslovIdova(), for these ids.
+    void izvrsi(const QStringList &sql, const QList<qint32> &ids);
 
     DbQuery &m_upit;
     DbTransaction &m_transakcije;
 };
-
-// The ids as decimal text joined with "," (a statement's id list).
-QString TekstListeId(const QList<qint32> &ids);

@@ -1,6 +1,7 @@
 #include "data/BazaRegistara.h"
 
 #include "data/JedinicaRada.h"
+#include "data/UslovIdova.h"
 #include "platform/Database.h"
 #include "platform/TextLines.h"
 
@@ -8,17 +9,6 @@
 
 namespace {
 QString tekstTrazenja(const QString &trazi) { return trazi.isNull() ? QStringLiteral("") : trazi; }
-
-QString listaId(const QList<qint32> &idovi)
-{
-    QString lista;
-    for (qint32 id : idovi) {
-        if (!lista.isEmpty())
-            lista += QLatin1Char(',');
-        lista += QString::number(id);
-    }
-    return lista;
-}
 }  // namespace
 
 DbTransaction &BazaRegistara::transakcije() const
@@ -194,9 +184,9 @@ void BazaRegistara::ObrisiKomitente(const QList<qint32> &idovi)
 {
     if (idovi.isEmpty())
         return;
-    const Operacija operacija(
-        m_upit, {QStringLiteral("DELETE from komitenti where id in (") + listaId(idovi) + QStringLiteral(")")});
+    const Operacija operacija(m_upit, {QStringLiteral("DELETE from komitenti where ") + UslovIdova()});
     JedinicaRada posao(transakcije());
+    VeziIdove(m_upit, idovi);
     m_upit.execute();
     posao.potvrdi();
 }
@@ -209,7 +199,8 @@ int BazaRegistara::UpisiKomitenteIzNaloga(const QList<qint32> &idNaloga, int poz
         throw std::logic_error("BazaRegistara: clients from orders without the second query");
     DbQuery &upit1 = *m_upit1;
     const Operacija operacija(
-        upit1, {QStringLiteral("select * from nalozi where id in (") + listaId(idNaloga) + QStringLiteral(")")});
+        upit1, {QStringLiteral("select * from nalozi where ") + UslovIdova(), QStringLiteral("order by id")});
+    VeziIdove(upit1, idNaloga);
     upit1.open();
     const int platilac = upit1.fieldIndex(QStringLiteral("platilac")),
               primalac = upit1.fieldIndex(QStringLiteral("primalac")), rnPl = upit1.fieldIndex(QStringLiteral("rn_pl")),

@@ -1,6 +1,7 @@
 #include "data/BazaSablona.h"
 
 #include "data/JedinicaRada.h"
+#include "data/UslovIdova.h"
 #include "platform/Database.h"
 
 QList<StavkaSifarnika> BazaSablona::Sabloni()
@@ -24,10 +25,15 @@ void BazaSablona::izvrsi(const QString &sql, std::optional<qint32> id)
 
 void BazaSablona::kopirajUSablon(qint32 id, const QList<qint32> &ids)
 {
-    // The ids are the list's integers written as decimal text. The copies are the only
-    // items without a template until the second statement gives them this one.
-    izvrsi(QStringLiteral("INSERT into sabloni_stavke SELECT * from nalozi nn where nn.id in (") + TekstListeId(ids)
-           + QStringLiteral(")"));
+    // The copies, in the order of the originals, are the only items without a template
+    // until the second statement gives them this one.
+    {
+        const Operacija operacija(m_upit,
+                                  {QStringLiteral("INSERT into sabloni_stavke SELECT * from nalozi where ")
+                                   + UslovIdova() + QStringLiteral(" order by id")});
+        VeziIdove(m_upit, ids);
+        m_upit.execute();
+    }
     izvrsi(QStringLiteral("UPDATE sabloni_stavke SET ID=NULL,ID_STATUSA=1,ID_SABLONA=:id "
                           "where id_sablona is null or id_sablona=0"),
            id);

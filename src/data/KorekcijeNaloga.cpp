@@ -1,7 +1,7 @@
 #include "data/KorekcijeNaloga.h"
 
-#include "data/BazaNaloga.h"
 #include "data/JedinicaRada.h"
+#include "data/UslovIdova.h"
 #include "platform/Database.h"
 
 namespace {
@@ -21,14 +21,10 @@ QByteArray KorekcijeNaloga::TekstOpisa(const QString &linija1, const QString &li
 template <typename Vezi>
 void KorekcijeNaloga::izvrsi(const char *set, const QList<qint32> &ids, Vezi vezi)
 {
-    // The same rows as "where id in (<ids>)": membership in the set of the values.
-    const Operacija operacija(
-        m_upit, {QString::fromLatin1(set), QStringLiteral("where id in (select value from json_each(:idovi))")});
+    const Operacija operacija(m_upit, {QString::fromLatin1(set), QStringLiteral("where ") + UslovIdova()});
     JedinicaRada posao(m_transakcije);
     vezi(m_upit);
-    // A JSON array, "[1,2,3]": bound as one text, a million ids cost the engine neither a
-    // statement a million terms long nor its parsing.
-    parametar(m_upit, "idovi").setAsString(u'[' + TekstListeId(ids) + u']');
+    VeziIdove(m_upit, ids);
     m_upit.execute();
     posao.potvrdi();
 }

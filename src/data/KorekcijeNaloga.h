@@ -1,8 +1,7 @@
 // The bulk corrections of the orders page: one column, or one pair of columns, set to the
 // same value in every order of an id list. Each is one statement
-// "update nalozi set ... where id in (<ids>)", the ids bound as one value, in its own unit
-// of work, so a correction that fails leaves every order as it was. The query is closed
-// after every operation.
+// "update nalozi set ... where " + UslovIdova(), in its own unit of work, so a correction
+// that fails leaves every order as it was. The query is closed after every operation.
 #pragma once
 
 #include <QByteArray>

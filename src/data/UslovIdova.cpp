@@ -1,40 +1,41 @@
 #include "data/UslovIdova.h"
 
-#include "data/BazaNaloga.h"
 #include "platform/Database.h"
 
-#include <algorithm>
+#include <charconv>
 
 namespace {
 
-// A range read costs about a quarter of what a listed id does: read the range when it
-// holds at most this many rows for each id.
-constexpr qint64 kRedovaPoIdu = 4;
+// "[1,2,3]": the digits straight into one buffer, a whole list selected being a million
+// numbers.
+QByteArray jsonIdova(const QList<qint32> &ids)
+{
+    QByteArray json;
+    json.reserve(ids.size() * 8 + 2);
+    json.append('[');
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        char broj[16];
+        char *kraj = broj;
+        if (i > 0)
+            *kraj++ = ',';
+        kraj = std::to_chars(kraj, broj + sizeof broj, ids[i]).ptr;
+        json.append(broj, kraj - broj);
+    }
+    json.append(']');
+    return json;
+}
 
 }  // namespace
 
-UslovIdova::UslovIdova(const QList<qint32> &ids)
+QString UslovIdova() { return QStringLiteral("id in (select value from json_each(:idovi))"); }
+
+void VeziIdove(DbQuery &upit, const QList<qint32> &ids)
 {
-    if (!ids.isEmpty()) {
-        const auto [min, max] = std::minmax_element(ids.begin(), ids.end());
-        const qint64 raspon = qint64(*max) - *min + 1;
-        if (raspon <= kRedovaPoIdu * ids.size()) {
-            m_od = *min;
-            m_do = *max;
-            m_izabran.assign(size_t(raspon), false);
-            for (const qint32 id : ids)
-                m_izabran[size_t(qint64(id) - m_od)] = true;
-            m_sql = QStringLiteral("id between :id_od and :id_do");
-            return;
-        }
-    }
-    m_sql = QStringLiteral("id in (") + TekstListeId(ids) + QStringLiteral(")");
+    upit.paramByName(QStringLiteral("idovi")).setAsUtf8(jsonIdova(ids));
 }
 
-void UslovIdova::vezi(DbQuery &upit) const
+QString TekstListeId(const QList<qint32> &ids)
 {
-    if (m_izabran.empty())
-        return;
-    upit.paramByName(QStringLiteral("id_od")).setAsInt64(m_od);
-    upit.paramByName(QStringLiteral("id_do")).setAsInt64(m_do);
+    const QByteArray json = jsonIdova(ids);
+    return QString::fromLatin1(QByteArrayView(json).sliced(1, json.size() - 2));
 }

@@ -1,10 +1,12 @@
 // The data layer's order operations on a real baza.db, without any window.
 #include "data/BazaNaloga.h"
 #include "data/BazaRegistara.h"
+#include "data/BazaSablona.h"
 
 #include "TestDatabase.h"
 
 #include <QtTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -130,6 +132,68 @@ private slots:
         QCOMPARE(testdb::scalar(b.dir.database(), "select group_concat(obrisan) from nalozi"), QString("1,0,1"));
         QCOMPARE(b.nalozi.NaloziZaIzvoz({a, c, 3}).size(), 1);
         QCOMPARE(b.nalozi.NaloziZaStampu({a, c, 3}).size(), 3);
+    }
+
+    // A selection given out of order, with an id that has no row: every statement over it
+    // takes the selected orders by ascending id, and the copies are made in that order.
+    void izborVanRedosleda()
+    {
+        Baza b;
+        QList<qint32> id;
+        for (int i = 1; i <= 4; ++i)
+            id.append(b.nalozi.UnesiNalog(1, testdb::primerNaloga([i](Nalog &n) { n.iznos = i; }), true));
+        const QList<qint32> izbor{id[3], 99, id[0], id[1]};
+        const QList<qint32> redom{id[0], id[1], id[3]};
+        const auto idovi = [](const QList<Nalog> &nalozi) {
+            QList<qint32> out;
+            for (const Nalog &n : nalozi)
+                out.append(n.id);
+            return out;
+        };
+        QCOMPARE(idovi(b.nalozi.NaloziZaStampu(izbor)), redom);
+        QCOMPARE(idovi(b.nalozi.NaloziZaIzvoz(izbor)), redom);
+        QCOMPARE(idovi(b.nalozi.NaloziZaKoverte(izbor)), redom);
+        const auto iznosi = [&](const char *uslov) {
+            return testdb::scalar(b.dir.database(),
+                                  QStringLiteral("select group_concat(iznos, ' ') from (select iznos from nalozi "
+                                                 "where %1 order by id)")
+                                      .arg(QLatin1String(uslov)));
+        };
+
+        b.nalozi.KopirajUPripremu(izbor);
+        QCOMPARE(iznosi("id > 4"), QString("1.0 2.0 4.0"));
+        BazaSablona sabloni(b.veza.Upit, b.veza.Transakcije);
+        sabloni.UcitajSablon(sabloni.SnimiNoviSablon(QStringLiteral("Šablon"), izbor));
+        QCOMPARE(iznosi("id > 7"), QString("1.0 2.0 4.0"));
+
+        b.nalozi.PostaviStatus(1, izbor);
+        b.nalozi.ObrisiNaloge(izbor);
+        QCOMPARE(testdb::scalar(b.dir.database(),
+                                "select group_concat(id_statusa||obrisan, ' ') from "
+                                "(select * from nalozi where id <= 4 order by id)"),
+                 QString("21 21 10 21"));
+    }
+
+    // A selection of a million orders: the statements name it by one bound value, so the
+    // statement the query keeps prepared stays small, and only the selected rows change.
+    void milionIzabranih()
+    {
+        Baza b;
+        const qint32 a = b.nalozi.UnesiNalog(1, primer(), true);
+        const qint32 c = b.nalozi.UnesiNalog(1, primer(), true);
+        QList<qint32> izbor;
+        for (qint32 id = 1000000; id >= 1; --id)
+            if (id != c)
+                izbor.append(id);
+        b.nalozi.PostaviStatus(2, izbor);
+        b.nalozi.ObrisiNaloge(izbor);
+        QCOMPARE(testdb::scalar(b.dir.database(),
+                                QStringLiteral("select group_concat(id||':'||id_statusa||obrisan) from "
+                                               "(select * from nalozi order by id)")),
+                 QString("%1:31,%2:10").arg(a).arg(c));
+        int drzi = 0, vrh = 0;
+        QCOMPARE(sqlite3_db_status(b.veza.Konekcija.handle(), SQLITE_DBSTATUS_STMT_USED, &drzi, &vrh, 0), SQLITE_OK);
+        QVERIFY2(drzi < 64 * 1024, qPrintable(QString("statements hold %1 bytes").arg(drzi)));
     }
 
     // The envelope file's reading: id and the two parties as stored, deleted orders too.
