@@ -14,6 +14,20 @@ void tekst(DbQuery &q, const QString &ime, const QString &vrednost)
     q.paramByName(ime).setAsString(vrednost.isNull() ? QStringLiteral("") : vrednost);
 }
 
+// The columns the workbook holds, in the order they are selected, each read as a text
+// (its bytes) or as a number. The sheet's reading and the check of what it may refuse
+// both go by this table.
+enum KolonaSveske { Platilac, Opis, Primalac, SifPl, Valuta, Iznos, RnPl, Mod1, Poz1, RnPr, Mod2, Poz2, Mesto, Kolona };
+struct OpisKolone
+{
+    const char *ime;
+    bool broj;
+};
+constexpr OpisKolone kKoloneSveske[Kolona] = {
+    {"platilac", false}, {"opis", false},  {"primalac", false}, {"sif_pl", true}, {"valuta", false},
+    {"iznos", true},     {"rn_pl", false}, {"mod_1", true},     {"poz_1", false}, {"rn_pr", false},
+    {"mod_2", true},     {"poz_2", false}, {"mesto", false}};
+
 }  // namespace
 
 QString BazaExcel::fajlBaze() const { return m_upit.connection().DatabaseName; }
@@ -22,15 +36,13 @@ void BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter, const std::fu
 {
     // The list's statement with the columns the workbook holds: the same rows in the same order.
     QStringList sql = FilterNaloga(filter.bezDatuma, filter.limit);
-    sql[0] = QStringLiteral(
-        "select platilac, opis, primalac, sif_pl, valuta, iznos, rn_pl, mod_1, poz_1, rn_pr, mod_2, poz_2, mesto "
-        "from nalozi");
+    QStringList kolone;
+    for (const OpisKolone &k : kKoloneSveske)
+        kolone << QLatin1String(k.ime);
+    sql[0] = QStringLiteral("select ") + kolone.join(QStringLiteral(", ")) + QStringLiteral(" from nalozi");
     const Operacija operacija(m_upit, sql);
     VeziFilterNaloga(m_upit, filter);
 
-    enum { Platilac, Opis, Primalac, SifPl, Valuta, Iznos, RnPl, Mod1, Poz1, RnPr, Mod2, Poz2, Mesto, Kolona };
-    static const char *const imena[Kolona] = {"platilac", "opis",  "primalac", "sif_pl", "valuta", "iznos", "rn_pl",
-                                              "mod_1",    "poz_1", "rn_pr",    "mod_2",  "poz_2",  "mesto"};
     int k[Kolona];
     Nalog n;
     const auto tekst = [&](const DbRow &red, int kolona, QByteArray &u) { UpisiTekst(u, red.text(k[kolona])); };
@@ -44,7 +56,7 @@ void BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter, const std::fu
     m_upit.forEachRow(
         [&](const DbRow &red) {
             for (int i = 0; i < Kolona; ++i)
-                k[i] = red.column(QString::fromLatin1(imena[i]));
+                k[i] = red.column(QString::fromLatin1(kKoloneSveske[i].ime));
         },
         [&](const DbRow &red) {
             tekst(red, Platilac, n.platilac);
@@ -68,11 +80,15 @@ BazaExcel::RizikNaloga BazaExcel::NaloziFilteraSporni(const FilterNalogaVrednost
                                                       int najduziTekst)
 {
     const QString uslovi = UsloviFilteraNaloga(filter.bezDatuma).join(QLatin1Char('\n'));
+    // A text whose bytes pass the length a cell holds may have more characters than that
+    // (never fewer); a number column holding a text that is not blank may hold no number.
     QStringList sporno;
-    for (const char *k : {"platilac", "opis", "primalac", "valuta", "rn_pl", "poz_1", "rn_pr", "poz_2", "mesto"})
-        sporno << QStringLiteral("length(cast(%1 as blob)) > %2").arg(QLatin1String(k)).arg(najduziTekst);
-    for (const char *k : {"sif_pl", "iznos", "mod_1", "mod_2"})
-        sporno << QStringLiteral("(typeof(%1) in ('text', 'blob') and trim(%1) <> '')").arg(QLatin1String(k));
+    for (const OpisKolone &k : kKoloneSveske)
+        if (!k.broj)
+            sporno << QStringLiteral("length(cast(%1 as blob)) > %2").arg(QLatin1String(k.ime)).arg(najduziTekst);
+    for (const OpisKolone &k : kKoloneSveske)
+        if (k.broj)
+            sporno << QStringLiteral("(typeof(%1) in ('text', 'blob') and trim(%1) <> '')").arg(QLatin1String(k.ime));
     QStringList sql{QStringLiteral("select exists(select 1 from nalozi"), uslovi,
                     QStringLiteral("and (") + sporno.join(QStringLiteral(" or ")) + QStringLiteral(")) as sporni")};
     const bool mozePreko = filter.limit < 0 || filter.limit > najviseRedova;

@@ -367,6 +367,54 @@ private slots:
         QCOMPARE(redovi.size(), naloga + 1);
     }
 
+    // The check before the dialog and the sheet go by the same rules, row by row: what the
+    // sheet refuses, the check has found. It may find more (a text of more bytes than a cell
+    // holds characters, a number column holding a text), which only makes the command wait
+    // for the sheet before the dialog.
+    void checkCoversTheSheet_data()
+    {
+        QTest::addColumn<QString>("izmena");  // of the one order: "update nalozi set " + this
+        QTest::addColumn<bool>("sporno");  // what the check says
+        QTest::addColumn<bool>("odbija");  // whether the sheet refuses the order
+        const QString dugo = QStringLiteral("%1 = replace(hex(zeroblob(%2)), '00', '%3')");
+        QTest::newRow("ordinary order") << QString() << false << false;
+        for (const char *k : {"platilac", "opis", "primalac", "valuta", "rn_pl", "poz_1", "rn_pr", "poz_2", "mesto"}) {
+            const QString kolona = QString::fromLatin1(k);
+            QTest::addRow("%s, the most a cell holds", k)
+                << dugo.arg(kolona).arg(32767).arg(QLatin1Char('x')) << false << false;
+            QTest::addRow("%s, a letter more", k) << dugo.arg(kolona).arg(32768).arg(QLatin1Char('x')) << true << true;
+        }
+        QTest::newRow("the most a cell holds in two-byte letters")
+            << dugo.arg(QStringLiteral("valuta")).arg(32767).arg(QStringLiteral("š")) << true << false;
+        for (const char *k : {"sif_pl", "iznos", "mod_1", "mod_2"}) {
+            QTest::addRow("%s, no number", k) << QStringLiteral("%1 = 'x9'").arg(QLatin1String(k)) << true << true;
+            QTest::addRow("%s, blanks", k) << QStringLiteral("%1 = '   '").arg(QLatin1String(k)) << false << false;
+            QTest::addRow("%s, a number as bytes", k)
+                << QStringLiteral("%1 = cast('12' as blob)").arg(QLatin1String(k)) << true << false;
+        }
+    }
+    void checkCoversTheSheet()
+    {
+        QFETCH(QString, izmena);
+        QFETCH(bool, sporno);
+        QFETCH(bool, odbija);
+        TestProgramDir dir;
+        testdb::dodajNalog(dir.database(), testdb::primerNaloga());
+        if (!izmena.isEmpty())
+            testdb::exec(dir.database(), QStringLiteral("update nalozi set ") + izmena);
+        SesijaBaze c(dir.database());
+        const bool nadjeno = RadnaSveskaListeSporna(c.bazaExcel, filter());
+        bool odbijeno = false;
+        try {
+            RadnaSveskaListe(c.bazaExcel, filter());
+        } catch (const std::exception &) {
+            odbijeno = true;
+        }
+        QVERIFY2(nadjeno || !odbijeno, "the sheet refuses an order the check let through");
+        QCOMPARE(nadjeno, sporno);
+        QCOMPARE(odbijeno, odbija);
+    }
+
     // More orders than the sheet holds: refused before the save dialog, with the first
     // fault the rows in their order meet (a faulty first order is named before the length,
     // one past the last row the sheet holds is not).
