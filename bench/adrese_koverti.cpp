@@ -2,7 +2,7 @@
 // unless given), in a real main window (offscreen), driven as the user drives it: one row
 // selected, the menu entry, the save dialog answered, the list drawn again with every row
 // selected; timed from the entry to the file written. Against the sqlite3 shell writing
-// the same rows as CSV in the same run (the statement the program runs: id and the two
+// the same rows as CSV in the same run (the columns the program selects: id and the two
 // party texts; and, for comparison, the whole rows). Target: at most 1.5 times the shell's
 // time on the best run. The first run is printed beside the best (the user meets the
 // first one), with the machine's load. The exit code is 1 when the target is missed.
@@ -59,7 +59,8 @@ int main(int argc, char **argv)
     if (ui(w).ModelNaloga->rowCount() != n)
         qFatal("the list does not hold the %d orders", n);
 
-    // The shell runs the statement the program runs, with the list's ids in list order.
+    // The shell selects the columns the program selects, the list's ids written into the
+    // statement in list order.
     QList<qint32> redovi;
     for (int red = 0; red < n; ++red)
         redovi.append(ui(w).ModelNaloga->nalog(red).Id);

@@ -5,6 +5,8 @@
 // shell's time (ratio 1.0) on the best run. The first run of each format is printed
 // beside the best (the user meets the first one). Prints the figures and the ratios; the
 // exit code is 1 when a format misses the target.
+// Then printing's read of the N orders against the export's read of them (the statement
+// and the records, nothing written): target at most 1.5 times, best runs.
 //
 //   izvoz_e_naloga [N] [runs]
 //
@@ -25,17 +27,19 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
-// The export statement as the program runs it, given to the shell too.
+// The export's rows as the shell selects them, the ids written into the statement.
 QString upitIzvoza(const QList<int> &ids)
 {
     return QStringLiteral("select * from nalozi\nwhere id in (") + TekstListeId(ids)
         + QStringLiteral(")\nand obrisan = false\norder by id;\n");
 }
 
-double nasIzvoz(const QString &baza, const QList<int> &ids, int format, const QString &fajl)
+// The milliseconds `posao` takes over a connection of its own, opened in the time.
+double naVezi(const QString &baza, const std::function<void(BazaNaloga &)> &posao)
 {
     QElapsedTimer t;
     t.start();
@@ -45,7 +49,7 @@ double nasIzvoz(const QString &baza, const QList<int> &ids, int format, const QS
     konekcija.DatabaseName = baza;
     konekcija.open();
     BazaNaloga nalozi(upit, transakcije);
-    ExportNalozi(fajl, format, ids, nalozi, QDate::currentDate());
+    posao(nalozi);
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -88,7 +92,8 @@ int main(int argc, char **argv)
         // Alternate the two so that both see the same cache and machine load.
         for (int i = 0; i < ponavljanja; ++i) {
             mShell.dodaj(bench::VremeShella(baza, sql, csv, {QStringLiteral("-csv")}));
-            mNas.dodaj(nasIzvoz(baza, s.ids, s.format, nas));
+            mNas.dodaj(
+                naVezi(baza, [&](BazaNaloga &b) { ExportNalozi(nas, s.format, s.ids, b, QDate::currentDate()); }));
         }
         const double odnos = mNas.najbolje / mShell.najbolje;
         uCilju = uCilju && odnos <= kCilj;
@@ -97,5 +102,22 @@ int main(int argc, char **argv)
                     mShell.prvo, mShell.najbolje, mNas.prvo / mShell.prvo, odnos, QFileInfo(nas).size() / 1e6,
                     odnos <= kCilj ? "" : "  over 1.0");
     }
+
+    // Printing's read of the whole selection (every order as a record of its own, in a
+    // list) against the export's read of it (each order handed on as it is read).
+    constexpr double kCiljCitanja = 1.5;
+    bench::Merenje mStampa, mCitanje;
+    for (int i = 0; i < ponavljanja; ++i) {
+        qsizetype izvoz = 0, stampa = 0;
+        mCitanje.dodaj(naVezi(baza, [&](BazaNaloga &b) { b.NaloziZaIzvoz(svi, [&](const Nalog &) { ++izvoz; }); }));
+        mStampa.dodaj(naVezi(baza, [&](BazaNaloga &b) { stampa = b.NaloziZaStampu(svi).size(); }));
+        if (izvoz != n || stampa != n)
+            qFatal("the reads did not give the %d orders", n);
+    }
+    const double odnosCitanja = mStampa.najbolje / mCitanje.najbolje;
+    uCilju = uCilju && odnosCitanja <= kCiljCitanja;
+    std::printf("%-18s %8d %10.1f %10.1f %10.1f %10.1f %8.2f %8.2f   (yardstick: the export's read)%s\n",
+                "printing's read", n, mStampa.prvo, mStampa.najbolje, mCitanje.prvo, mCitanje.najbolje,
+                mStampa.prvo / mCitanje.prvo, odnosCitanja, odnosCitanja <= kCiljCitanja ? "" : "  over 1.5");
     return uCilju ? 0 : 1;
 }

@@ -1,16 +1,19 @@
-// A session of bulk corrections on N orders (1000000 unless given) in a real main window
+// A session of bulk commands on N orders (1000000 unless given) in a real main window
 // (offscreen): the list filled, a search and its end (the full list again), every row
 // selected, then the corrections of the amount (menu "Korekcija iznosa") and of the
 // purpose ("Korekcija opisa plaćanja") on all of them, each the whole command from the
 // menu entry to the list drawn with its rewritten cells, the purpose dialog answered as
-// soon as it shows. Against the sqlite3 shell running the same statement (the same
-// "where id in (...)" text, the values written in) on the same file in the same run,
-// before each command. The shell leaves its changes in the write-ahead log (the window
-// holds the file open), so the program's commit copies them into the file with its own.
-// The first run (what the user meets) is printed beside the best. Also the session's peak
-// resident memory (VmHWM, from the window's start to the end; it holds the benchmark's own
+// soon as it shows. Then the status change of all of them ("U banci", then "Vrati u
+// pripremu", the list showing their status before each) and their deletion (the question
+// answered), each from the entry to the list drawn without them. Against the sqlite3
+// shell running an update of the same column on the same rows ("where id in (...)", the
+// ids and values written in) on the same file in the same run, before each command. The
+// shell leaves its changes in the write-ahead log (the window holds the file open), so
+// the program's commit copies them into the file with its own. The first run (what the
+// user meets) is printed beside the best. Also the peak resident memory of the session up
+// to the corrections' end (VmHWM, from the window's start; it holds the benchmark's own
 // copy of the ids for the shell, 7 MB a million) against the size of baza.db.
-// Targets: each correction at most the shell's time (best runs), the peak at most 1.5
+// Targets: each command at most the shell's time (best runs), the peak at most 1.5
 // times the file. Prints the figures and the ratios; the exit code is 1 when one is missed.
 //
 // A million orders take long to generate: given a file path, the database is generated
@@ -34,6 +37,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -213,10 +217,61 @@ int main(int argc, char **argv)
     if (provera.Upit.fieldByName(QStringLiteral("br")).asInt() != n)
         qFatal("not every order holds the last corrections");
 
+    // The list of the orders in the status at `pozicija`, every row selected.
+    const auto sviUStatusu = [&](int pozicija) {
+        ui(w).nalozi.NalogStatus->setCurrentIndex(pozicija);
+        w.FillNalozi();
+        QApplication::processEvents();
+        w.MenuItem9Click();
+        QApplication::processEvents();
+        if (w.SelektovaniIdNaloga().size() != n)
+            qFatal("the list does not hold the %d orders selected", n);
+    };
+    // Status changes of every order, to the bank ("U banci") and back to preparation, the
+    // list showing the orders' status before each; the shell first sets a third status.
+    Vremena statusNas, statusShell;
+    int pozicija = 0;
+    for (int i = 0; i < ponavljanja; ++i) {
+        sviUStatusu(pozicija);
+        statusShell.dodaj(bench::VremeShella(
+            baza, naredbaZaShell(QStringLiteral("update nalozi set id_statusa=3"), ids), QProcess::nullDevice()));
+        t.restart();
+        (pozicija == 0 ? ui(w).meniji.MenuItem30 : ui(w).meniji.MenuItem27)->trigger();
+        QApplication::processEvents();  // the list drawn without them
+        statusNas.dodaj(t.nsecsElapsed() / 1e6);
+        pozicija = 1 - pozicija;
+        if (ui(w).ModelNaloga->rowCount() != 0)
+            qFatal("the orders did not leave the list");
+    }
+    // Deletion of every order, the deletion's question answered; the shell first marks them
+    // not deleted, which brings back what the run before deleted.
+    Vremena brisanjeNas, brisanjeShell;
+    for (int i = 0; i < ponavljanja; ++i) {
+        brisanjeShell.dodaj(bench::VremeShella(baza, naredbaZaShell(QStringLiteral("update nalozi set obrisan=0"), ids),
+                                               QProcess::nullDevice()));
+        sviUStatusu(pozicija);
+        prompts.buttons.enqueue(QMessageBox::Yes);
+        t.restart();
+        ui(w).nalozi.BitBtn11->click();
+        QApplication::processEvents();
+        brisanjeNas.dodaj(t.nsecsElapsed() / 1e6);
+        if (ui(w).ModelNaloga->rowCount() != 0)
+            qFatal("the orders did not leave the list");
+    }
+    provera.Upit.SQL = QStringList{QStringLiteral("select count(*) as br from nalozi where obrisan and id_statusa=:s")};
+    provera.Upit.paramByName(QStringLiteral("s")).setAsInt64(pozicija + 1);
+    provera.Upit.open();
+    if (provera.Upit.fieldByName(QStringLiteral("br")).asInt() != n)
+        qFatal("not every order holds the last status and is deleted");
+
     const double odnosIznosa = iznosNas.najbolje / iznosShell.najbolje,
-                 odnosOpisa = opisNas.najbolje / opisShell.najbolje, odnosVrha = vrh / velicinaBaze;
-    const bool uspeh = odnosIznosa <= 1 && odnosOpisa <= 1 && odnosVrha <= 1.5;
-    std::printf("orders %d, all selected, %d runs; baza.db %.1f MB\n", n, ponavljanja, velicinaBaze);
+                 odnosOpisa = opisNas.najbolje / opisShell.najbolje, odnosVrha = vrh / velicinaBaze,
+                 odnosStatusa = statusNas.najbolje / statusShell.najbolje,
+                 odnosBrisanja = brisanjeNas.najbolje / brisanjeShell.najbolje;
+    const bool uspeh =
+        odnosIznosa <= 1 && odnosOpisa <= 1 && odnosVrha <= 1.5 && odnosStatusa <= 1 && odnosBrisanja <= 1;
+    std::printf("orders %d, all selected, %d runs; baza.db %.1f MB; load average %s\n", n, ponavljanja, velicinaBaze,
+                qPrintable(bench::Opterecenje()));
     std::printf("start to the list %.0f ms; search found %d\n", doListe, nadjeno);
     std::printf("peak RSS after the list %.1f MB, the search and all selected %.1f MB, the first amount %.1f MB, "
                 "the first purpose %.1f MB\n",
@@ -229,6 +284,8 @@ int main(int argc, char **argv)
     };
     red("amount", iznosNas, iznosShell, odnosIznosa);
     red("purpose", opisNas, opisShell, odnosOpisa);
+    red("status", statusNas, statusShell, odnosStatusa);
+    red("deletion", brisanjeNas, brisanjeShell, odnosBrisanja);
     std::printf("peak RSS of the session %.1f MB   baza.db %.1f MB   ratio %5.2f (target at most 1.5)%s\n", vrh,
                 velicinaBaze, odnosVrha, odnosVrha <= 1.5 ? "" : "  MISSED");
     return uspeh ? 0 : 1;
