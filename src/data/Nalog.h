@@ -41,9 +41,16 @@ struct Nalog
 };
 
 // Puts `bajtovi` into `u`, in the room `u` already has where it is enough: a record read
-// row after row then allocates nothing for its texts once they have grown.
+// row after row then allocates nothing for its texts once they have grown. A text shared
+// with a kept copy of the record (a list of orders) stays shared where the bytes are the
+// same (the payer of one order after another), else gets a room of its exact size.
 inline void UpisiTekst(QByteArray &u, QByteArrayView bajtovi)
 {
+    if (!u.isDetached() || u.capacity() < bajtovi.size()) {
+        if (u != bajtovi)
+            u = bajtovi.toByteArray();
+        return;
+    }
     u.resize(bajtovi.size());
     if (!bajtovi.isEmpty())
         std::memcpy(u.data(), bajtovi.data(), size_t(bajtovi.size()));
