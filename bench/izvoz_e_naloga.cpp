@@ -6,7 +6,9 @@
 // beside the best (the user meets the first one). Prints the figures and the ratios; the
 // exit code is 1 when a format misses the target.
 // Then printing's read of the N orders against the export's read of them (the statement
-// and the records, nothing written): target at most 1.5 times, best runs.
+// and the records, nothing written): the dot-matrix road's read, each order handed on as
+// it is read, target at most 1.5 times, best runs; beside it, for reference, the read into
+// a list that the laser report and the third kind's text pages take.
 //
 //   izvoz_e_naloga [N] [runs]
 //
@@ -103,16 +105,18 @@ int main(int argc, char **argv)
                     odnos <= kCilj ? "" : "  over 1.0");
     }
 
-    // Printing's read of the whole selection (every order as a record of its own, in a
-    // list) against the export's read of it (each order handed on as it is read).
+    // Printing's read of the whole selection against the export's read of it: the
+    // dot-matrix road's (each order handed on as it is read, none kept) and the list's
+    // (every order a record of its own).
     constexpr double kCiljCitanja = 1.5;
-    bench::Merenje mStampa, mCitanje;
+    bench::Merenje mStampa, mLista, mCitanje;
     for (int i = 0; i < ponavljanja; ++i) {
-        qsizetype izvoz = 0;
+        qsizetype izvoz = 0, stampa = 0;
         mCitanje.dodaj(naVezi(baza, [&](BazaNaloga &b) { b.NaloziZaIzvoz(svi, [&](const Nalog &) { ++izvoz; }); }));
-        QList<Nalog> stampa;  // let go after the time, as printing does after its pages
-        mStampa.dodaj(naVezi(baza, [&](BazaNaloga &b) { stampa = b.NaloziZaStampu(svi); }));
-        if (izvoz != n || stampa.size() != n)
+        mStampa.dodaj(naVezi(baza, [&](BazaNaloga &b) { b.NaloziZaStampu(svi, [&](const Nalog &) { ++stampa; }); }));
+        QList<Nalog> lista;  // let go after the time, as printing does after its pages
+        mLista.dodaj(naVezi(baza, [&](BazaNaloga &b) { lista = b.NaloziZaStampu(svi); }));
+        if (izvoz != n || stampa != n || lista.size() != n)
             qFatal("the reads did not give the %d orders", n);
     }
     const double odnosCitanja = mStampa.najbolje / mCitanje.najbolje;
@@ -120,5 +124,8 @@ int main(int argc, char **argv)
     std::printf("%-18s %8d %10.1f %10.1f %10.1f %10.1f %8.2f %8.2f   (yardstick: the export's read)%s\n",
                 "printing's read", n, mStampa.prvo, mStampa.najbolje, mCitanje.prvo, mCitanje.najbolje,
                 mStampa.prvo / mCitanje.prvo, odnosCitanja, odnosCitanja <= kCiljCitanja ? "" : "  over 1.5");
+    std::printf("%-18s %8d %10.1f %10.1f %10.1f %10.1f %8.2f %8.2f   (into a list, no target)\n", "  as a list", n,
+                mLista.prvo, mLista.najbolje, mCitanje.prvo, mCitanje.najbolje, mLista.prvo / mCitanje.prvo,
+                mLista.najbolje / mCitanje.najbolje);
     return uCilju ? 0 : 1;
 }

@@ -70,5 +70,5 @@ void TPocetna::MenuItem33Click()
     const PleaseWait pleaseWait(ucitavanje);
     const QString fileName = PutanjaFajlaPrimalaca(env().programDir, env().now());
     // All the selected orders in the database's order, as the print command reads them.
-    SnimiPrimaoce(fileName, bazaNaloga.NaloziZaStampu(ids));
+    SnimiPrimaoce(fileName, [&](const NaNalog &naNalog) { bazaNaloga.NaloziZaStampu(ids, naNalog); });
 }

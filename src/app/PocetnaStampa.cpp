@@ -50,15 +50,15 @@ void TPocetna::PrintNalozi(qint32 kopije, const SnimakOpcija &o)
     const bool trecaVrsta = nalozi.NalogVrste->currentIndex() == 2;
     const bool matricni = o.PrinterVirTip == 0;
 
-    const QList<Nalog> zaStampu = bazaNaloga.NaloziZaStampu(ids);
-
     if (!matricni && trecaVrsta) {
         // No status change on this road.
-        StampajTrecuVrstu(zaStampu, kopije, env().programDir, env().locale,
+        StampajTrecuVrstu(bazaNaloga.NaloziZaStampu(ids), kopije, env().programDir, env().locale,
                           [this](const QList<QByteArray> &linije) { PrintTextLines(linije); });
         return;
     }
     if (!matricni) {
+        // The whole list is read before the preview's event loop starts.
+        const QList<Nalog> zaStampu = bazaNaloga.NaloziZaStampu(ids);
         const PodesavanjaIzvestaja p = PodesavanjaIzvestaja::izOpcija(o, o.margine, env().programDir, env().locale);
         // Only printing from the preview moves the orders on, without a message.
         if (StampajIzvestaj(zaStampu, nalozi.NalogVrste->currentIndex(), kopije, p, this))
@@ -66,7 +66,9 @@ void TPocetna::PrintNalozi(qint32 kopije, const SnimakOpcija &o)
         return;
     }
 
-    printDotMatrix(zaStampu, kopije, trecaVrsta,
+    // Each order is printed as it is read (no window opens meanwhile); the status changes
+    // only once the reading and every job have ended.
+    printDotMatrix([&](const NaNalog &naNalog) { bazaNaloga.NaloziZaStampu(ids, naNalog); }, kopije, trecaVrsta,
                    DotMatrixSettings::izOpcija(o, o.stampac, env().programDir, env().locale));
     StatusNakonStampe(ids, true, o);
 }

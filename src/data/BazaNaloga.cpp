@@ -101,8 +101,7 @@ QList<StavkaSifarnika> BazaNaloga::VrsteNaloga() { return sifarnik(QStringLitera
 
 QList<StavkaSifarnika> BazaNaloga::Statusi() { return sifarnik(QStringLiteral("statusi")); }
 
-void BazaNaloga::nalozi(const QStringList &sql, const QList<qint32> &ids,
-                        const std::function<void(const Nalog &)> &naNalog)
+void BazaNaloga::nalozi(const QStringList &sql, const QList<qint32> &ids, const NaNalog &naNalog)
 {
     const Operacija operacija(m_upit, sql);
     VeziIdove(m_upit, ids);
@@ -136,9 +135,13 @@ QList<Nalog> BazaNaloga::NaloziZaStampu(const QList<qint32> &ids)
 {
     QList<Nalog> out;
     out.reserve(ids.size());
-    nalozi({QStringLiteral("select * from nalozi where ") + UslovIdova(), QStringLiteral("order by id")}, ids,
-           [&](const Nalog &n) { out.append(n); });
+    NaloziZaStampu(ids, [&](const Nalog &n) { out.append(n); });
     return out;
+}
+
+void BazaNaloga::NaloziZaStampu(const QList<qint32> &ids, const NaNalog &naNalog)
+{
+    nalozi({QStringLiteral("select * from nalozi where ") + UslovIdova(), QStringLiteral("order by id")}, ids, naNalog);
 }
 
 QList<Nalog> BazaNaloga::NaloziZaIzvoz(const QList<qint32> &ids)
@@ -148,7 +151,7 @@ QList<Nalog> BazaNaloga::NaloziZaIzvoz(const QList<qint32> &ids)
     return out;
 }
 
-void BazaNaloga::NaloziZaIzvoz(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog)
+void BazaNaloga::NaloziZaIzvoz(const QList<qint32> &ids, const NaNalog &naNalog)
 {
     // The texts as their stored UTF-8 bytes, which is what the files hold.
     nalozi({QStringLiteral("select id, cast(platilac as blob) as platilac, cast(primalac as blob) as primalac, "
@@ -167,7 +170,7 @@ QList<Nalog> BazaNaloga::NaloziZaKoverte(const QList<qint32> &ids)
     return out;
 }
 
-void BazaNaloga::NaloziZaKoverte(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog)
+void BazaNaloga::NaloziZaKoverte(const QList<qint32> &ids, const NaNalog &naNalog)
 {
     nalozi({QStringLiteral("select id, cast(platilac as blob) as platilac, cast(primalac as blob) as primalac"),
             QStringLiteral("from nalozi where ") + UslovIdova(), QStringLiteral("order by id")},

@@ -41,17 +41,19 @@ public:
     // The orders with these ids as the print command reads them (in ascending id,
     // deleted ones included, as the list showed them).
     QList<Nalog> NaloziZaStampu(const QList<qint32> &ids);
+    // The same orders handed to `naNalog` one by one as they are read, none of them kept.
+    void NaloziZaStampu(const QList<qint32> &ids, const NaNalog &naNalog);
     // The orders with these ids as the e-banking export reads them: not deleted, in
     // ascending id.
     QList<Nalog> NaloziZaIzvoz(const QList<qint32> &ids);
     // The same orders handed to `naNalog` one by one as they are read, none of them kept
     // (the record is valid during the call).
-    void NaloziZaIzvoz(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog);
+    void NaloziZaIzvoz(const QList<qint32> &ids, const NaNalog &naNalog);
     // The orders with these ids as the envelope address file reads them: id, payer and
     // payee only (the texts as their stored bytes), deleted ones included, in ascending id.
     QList<Nalog> NaloziZaKoverte(const QList<qint32> &ids);
     // The same orders handed to `naNalog` one by one as they are read, none of them kept.
-    void NaloziZaKoverte(const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog);
+    void NaloziZaKoverte(const QList<qint32> &ids, const NaNalog &naNalog);
 
     // Inserts the order of kind `idVrste` (status, deletion and template take their
     // column defaults) and returns its new id. Without the credit block shown, a new
@@ -75,7 +77,7 @@ public:
 private:
     QList<StavkaSifarnika> sifarnik(const QString &tabela);
     // The rows of a statement whose where clause holds UslovIdova(), for these ids.
-    void nalozi(const QStringList &sql, const QList<qint32> &ids, const std::function<void(const Nalog &)> &naNalog);
+    void nalozi(const QStringList &sql, const QList<qint32> &ids, const NaNalog &naNalog);
     void izvrsi(const QStringList &sql);
     // A statement whose where clause holds UslovIdova(), for these ids.
     void izvrsi(const QStringList &sql, const QList<qint32> &ids);

@@ -40,6 +40,14 @@ QDate datum(const DbField &f)
 
 }  // namespace
 
+NaloziRedom Redom(const QList<Nalog> &nalozi)
+{
+    return [&nalozi](const NaNalog &naNalog) {
+        for (const Nalog &n : nalozi)
+            naNalog(n);
+    };
+}
+
 TriLinije Linije(const QByteArray &tekst) { return threeLines(QString::fromUtf8(tekst)); }
 
 QByteArray SpojiLinije(const TriLinije &linije)

@@ -6,10 +6,12 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 class DbQuery;
@@ -39,6 +41,13 @@ struct Nalog
     bool obrisan = false;
     std::optional<qint32> idSablona;
 };
+
+// Orders as they come, one by one: a call hands each of them to the function it is given
+// (each record valid during its call), so whoever uses them need not hold them all.
+using NaNalog = std::function<void(const Nalog &)>;
+using NaloziRedom = std::function<void(const NaNalog &)>;
+// The orders of a list, in its order.
+NaloziRedom Redom(const QList<Nalog> &nalozi);
 
 // Puts `bajtovi` into `u`, in the room `u` already has where it is enough: a record read
 // row after row then allocates nothing for its texts once they have grown. A text shared

@@ -42,10 +42,9 @@ QString PutanjaFajlaPrimalaca(const QString &programDir, const QDateTime &sada)
     return QDir(folder).filePath(ImeFajlaPrimalaca(sada));
 }
 
-void SnimiPrimaoce(const QString &fileName, const QList<Nalog> &nalozi)
+void SnimiPrimaoce(const QString &fileName, const QList<Nalog> &nalozi) { SnimiPrimaoce(fileName, Redom(nalozi)); }
+
+void SnimiPrimaoce(const QString &fileName, const NaloziRedom &nalozi)
 {
-    SnimiListu(fileName, [&](ListaLinija &lista) {
-        for (const Nalog &n : nalozi)
-            dodajPrimaoca(lista, n);
-    });
+    SnimiListu(fileName, [&](ListaLinija &lista) { nalozi([&](const Nalog &n) { dodajPrimaoca(lista, n); }); });
 }

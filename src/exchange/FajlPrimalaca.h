@@ -28,3 +28,6 @@ QString ImeFajlaPrimalaca(const QDateTime &sada);
 QString PutanjaFajlaPrimalaca(const QString &programDir, const QDateTime &sada);
 // Writes the lines of the orders, in their order, to the file, replacing it.
 void SnimiPrimaoce(const QString &fileName, const QList<Nalog> &nalozi);
+// The same for orders handed on as they are read; an error of the reading leaves the file
+// as it was.
+void SnimiPrimaoce(const QString &fileName, const NaloziRedom &nalozi);

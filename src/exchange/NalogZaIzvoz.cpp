@@ -13,14 +13,6 @@ QByteArrayView PrimalacRed(const Nalog &n, int red) { return RedTekstaView(n.pri
 
 QByteArray OpisNaloga(const Nalog &n) { return OcistiTekst(n.opis); }
 
-NaloziRedom Redom(const NaloziZaIzvoz &nalozi)
-{
-    return [&nalozi](const NaNalog &naNalog) {
-        for (const Nalog &n : nalozi)
-            naNalog(n);
-    };
-}
-
 QString IznosZaPrikaz(double iznos, const QLocale &lokal) { return amountText(iznos, lokal); }
 
 IzvozOdbijen::IzvozOdbijen(const QString &before, double amount, const QString &after)

@@ -7,20 +7,12 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
-#include <functional>
 
 #include "data/Nalog.h"
 
 class DbQuery;
 
 using NaloziZaIzvoz = QList<Nalog>;
-// The orders of an export as they come, one by one, in the file's order: a call hands
-// each of them to the function it is given (each record valid during its call), so an
-// export need not hold them all.
-using NaNalog = std::function<void(const Nalog &)>;
-using NaloziRedom = std::function<void(const NaNalog &)>;
-// The orders of a list, in its order.
-NaloziRedom Redom(const NaloziZaIzvoz &nalozi);
 
 // The stored date, or today for a missing one.
 inline QDate PoljeDatum(const QDate &stored, const QDate &danas) { return stored.isValid() ? stored : danas; }

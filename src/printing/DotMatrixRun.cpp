@@ -17,6 +17,11 @@ DotMatrixSettings DotMatrixSettings::izOpcija(const Opcije &opcije, const QStrin
 
 void printDotMatrix(const QList<Nalog> &nalozi, int copies, bool thirdKind, const DotMatrixSettings &settings)
 {
+    printDotMatrix(Redom(nalozi), copies, thirdKind, settings);
+}
+
+void printDotMatrix(const NaloziRedom &nalozi, int copies, bool thirdKind, const DotMatrixSettings &settings)
+{
     TNalogVirman nalog;
     nalog.Stampac = settings.printerName;
     nalog.StampacIndex = settings.printerIndex;
@@ -25,7 +30,7 @@ void printDotMatrix(const QList<Nalog> &nalozi, int copies, bool thirdKind, cons
     nalog.PismoCirilica = settings.cirilica;
     nalog.ProgramDir = settings.programDir;
 
-    for (const Nalog &n : nalozi) {
+    nalozi([&](const Nalog &n) {
         for (int copy = 1; copy <= copies; ++copy) {
             // Filled again for every copy: layout B empties zero models in the object.
             nalog.fillFrom(n, settings.locale);
@@ -34,5 +39,5 @@ void printDotMatrix(const QList<Nalog> &nalozi, int copies, bool thirdKind, cons
             else
                 nalog.StampajObrazacA();
         }
-    }
+    });
 }

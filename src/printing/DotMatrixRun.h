@@ -29,3 +29,6 @@ struct DotMatrixSettings
 // when thirdKind is set (the third order kind), layout A otherwise. Each copy is one job,
 // written to the print file and then sent. Throws on the first error; jobs sent stay sent.
 void printDotMatrix(const QList<Nalog> &nalozi, int copies, bool thirdKind, const DotMatrixSettings &settings);
+// The same for orders handed on as they are read: each is printed before the next comes,
+// and an error of the reading stops the run there.
+void printDotMatrix(const NaloziRedom &nalozi, int copies, bool thirdKind, const DotMatrixSettings &settings);

@@ -155,6 +155,28 @@ private slots:
         QTEST(testdb::scalar(p.dir.database(), kStatusi), "statusi");
     }
 
+    // The orders are printed as they are read: a failure stops the run inside the reading
+    // and changes no status; the next print reads and prints them all.
+    void failureInTheRunChangesNoStatus()
+    {
+        ScriptedPrompts prompts;
+        Postavka p("BrKopija=1\nid_onprintstatus=2\n", "BrKopijaNaloga=0\n");
+        const QList<int> prikazani = idovi(*p.w);
+        QVERIFY(QDir().mkdir(p.dir.file("torvela.txt")));  // the print file cannot be written
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, p.w->BitBtn13Click());
+        QVERIFY(cups.waitUntilIdle());
+        QVERIFY(cups.capturedJobs("matricni2").isEmpty());
+        QCOMPARE(testdb::scalar(p.dir.database(), kStatusi), QString("1,1,1"));
+        QCOMPARE(idovi(*p.w), prikazani);
+        QVERIFY(prompts.messages().isEmpty());
+
+        QVERIFY(QDir().rmdir(p.dir.file("torvela.txt")));
+        p.w->BitBtn13Click();
+        QVERIFY(cups.waitUntilIdle());
+        QCOMPARE(cups.capturedJobs("matricni2"), p.poslovi(1));
+        QCOMPARE(testdb::scalar(p.dir.database(), kStatusi), QString("3,3,1"));
+    }
+
     void nothingSelectedPrintsNothing()
     {
         ScriptedPrompts prompts;
