@@ -60,7 +60,7 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     setupAdrese();
     setupSabloni();
     setupKorekcije();
-    errors::setRollback([this] { m_sesija.Transakcije.rollback(); });
+    errors::setTransaction(&m_sesija.Transakcije);
     errors::setBeforeAbort([this] { m_sesija.Konekcija.close(); });
     // No file the user names may take the place of one of the program's own.
     QStringList svoji{QCoreApplication::applicationFilePath()};
@@ -76,7 +76,7 @@ TPocetna::~TPocetna()
 {
     if (m_started)
         errors::guarded([this] { FormDestroy(); });
-    errors::setRollback(nullptr);
+    errors::setTransaction(nullptr);
     errors::setBeforeAbort(nullptr);
     setProgramFiles({});
     if (Pocetna == this)

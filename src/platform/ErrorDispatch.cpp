@@ -1,26 +1,27 @@
 #include "platform/ErrorDispatch.h"
 
+#include "platform/Database.h"
 #include "platform/Prompts.h"
 
 #include <cstdlib>
 #include <exception>
 
 namespace {
-std::function<void()> g_rollback;
+DbTransaction *g_transaction = nullptr;
 std::function<void()> g_beforeAbort;
 }  // namespace
 
 namespace errors {
 
-void setRollback(std::function<void()> rollback) { g_rollback = std::move(rollback); }
+void setTransaction(DbTransaction *transaction) { g_transaction = transaction; }
 
 void setBeforeAbort(std::function<void()> close) { g_beforeAbort = std::move(close); }
 
 void report(const QString &message)
 {
-    if (g_rollback) {
+    if (g_transaction) {
         try {
-            g_rollback();
+            g_transaction->rollback();
         } catch (...) {
             // The rollback of a broken connection can fail too; the dialog still shows.
         }

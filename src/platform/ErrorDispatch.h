@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <functional>
 
+class DbTransaction;
+
 class Application : public QApplication
 {
 public:
@@ -14,8 +16,9 @@ public:
 };
 
 namespace errors {
-// What to undo when an action fails (the main window registers its transaction).
-void setRollback(std::function<void()> rollback);
+// The transaction of the program's database session (null: none): what a failed action
+// left uncommitted is rolled back before the error dialog shows.
+void setTransaction(DbTransaction *transaction);
 // What to close before the program ends by the error dialog's Abort (the main window
 // closes its database, so that committed work is folded into the file).
 void setBeforeAbort(std::function<void()> close);
