@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 
+#include <QThreadPool>
 #include <cstdlib>
 #include <exception>
 
@@ -60,7 +61,15 @@ void guarded(const std::function<void()> &handler)
 
 }  // namespace errors
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Qt's painting hands big fills to the global thread pool and waits for them. A pool
+    // thread started when memory has run short fails to start (the paint then waits for
+    // ever) or dies in its first allocation (std::terminate): one thread, started with
+    // the first paint, is kept for the whole run. The program gives the pool no work.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
