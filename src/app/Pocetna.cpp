@@ -60,7 +60,8 @@ TPocetna::TPocetna(ProgramEnv env, QWidget *parent)
     setupAdrese();
     setupSabloni();
     setupKorekcije();
-    errors::setRollback([this] { m_sesija.Transakcije.rollback(); });
+    errors::setTransaction(&m_sesija.Transakcije);
+    errors::setResync([this] { return PonovoUcitajListu(); });
     errors::setBeforeAbort([this] { m_sesija.Konekcija.close(); });
     // No file the user names may take the place of one of the program's own.
     QStringList svoji{QCoreApplication::applicationFilePath()};
@@ -76,7 +77,8 @@ TPocetna::~TPocetna()
 {
     if (m_started)
         errors::guarded([this] { FormDestroy(); });
-    errors::setRollback(nullptr);
+    errors::setTransaction(nullptr);
+    errors::setResync(nullptr);
     errors::setBeforeAbort(nullptr);
     setProgramFiles({});
     if (Pocetna == this)
@@ -125,6 +127,7 @@ bool TPocetna::eventFilter(QObject *watched, QEvent *event)
 
 void TPocetna::FormCreate()
 {
+    const errors::Command komanda(QStringLiteral("Pokretanje programa nije završeno"));
     ShowVersionInfo();
 
     const QString baza = programFile(QStringLiteral("baza.db"));
@@ -161,6 +164,7 @@ void TPocetna::showEvent(QShowEvent *event)
 
 void TPocetna::FormShow()
 {
+    const errors::Command komanda(QStringLiteral("Pokretanje programa nije završeno"));
     if (m_procitaneOpcije.WS)
         setWindowState(windowState() | Qt::WindowMaximized);
     opcijaPrimenjena(QStringLiteral("WS"));
@@ -189,15 +193,35 @@ void TPocetna::FormShow()
     PapirTipChange();
 }
 
-void TPocetna::FormDestroy() { pisiOpcije(); }
+void TPocetna::FormDestroy()
+{
+    const errors::Command komanda(QStringLiteral("Podešavanja nisu sačuvana"));
+    pisiOpcije();
+}
 
 void TPocetna::StraniceChange()
 {
+    const errors::Command komanda(QStringLiteral("Lista nije učitana"));
     switch (main.Stranice->currentIndex()) {
     case StrKomitenti: FillKomitenti(); break;
     case StrSifre: FillSifrePlacanja(); break;
     case StrNalozi: FillNalozi(); break;
     default: break;
+    }
+}
+
+bool TPocetna::PonovoUcitajListu()
+{
+    if (!m_started)
+        return false;
+    switch (main.Stranice->currentIndex()) {
+    case StrKomitenti: FillKomitenti(); return true;
+    case StrSifre: FillSifrePlacanja(); return true;
+    case StrNalozi:
+        FillNalozi();
+        UpdateStatusNalozi();
+        return true;
+    default: return false;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/Tucitavanje.h"
 #include "exchange/AdreseKoverti.h"
 #include "exchange/FajlPrimalaca.h"
+#include "platform/ErrorDispatch.h"
 #include "platform/Prompts.h"
 
 #include <QAction>
@@ -35,10 +36,15 @@ void TPocetna::setupAdrese()
     connect(meniji.MenuItem33, &QAction::triggered, this, [this] { MenuItem33Click(); });
 }
 
-void TPocetna::MenuItem36Click() { ExportDatFile(); }
+void TPocetna::MenuItem36Click()
+{
+    const errors::Command komanda(QStringLiteral("Fajl adresa za koverte nije snimljen"));
+    ExportDatFile();
+}
 
 void TPocetna::MenuItem37Click()
 {
+    const errors::Command komanda(QStringLiteral("Fajl adresa za koverte nije snimljen"));
     m_stranicaNaloga->selektujSve();
     ExportDatFile();
 }
@@ -64,6 +70,7 @@ void TPocetna::ExportDatFile()
 
 void TPocetna::MenuItem33Click()
 {
+    const errors::Command komanda(QStringLiteral("Fajl primalaca nije snimljen"));
     const QList<qint32> ids = SelektovaniIdNaloga();
     if (ids.isEmpty())
         return;

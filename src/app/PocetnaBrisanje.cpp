@@ -4,6 +4,7 @@
 #include "app/TPocetna.h"
 #include "data/NaloziModel.h"
 
+#include "platform/ErrorDispatch.h"
 #include "platform/Prompts.h"
 
 #include <QAction>
@@ -17,6 +18,8 @@ void TPocetna::setupBrisanje()
 
 void TPocetna::BitBtn11Click()
 {
+    const errors::Command komanda(QStringLiteral("Brisanje nije izvršeno i nijedan nalog nije obrisan"),
+                                  QStringLiteral("Selektovani nalozi su obrisani"));
     if (SelektovaniRedNaloga() < 0)
         return;
     if (prompts().message(QStringLiteral("Provera"), QStringLiteral("Sigurno želite obrisati selektovane stavke?"),
@@ -31,6 +34,8 @@ void TPocetna::BitBtn11Click()
 
 void TPocetna::MenuItem40Click()
 {
+    const errors::Command komanda(QStringLiteral("Brisanje duplih naloga nije izvršeno i nijedan nalog nije obrisan"),
+                                  QStringLiteral("Dupli nalozi su obrisani"));
     if (prompts().message(QStringLiteral("Upozorenje"),
                           QStringLiteral("Ova opcija briše sve duple naloge sa liste, da li ste sigurni da to želite?"),
                           Prompts::Icon::Warning, QMessageBox::No | QMessageBox::Ok)

@@ -5,6 +5,7 @@
 #include "app/KomandeIzvoza.h"
 #include "dialogs/Tucitavanje.h"
 #include "exchange/UvozExcel.h"
+#include "platform/ErrorDispatch.h"
 #include "platform/Prompts.h"
 
 void TPocetna::setupExcel()
@@ -16,7 +17,11 @@ void TPocetna::setupExcel()
     connect(komitenti.BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
 }
 
-void TPocetna::MenuItem16Click() { IzvozListeUExcel(bazaExcel, VrednostiFilteraNaloga()); }
+void TPocetna::MenuItem16Click()
+{
+    const errors::Command komanda(QStringLiteral("Izvoz u Excel nije izvršen"));
+    IzvozListeUExcel(bazaExcel, VrednostiFilteraNaloga());
+}
 
 void TPocetna::MenuItem41Click() { MenuItem16Click(); }
 
@@ -24,6 +29,8 @@ void TPocetna::MenuItem42Click() { MenuItem16Click(); }
 
 void TPocetna::MenuItem7Click()
 {
+    const errors::Command komanda(QStringLiteral("Uvoz nije izvršen i nijedan red nije upisan"),
+                                  QStringLiteral("Uvoz je izvršen i svi redovi su upisani"));
     const QString fajl = prompts().openFileName(ZahtevOpenDialog1());
     if (fajl.isEmpty())
         return;
@@ -36,6 +43,8 @@ void TPocetna::MenuItem7Click()
 
 void TPocetna::BitBtn4Click()
 {
+    const errors::Command komanda(QStringLiteral("Uvoz komitenata nije izvršen i nijedan komitent nije upisan"),
+                                  QStringLiteral("Uvoz komitenata je izvršen i svi komitenti su upisani"));
     const QString fajl = prompts().openFileName(ZahtevOpenDialog1());
     if (fajl.isEmpty())
         return;

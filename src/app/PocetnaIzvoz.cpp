@@ -3,6 +3,7 @@
 #include "app/TPocetna.h"
 
 #include "app/KomandeIzvoza.h"
+#include "platform/ErrorDispatch.h"
 
 #include <QAction>
 
@@ -15,6 +16,7 @@ void TPocetna::setupIzvoz()
 
 void TPocetna::MenuItem44Click(int tag)
 {
+    const errors::Command komanda(QStringLiteral("Izvoz u E-Nalog nije izvršen"));
     const QList<qint32> idovi = SelektovaniIdNaloga();
     IzvozUENalog(QList<int>(idovi.begin(), idovi.end()), tag, bazaNaloga, env().locale, [this] { return env().now(); });
 }

@@ -7,6 +7,7 @@
 #include "app/PocetnaKontrole.h"
 
 #include "dialogs/Tucitavanje.h"
+#include "platform/ErrorDispatch.h"
 
 void TPocetna::setupKomitenti()
 {
@@ -21,7 +22,11 @@ void TPocetna::setupKomitenti()
     connect(komitenti.BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 }
 
-void TPocetna::SpeedButton2Click() { FillKomitenti(); }
+void TPocetna::SpeedButton2Click()
+{
+    const errors::Command komanda(QStringLiteral("Lista komitenata nije učitana"));
+    FillKomitenti();
+}
 
 void TPocetna::FindPlatiocaChange()
 {
@@ -29,11 +34,26 @@ void TPocetna::FindPlatiocaChange()
         SpeedButton2Click();
 }
 
-void TPocetna::BitBtn1Click() { m_stranicaKomitenata->novi(); }
+void TPocetna::BitBtn1Click()
+{
+    const errors::Command komanda(QStringLiteral("Unos komitenta nije izvršen i komitent nije upisan"),
+                                  QStringLiteral("Komitent je upisan"));
+    m_stranicaKomitenata->novi();
+}
 
-void TPocetna::BitBtn3Click() { m_stranicaKomitenata->ispravi(); }
+void TPocetna::BitBtn3Click()
+{
+    const errors::Command komanda(QStringLiteral("Korekcija komitenta nije izvršena i komitent nije promenjen"),
+                                  QStringLiteral("Korekcija komitenta je upisana"));
+    m_stranicaKomitenata->ispravi();
+}
 
-void TPocetna::BitBtn2Click() { m_stranicaKomitenata->obrisi(); }
+void TPocetna::BitBtn2Click()
+{
+    const errors::Command komanda(QStringLiteral("Brisanje nije izvršeno i nijedan komitent nije obrisan"),
+                                  QStringLiteral("Selektovani komitenti su obrisani"));
+    m_stranicaKomitenata->obrisi();
+}
 
 void TPocetna::ListaPlatiocaDblClick() { BitBtn3Click(); }
 
@@ -61,6 +81,9 @@ void TPocetna::setupKomitentiIzNaloga()
 
 void TPocetna::MenuItem13Click()
 {
+    const errors::Command komanda(
+        QStringLiteral("Upis komitenata nije izvršen i nijedan komitent nije upisan"),
+        QStringLiteral("Upis komitenata je prekinut, a komitenti upisani do tada ostaju u bazi"));
     const QList<qint32> idovi = SelektovaniIdNaloga();
     if (idovi.isEmpty())
         return;

@@ -10,6 +10,7 @@
 #include "dialogs/TFindObj.h"
 #include "dialogs/TKorOpisa.h"
 #include "dialogs/TKorPozivaNaBr.h"
+#include "platform/ErrorDispatch.h"
 #include "platform/NumberForms.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/LabeledEdit.h"
@@ -36,6 +37,14 @@ Selekcija selekcija(const TPocetna &w, const NaloziModel &model)
     return s;
 }
 
+// A correction as its failure message names it ("Korekcija iznosa nije izvršena ...").
+errors::Command korekcija(const char *cega)
+{
+    const QString naziv = QStringLiteral("Korekcija ") + QString::fromUtf8(cega);
+    return errors::Command(naziv + QStringLiteral(" nije izvršena i nijedan nalog nije promenjen"),
+                           naziv + QStringLiteral(" je upisana u selektovane naloge"));
+}
+
 }  // namespace
 
 void TPocetna::setupKorekcije()
@@ -60,6 +69,7 @@ void TPocetna::setupKorekcije()
 
 void TPocetna::MenuItem2Click()
 {
+    const errors::Command komanda = korekcija("opisa plaćanja");
     const Selekcija s = selekcija(*this, *modelNaloga());
     if (s.prazna())
         return;
@@ -86,12 +96,25 @@ void TPocetna::KorekcijaDatuma(void (KorekcijeNaloga::*postavi)(const QList<qint
         modelNaloga()->postaviCelije(s.redovi, KolonaDatum, TekstDatuma(*dan));
 }
 
-void TPocetna::MenuItem12Click() { KorekcijaDatuma(&KorekcijeNaloga::PostaviDatum, true); }
-void TPocetna::MenuItem3Click() { KorekcijaDatuma(&KorekcijeNaloga::PostaviDatumValute, false); }
-void TPocetna::MenuItem1Click() { KorekcijaDatuma(&KorekcijeNaloga::PostaviDatume, true); }
+void TPocetna::MenuItem12Click()
+{
+    const errors::Command komanda = korekcija("datuma izdavanja");
+    KorekcijaDatuma(&KorekcijeNaloga::PostaviDatum, true);
+}
+void TPocetna::MenuItem3Click()
+{
+    const errors::Command komanda = korekcija("datuma valute");
+    KorekcijaDatuma(&KorekcijeNaloga::PostaviDatumValute, false);
+}
+void TPocetna::MenuItem1Click()
+{
+    const errors::Command komanda = korekcija("datuma izdavanja i valute");
+    KorekcijaDatuma(&KorekcijeNaloga::PostaviDatume, true);
+}
 
 void TPocetna::MenuItem4Click()
 {
+    const errors::Command komanda = korekcija("datuma");
     const Selekcija s = selekcija(*this, *modelNaloga());
     if (s.prazna())
         return;
@@ -103,6 +126,7 @@ void TPocetna::MenuItem4Click()
 
 void TPocetna::MenuItem20Click()
 {
+    const errors::Command komanda = korekcija("šifre plaćanja");
     const Selekcija s = selekcija(*this, *modelNaloga());
     if (s.prazna())
         return;
@@ -124,6 +148,7 @@ void TPocetna::MenuItem20Click()
 
 void TPocetna::MenuItem21Click()
 {
+    const errors::Command komanda = korekcija("šifre plaćanja");
     const Selekcija s = selekcija(*this, *modelNaloga());
     if (s.prazna())
         return;
@@ -135,6 +160,7 @@ void TPocetna::MenuItem21Click()
 
 void TPocetna::MenuItem18Click()
 {
+    const errors::Command komanda = korekcija("valute");
     const Selekcija s = selekcija(*this, *modelNaloga());
     if (s.prazna())
         return;
@@ -148,6 +174,7 @@ void TPocetna::MenuItem18Click()
 
 void TPocetna::MenuItem19Click()
 {
+    const errors::Command komanda = korekcija("valute");
     const Selekcija s = selekcija(*this, *modelNaloga());
     if (s.prazna())
         return;
@@ -159,6 +186,7 @@ void TPocetna::MenuItem19Click()
 
 void TPocetna::MenuItem22Click()
 {
+    const errors::Command komanda = korekcija("iznosa");
     const Selekcija s = selekcija(*this, *modelNaloga());
     if (s.prazna())
         return;
@@ -192,5 +220,13 @@ void TPocetna::KorekcijaPozivaNaBroj(bool zaduzenje)
         korekcijeNaloga.PostaviOdobrenje(s.ids, model, poziv);
 }
 
-void TPocetna::MenuItem24Click() { KorekcijaPozivaNaBroj(true); }
-void TPocetna::MenuItem25Click() { KorekcijaPozivaNaBroj(false); }
+void TPocetna::MenuItem24Click()
+{
+    const errors::Command komanda = korekcija("zaduženja");
+    KorekcijaPozivaNaBroj(true);
+}
+void TPocetna::MenuItem25Click()
+{
+    const errors::Command komanda = korekcija("odobrenja");
+    KorekcijaPozivaNaBroj(false);
+}

@@ -7,6 +7,7 @@
 #include "data/NaloziModel.h"
 
 #include "dialogs/Tucitavanje.h"
+#include "platform/ErrorDispatch.h"
 #include "platform/NumberForms.h"
 
 #include <QHeaderView>
@@ -64,6 +65,7 @@ void TPocetna::UkloniSelektovaneNaloge() { m_stranicaNaloga->ukloniSelektovane()
 
 void TPocetna::SpeedButton4Click()
 {
+    const errors::Command komanda(QStringLiteral("Lista naloga nije učitana"));
     FillNalozi();
     UpdateStatusNalozi();
 }
@@ -101,7 +103,11 @@ void TPocetna::MenuItem9Click()
     UpdateStatusNalozi();
 }
 
-void TPocetna::NalogVrsteChange() { NalogVrsteChange(m_stranicaOpcija->uzmi().AutoFil); }
+void TPocetna::NalogVrsteChange()
+{
+    const errors::Command komanda(QStringLiteral("Lista naloga nije učitana"));
+    NalogVrsteChange(m_stranicaOpcija->uzmi().AutoFil);
+}
 
 void TPocetna::NalogVrsteChange(bool puni)
 {

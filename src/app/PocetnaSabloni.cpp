@@ -5,6 +5,7 @@
 #include "app/TPocetna.h"
 
 #include "dialogs/TFindObj.h"
+#include "platform/ErrorDispatch.h"
 #include "platform/Prompts.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@ std::optional<StavkaSifarnika> TPocetna::IzborSablona(const QString &naslov)
 
 void TPocetna::MenuItem38Click()
 {
+    const errors::Command komanda(QStringLiteral("Šablon nije snimljen"), QStringLiteral("Šablon je snimljen"));
     if (SelektovaniRedNaloga() < 0)
         return;
     QString naziv;
@@ -49,6 +51,8 @@ void TPocetna::MenuItem38Click()
 
 void TPocetna::MenuItem39Click()
 {
+    const errors::Command komanda(QStringLiteral("Nalozi nisu dodati u šablon"),
+                                  QStringLiteral("Nalozi su dodati u šablon"));
     // The selection is read only once a template is chosen; an empty one copies nothing.
     const std::optional<StavkaSifarnika> sablon = IzborSablona(QStringLiteral("IZBOR ŠABLONA"));
     if (!sablon)
@@ -59,6 +63,8 @@ void TPocetna::MenuItem39Click()
 
 void TPocetna::BitBtn14Click()
 {
+    const errors::Command komanda(QStringLiteral("Nalozi šablona nisu kopirani u pripremu"),
+                                  QStringLiteral("Nalozi šablona su kopirani u pripremu"));
     const std::optional<StavkaSifarnika> sablon = IzborSablona(QStringLiteral("PRETAGA ŠABLONA"));
     if (!sablon)
         return;

@@ -3,6 +3,7 @@
 #include "app/TPocetna.h"
 
 #include "app/PocetnaKontrole.h"
+#include "platform/ErrorDispatch.h"
 
 void TPocetna::setupSifre()
 {
@@ -18,13 +19,32 @@ void TPocetna::setupSifre()
     connect(sifre.BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
 }
 
-void TPocetna::SpeedButton3Click() { FillSifrePlacanja(); }
+void TPocetna::SpeedButton3Click()
+{
+    const errors::Command komanda(QStringLiteral("Lista šifara plaćanja nije učitana"));
+    FillSifrePlacanja();
+}
 
-void TPocetna::BitBtn7Click() { m_stranicaSifara->novi(); }
+void TPocetna::BitBtn7Click()
+{
+    const errors::Command komanda(QStringLiteral("Unos šifre plaćanja nije izvršen i šifra nije upisana"),
+                                  QStringLiteral("Šifra plaćanja je upisana"));
+    m_stranicaSifara->novi();
+}
 
-void TPocetna::BitBtn9Click() { m_stranicaSifara->ispravi(); }
+void TPocetna::BitBtn9Click()
+{
+    const errors::Command komanda(QStringLiteral("Korekcija šifre plaćanja nije izvršena i šifra nije promenjena"),
+                                  QStringLiteral("Korekcija šifre plaćanja je upisana"));
+    m_stranicaSifara->ispravi();
+}
 
-void TPocetna::BitBtn8Click() { m_stranicaSifara->obrisi(); }
+void TPocetna::BitBtn8Click()
+{
+    const errors::Command komanda(QStringLiteral("Brisanje šifre plaćanja nije izvršeno i šifra nije obrisana"),
+                                  QStringLiteral("Šifra plaćanja je obrisana"));
+    m_stranicaSifara->obrisi();
+}
 
 void TPocetna::ListaSifPlDblClick() { BitBtn9Click(); }
 

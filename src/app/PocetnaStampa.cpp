@@ -5,6 +5,7 @@
 #include "app/TPocetna.h"
 #include "data/NaloziModel.h"
 
+#include "platform/ErrorDispatch.h"
 #include "platform/Prompts.h"
 #include "printing/DotMatrixRun.h"
 #include "printing/IzvestajNaloga.h"
@@ -20,6 +21,8 @@ void TPocetna::setupStampa()
 
 void TPocetna::BitBtn13Click()
 {
+    const errors::Command komanda(QStringLiteral("Štampa nije završena i status naloga nije promenjen"),
+                                  QStringLiteral("Nalozi su odštampani i status im je promenjen"));
     if (SelektovaniRedNaloga() < 0)
         return;
     QCoreApplication::processEvents();

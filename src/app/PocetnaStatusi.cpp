@@ -5,6 +5,7 @@
 #include "data/NaloziModel.h"
 
 #include "dialogs/Tucitavanje.h"
+#include "platform/ErrorDispatch.h"
 #include "platform/Prompts.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@ void TPocetna::SetStatusNaloga(qint32 pozicija, const QList<qint32> &ids) { baza
 // shows another status; the list changes only once the change is committed.
 void TPocetna::PromeniStatusSelektovanih(qint32 pozicija)
 {
+    const errors::Command komanda(QStringLiteral("Promena statusa nije izvršena i nijedan nalog nije promenjen"),
+                                  QStringLiteral("Status selektovanih naloga je promenjen"));
     const PleaseWait pleaseWait(ucitavanje);
     const QList<qint32> ids = SelektovaniIdNaloga();
     SetStatusNaloga(pozicija, ids);
@@ -37,6 +40,8 @@ void TPocetna::MenuItem27Click() { PromeniStatusSelektovanih(0); }
 
 void TPocetna::MenuItem28Click()
 {
+    const errors::Command komanda(QStringLiteral("Kopiranje u pripremu nije izvršeno i nijedan nalog nije kopiran"),
+                                  QStringLiteral("Nalozi su kopirani u pripremu"));
     if (SelektovaniRedNaloga() < 0)
         return;
     bazaNaloga.KopirajUPripremu(SelektovaniIdNaloga());

@@ -6,6 +6,7 @@
 #include "data/KoloneNaloga.h"
 #include "data/NaloziModel.h"
 #include "dialogs/TAddNalogPrenos.h"
+#include "platform/ErrorDispatch.h"
 
 void TPocetna::setupUnos()
 {
@@ -15,6 +16,8 @@ void TPocetna::setupUnos()
 
 void TPocetna::BitBtn10Click()
 {
+    const errors::Command komanda(QStringLiteral("Unos naloga nije izvršen i nalog nije upisan"),
+                                  QStringLiteral("Nalog je upisan"));
     // Without a kind (an empty kind table) there is nothing to enter an order of.
     const int pozicijaVrste = nalozi.NalogVrste->currentIndex();
     if (pozicijaVrste < 0)
@@ -44,6 +47,8 @@ void TPocetna::BitBtn10Click()
 
 void TPocetna::BitBtn12Click()
 {
+    const errors::Command komanda(QStringLiteral("Korekcija naloga nije izvršena i nalog nije promenjen"),
+                                  QStringLiteral("Korekcija naloga je upisana"));
     const int red = SelektovaniRedNaloga();
     if (red < 0)
         return;

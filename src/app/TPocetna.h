@@ -257,6 +257,9 @@ private:
     void zapamtiOpcijePosleStarta();
     // Enables the date pickers exactly while BezDatuma is not ticked.
     void OmoguciDatume();
+    // After a command failed past its commit: the list of the page in view filled again
+    // (false when the page has none).
+    bool PonovoUcitajListu();
 
     // Each feature's file lays out its page or wires the handlers it defines.
     void setupPages();

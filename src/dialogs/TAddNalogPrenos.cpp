@@ -9,6 +9,7 @@
 #include "dialogs/ProveraNaloga.h"
 #include "dialogs/TFindObj.h"
 #include "platform/DbError.h"
+#include "platform/ErrorMessage.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/LabeledEdit.h"
 #include "platform/widgets/TDateTimePicker.h"
@@ -385,7 +386,7 @@ void TAddNalogPrenos::BitBtn1Click()
         try {
             m_context.Sacuvaj(nalog());
         } catch (const DbError &e) {
-            dlg::error(QStringLiteral("Nalog nije sačuvan: ") + e.message());
+            dlg::error(errors::sentence(QStringLiteral("Nalog nije sačuvan"), {e.message()}));
             return;
         }
     }

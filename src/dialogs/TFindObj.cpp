@@ -1,6 +1,7 @@
 #include "dialogs/TFindObj.h"
 
 #include "data/BazaNaloga.h"
+#include "platform/ErrorDispatch.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/TListFilterEdit.h"
 
@@ -125,6 +126,7 @@ void TFindObj::ListaKeyDown(int key)
 
 void TFindObj::BitBtn4Click()
 {
+    const errors::Command komanda(QStringLiteral("Šablon nije obrisan"), QStringLiteral("Šablon je obrisan"));
     QListWidgetItem *item = chosenItem();
     if (!item)
         return;

@@ -66,10 +66,11 @@ private:
     static constexpr size_t kUSeriji = 512;  // rows handed over at once
     static constexpr size_t kSerijaUnapred = 8;  // batches read ahead at most
 
+    // Nothing leaves the thread: whatever fails here, the room for a batch too, is thrown
+    // to the caller by sledeci().
     void radi(const std::function<void(const Predaj &)> &citaj)
     {
         std::vector<Red> serija;
-        serija.reserve(kUSeriji);
         // Hands the batch over, waiting while the caller is far enough behind; false to stop.
         const auto posalji = [&] {
             std::unique_lock lock(m_mutex);
@@ -87,6 +88,7 @@ private:
             return true;
         };
         try {
+            serija.reserve(kUSeriji);
             citaj([&](Red &&red) {
                 serija.push_back(std::move(red));
                 return serija.size() < kUSeriji || posalji();
@@ -94,11 +96,15 @@ private:
             if (!serija.empty())
                 posalji();
         } catch (...) {
-            // The rows read before the failure go first, whatever the caller's distance.
             const std::lock_guard lock(m_mutex);
-            if (!serija.empty())
-                m_spremne.push_back(std::move(serija));
             m_greska = std::current_exception();
+            // The rows read before the failure go first, whatever the caller's distance;
+            // without room to hand them over, the failure comes without them.
+            try {
+                if (!serija.empty())
+                    m_spremne.push_back(std::move(serija));
+            } catch (...) {
+            }
         }
         {
             const std::lock_guard lock(m_mutex);

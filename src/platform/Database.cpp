@@ -277,7 +277,8 @@ void DbTransaction::commitRetaining()
         return;
     m_connection.execute("COMMIT");
     m_active = false;  // the next statement begins the next transaction
-    m_connection.checkpoint();
+    ++m_commits;
+    m_connection.checkpoint();  // it throws nothing: the commit stands whatever it meets
 }
 
 void DbTransaction::rollback()

@@ -75,10 +75,14 @@ public:
     // Throws away what no commit has made permanent.
     void rollback();
     bool active() const { return m_active; }
+    // The commits made so far: once the count has moved, what ran before is permanent,
+    // whatever fails afterwards.
+    quint64 commits() const { return m_commits; }
 
 private:
     DbConnection &m_connection;
     bool m_active = false;
+    quint64 m_commits = 0;
 };
 
 // One parameter of a statement, set by kind; the kind fixes the stored form.

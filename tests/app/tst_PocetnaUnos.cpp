@@ -489,10 +489,12 @@ private slots:
         QTest::addColumn<bool>("zauzeta");  // held by another program, else refused by a trigger
         QTest::addColumn<bool>("ponovo");  // OK again once the cause is gone, else Close
         QTest::addColumn<QString>("poruka");
-        QTest::newRow("new order, database busy, OK again") << false << true << true << "database is locked";
-        QTest::newRow("correction, database busy, OK again") << true << true << true << "database is locked";
-        QTest::newRow("new order refused, Close") << false << false << false << "upis odbijen";
-        QTest::newRow("correction refused, Close") << true << false << false << "upis odbijen";
+        const QString zauzeta = "Nalog nije sačuvan: baza je zauzeta drugim programom (database is locked).";
+        const QString odbijen = "Nalog nije sačuvan (upis odbijen).";
+        QTest::newRow("new order, database busy, OK again") << false << true << true << zauzeta;
+        QTest::newRow("correction, database busy, OK again") << true << true << true << zauzeta;
+        QTest::newRow("new order refused, Close") << false << false << false << odbijen;
+        QTest::newRow("correction refused, Close") << true << false << false << odbijen;
     }
     void neuspeloCuvanje()
     {
@@ -553,7 +555,7 @@ private slots:
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.first().caption, QString::fromUtf8("Greška"));
         QCOMPARE(prompts.asked.first().icon, Prompts::Icon::Warning);
-        QCOMPARE(prompts.asked.first().text, QString::fromUtf8("Nalog nije sačuvan: ") + poruka);
+        QCOMPARE(prompts.asked.first().text, poruka);
         QVERIFY(!ui(*w).sesija.Transakcije.active());
         if (ponovo) {
             const int id = korekcija ? 2 : 3;

@@ -5,7 +5,31 @@
 
 #include <QtTest>
 #include <atomic>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
+
+namespace {
+
+// A row whose batch, and only that, takes an allocation of a size nothing else asks for.
+struct VelikRed
+{
+    char bajtovi[12347];
+};
+constexpr size_t kSerijaVelikihRedova = 512 * sizeof(VelikRed);
+
+}  // namespace
+
+// Every allocation of this program; the room for a batch of big rows is refused, as an
+// address space limit refuses it.
+void *operator new(size_t n)
+{
+    if (n == kSerijaVelikihRedova)
+        throw std::bad_alloc();
+    if (void *p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
 
 class TestCitanjeUnapred : public QObject
 {
@@ -44,6 +68,19 @@ private slots:
         }
         QCOMPARE(primljeno, redova);
         QCOMPARE(citanje.sledeci(), nullptr);  // the end stays the end
+    }
+
+    // No room for the reading's first batch: the caller gets the failure, the program goes on.
+    void noRoomReachesTheCaller()
+    {
+        bool procitano = false;
+        CitanjeUnapred<VelikRed> citanje([&](const CitanjeUnapred<VelikRed>::Predaj &predaj) {
+            procitano = true;
+            predaj(VelikRed{});
+        });
+        QVERIFY_THROWS_EXCEPTION(std::bad_alloc, citanje.sledeci());
+        QVERIFY(!procitano);
+        QCOMPARE(citanje.sledeci(), nullptr);
     }
 
     // A caller that fails part-way leaves: the reading, far ahead or waiting, ends with it.

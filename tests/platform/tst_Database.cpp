@@ -546,7 +546,7 @@ private slots:
     void failedActionIsRolledBack()
     {
         ScriptedPrompts prompts;
-        errors::setRollback([this] { trans->rollback(); });
+        errors::setTransaction(trans.get());
 
         run("insert into sifre_placanja (sifra, opis) values (1, 'trajno')");
         trans->commitRetaining();
@@ -568,7 +568,7 @@ private slots:
                  QString("1,3"));
         QCOMPARE(testdb::scalar(dir->database(), "select count(*) from sqlite_master where name='temp_table'"),
                  QString("0"));
-        errors::setRollback(nullptr);
+        errors::setTransaction(nullptr);
     }
 
     // A parameter belongs to the statement it was set for: a new statement that forgets
