@@ -506,6 +506,13 @@ void TestIzvozFormati::odbijenIznos_data()
         << int(FormatHalcomMulti) << QList<double>{1} << 100000 << QStringLiteral("99999");
     QTest::newRow("HALCOM MULTI total refused")
         << int(FormatHalcomMulti) << QList<double>{99999999999.99} << 1001 << QStringLiteral("15 cifara");
+    // The total's field at its edge: 9999999999999.99 is the most it holds, one para more
+    // does not fit. The big amounts are whole quarters, which the sum keeps exact.
+    const QList<double> doVrha = QList<double>(100, 99999999999.75);
+    QTest::newRow("HALCOM MULTI total of 15 digits fits")
+        << int(FormatHalcomMulti) << (doVrha + QList<double>{24.99}) << 101 << QString();
+    QTest::newRow("HALCOM MULTI total of 16 digits refused")
+        << int(FormatHalcomMulti) << (doVrha + QList<double>{25.00}) << 101 << QStringLiteral("15 cifara");
     // The headers come first: their refusal before that of an order.
     QTest::newRow("HALCOM MULTI total refused before its orders")
         << int(FormatHalcomMulti) << QList<double>{1e11} << 101 << QStringLiteral("15 cifara");
