@@ -26,3 +26,14 @@ build() {
   [ $# -gt 0 ] && targets=(--target "$@")
   cmake --build "$BUILD" --parallel "$(nproc)" "${targets[@]}"
 }
+
+# print_skipped LOG: the cases a ctest run skipped (ctest names only their programs), with
+# the reasons the programs gave.
+print_skipped() {
+  local skipped
+  skipped="$(grep -h '^SKIP   : ' "$1" 2>/dev/null || true)"
+  [ -n "$skipped" ] || return 0
+  echo
+  echo "Cases skipped, not checked in this run:"
+  printf '%s\n' "$skipped" | sed 's/^/  /'
+}
