@@ -394,6 +394,20 @@ void TestIzvozFormati::raiffeisenXml()
         QCOMPARE(l[1 + 25 * i + 5], "\t\t<RedniBrojNaloga>" + QByteArray::number(i + 1) + "</RedniBrojNaloga>");
         QCOMPARE(l[1 + 25 * i + 6], QByteArray("\t\t<MaticniBrojNalogodavca>12345678</MaticniBrojNalogodavca>"));
     }
+
+    // Texts that take the most room: each of their bytes written as six.
+    Nalog siroko = primer();
+    const QByteArray navodnici(300, '"');
+    siroko.opis = QByteArray(3000, '\'');
+    siroko.platilac = navodnici + "\r\n" + navodnici + "\r\n\r\n";
+    siroko.primalac = navodnici + "\r\n\r\n" + navodnici + "\r\n";
+    siroko.poz1 = siroko.poz2 = QByteArray(20, '\'');
+    const QByteArrayList s = LinijeIzvoza({siroko}, FormatRaiffeisenXML, {}, kDanas).linije();
+    const QByteArray apostrofi = QByteArray("&apos;").repeated(3000), citati = QByteArray("&quot;").repeated(300);
+    QCOMPARE(s[10], "\t\t<SvrhaDoznake>" + apostrofi + "</SvrhaDoznake>");
+    QCOMPARE(s[18], "\t\t<PozivNaBrojNalogodavca>" + apostrofi.first(120) + "</PozivNaBrojNalogodavca>");
+    QCOMPARE(s[22], "\t\t<MestoNalogodavca>" + citati + "</MestoNalogodavca>");
+    QCOMPARE(s[24], "\t\t<MestoKorisnika>" + citati + "</MestoKorisnika>");
 }
 
 void TestIzvozFormati::xml_polja()
