@@ -13,7 +13,10 @@ DogadjajiListe::DogadjajiListe(QAbstractItemView *lista, Rukovaoci rukovaoci)
 bool DogadjajiListe::eventFilter(QObject *watched, QEvent *event)
 {
     const Rukovaoci &r = m_rukovaoci;
-    const bool naListi = watched == m_lista, naPovrsini = watched == m_lista->viewport();
+    const bool naListi = watched == m_lista;
+    // The viewport is asked for only on a mouse event: while the list is destroyed, events
+    // still come here from what is left of it, a widget that is no longer a list.
+    const auto naPovrsini = [&] { return watched == m_lista->viewport(); };
     switch (event->type()) {
     case QEvent::KeyPress:
         if (naListi && r.taster) {
@@ -26,11 +29,11 @@ bool DogadjajiListe::eventFilter(QObject *watched, QEvent *event)
             r.pustenTaster();
         break;
     case QEvent::MouseButtonRelease:
-        if (naPovrsini && r.pustenMis)
+        if (r.pustenMis && naPovrsini())
             r.pustenMis();
         break;
     case QEvent::MouseButtonDblClick:
-        if (naPovrsini && r.dvoklik) {
+        if (r.dvoklik && naPovrsini()) {
             r.dvoklik();
             return r.dvoklikUzet;
         }

@@ -1,5 +1,6 @@
 #include "exchange/IzvozKonverzije.h"
 
+#include "platform/PoisonedRange.h"
 #include "platform/TextLines.h"
 
 #include <charconv>
@@ -262,6 +263,7 @@ void dodajXml(QByteArray &out, QByteArrayView text)
 {
     const qsizetype pocetak = out.size();
     out.resize(pocetak + kXmlNajvise * text.size());
+    const PoisonedRange izaMesta(out, out.size());
     out.resize(pisiXml(out.data() + pocetak, text) - out.constData());
 }
 

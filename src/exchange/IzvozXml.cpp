@@ -1,6 +1,7 @@
 #include "exchange/IzvozXml.h"
 
 #include "exchange/IzvozKonverzije.h"
+#include "platform/PoisonedRange.h"
 #include "platform/TextLines.h"
 
 #include <array>
@@ -127,6 +128,7 @@ void raiffeisen(ListaLinija &l, const Nalog &n, int redniBroj, QByteArrayView ma
     QByteArray &o = l.linija();
     const qsizetype pocetak = o.size();
     o.resize(pocetak + mestoZaRaiffeisen(n, maticniBroj));
+    const PoisonedRange izaMesta(o, o.size());
     Zapis z(o.data() + pocetak);
     z.stalno("\t<Data>\r\n"
              "\t\t<SifraProizvodaCORE>501</SifraProizvodaCORE>\r\n"

@@ -1,6 +1,7 @@
 #include "exchange/UvozExcel.h"
 
 #include "exchange/CitanjeUnapred.h"
+#include "platform/PoisonedRange.h"
 #include "platform/workbook/DateCells.h"
 
 #include <QDir>
@@ -122,6 +123,7 @@ NalogZaUnos nalogZaUnos(const std::vector<CellValue> &c, int red, const QLocale 
     NalogZaUnos u;
     if (radni.size() < mesto)
         radni.resize(mesto);
+    const PoisonedRange izaMesta(radni, mesto);
     char *const pocetak = radni.data();
     char *p = pocetak;
     for (int t = 0; t < T::Tekstova; ++t) {

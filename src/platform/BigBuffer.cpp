@@ -40,8 +40,10 @@ char *alignedRange(qsizetype n)
 
 BigBuffer::~BigBuffer()
 {
-    if (m_data)
+    if (m_data) {
+        ASAN_UNPOISON_MEMORY_REGION(m_data, size_t(m_capacity));  // for the next use of the addresses
         munmap(m_data, size_t(m_capacity));
+    }
 }
 
 BigBuffer::BigBuffer(BigBuffer &&other) noexcept
@@ -66,6 +68,7 @@ void BigBuffer::reserve(qsizetype n)
     // grows, so that its huge pages move whole.
     const qsizetype capacity = roundToPages(std::max({n, 2 * m_capacity, kLeast}));
     char *const at = alignedRange(capacity);
+    ASAN_UNPOISON_MEMORY_REGION(m_data, size_t(m_capacity));
     void *p = m_data
         ? mremap(m_data, size_t(m_capacity), size_t(capacity), MREMAP_MAYMOVE | MREMAP_FIXED, at)
         : mmap(at, size_t(capacity), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
@@ -75,6 +78,7 @@ void BigBuffer::reserve(qsizetype n)
     }
     m_data = static_cast<char *>(p);
     m_capacity = capacity;
+    ASAN_POISON_MEMORY_REGION(m_data + m_size, size_t(m_capacity - m_size));
     if (capacity >= kHuge)
         madvise(m_data, size_t(capacity), MADV_HUGEPAGE);  // where the system has none, small pages
 }
@@ -98,16 +102,19 @@ char *BigBuffer::growFar(qsizetype n)
     const qsizetype at = m_size;
     reserve(m_size + n);
     m_size += n;
+    ASAN_UNPOISON_MEMORY_REGION(m_data + at, size_t(n));
     populate();
     return m_data + at;
 }
 
 void BigBuffer::resize(qsizetype n)
 {
-    if (n > m_size)
+    if (n > m_size) {
         grow(n - m_size);
-    else
+    } else {
+        ASAN_POISON_MEMORY_REGION(m_data + n, size_t(m_size - n));
         m_size = n;
+    }
 }
 
 void BigBuffer::squeeze()
@@ -118,12 +125,14 @@ void BigBuffer::squeeze()
     if (capacity == m_capacity)
         return;
     if (capacity == 0) {
+        ASAN_UNPOISON_MEMORY_REGION(m_data, size_t(m_capacity));
         munmap(m_data, size_t(m_capacity));
         m_data = nullptr;
     } else {
         void *p = mremap(m_data, size_t(m_capacity), size_t(capacity), 0);  // shrinks in place
         if (p == MAP_FAILED)
             return;
+        ASAN_UNPOISON_MEMORY_REGION(m_data + capacity, size_t(m_capacity - capacity));  // given back
     }
     m_capacity = capacity;
     m_resident = std::min(m_resident, capacity);

@@ -3,11 +3,14 @@
 // (mremap); its pages are made resident a few megabytes ahead of use in one call each
 // instead of one page fault per page: on a virtual machine a page fault can cost tens of
 // microseconds, more than the row it holds. Only what has been written (and one step
-// ahead of it) is resident.
+// ahead of it) is resident. Under AddressSanitizer the bytes past the size are poisoned,
+// so that a write past what was grown is reported as for a heap block.
 #pragma once
 
 #include <QByteArrayView>
 #include <QtGlobal>
+
+#include <sanitizer/asan_interface.h>
 
 #include <cstring>
 #include <type_traits>
@@ -35,6 +38,7 @@ public:
             return growFar(n);
         char *const at = m_data + m_size;
         m_size += n;
+        ASAN_UNPOISON_MEMORY_REGION(at, size_t(n));
         return at;
     }
     // Appends a copy of `bytes`.
@@ -46,7 +50,11 @@ public:
     // Grows (unspecified new bytes) or shrinks to `n` bytes.
     void resize(qsizetype n);
     // Empty, keeping the memory for the next fill.
-    void clear() { m_size = 0; }
+    void clear()
+    {
+        ASAN_POISON_MEMORY_REGION(m_data, size_t(m_size));
+        m_size = 0;
+    }
     // Gives back the memory beyond the size.
     void squeeze();
 

@@ -394,6 +394,20 @@ void TestIzvozFormati::raiffeisenXml()
         QCOMPARE(l[1 + 25 * i + 5], "\t\t<RedniBrojNaloga>" + QByteArray::number(i + 1) + "</RedniBrojNaloga>");
         QCOMPARE(l[1 + 25 * i + 6], QByteArray("\t\t<MaticniBrojNalogodavca>12345678</MaticniBrojNalogodavca>"));
     }
+
+    // Texts that take the most room: each of their bytes written as six.
+    Nalog siroko = primer();
+    const QByteArray navodnici(300, '"');
+    siroko.opis = QByteArray(3000, '\'');
+    siroko.platilac = navodnici + "\r\n" + navodnici + "\r\n\r\n";
+    siroko.primalac = navodnici + "\r\n\r\n" + navodnici + "\r\n";
+    siroko.poz1 = siroko.poz2 = QByteArray(20, '\'');
+    const QByteArrayList s = LinijeIzvoza({siroko}, FormatRaiffeisenXML, {}, kDanas).linije();
+    const QByteArray apostrofi = QByteArray("&apos;").repeated(3000), citati = QByteArray("&quot;").repeated(300);
+    QCOMPARE(s[10], "\t\t<SvrhaDoznake>" + apostrofi + "</SvrhaDoznake>");
+    QCOMPARE(s[18], "\t\t<PozivNaBrojNalogodavca>" + apostrofi.first(120) + "</PozivNaBrojNalogodavca>");
+    QCOMPARE(s[22], "\t\t<MestoNalogodavca>" + citati + "</MestoNalogodavca>");
+    QCOMPARE(s[24], "\t\t<MestoKorisnika>" + citati + "</MestoKorisnika>");
 }
 
 void TestIzvozFormati::xml_polja()
@@ -506,6 +520,13 @@ void TestIzvozFormati::odbijenIznos_data()
         << int(FormatHalcomMulti) << QList<double>{1} << 100000 << QStringLiteral("99999");
     QTest::newRow("HALCOM MULTI total refused")
         << int(FormatHalcomMulti) << QList<double>{99999999999.99} << 1001 << QStringLiteral("15 cifara");
+    // The total's field at its edge: 9999999999999.99 is the most it holds, one para more
+    // does not fit. The big amounts are whole quarters, which the sum keeps exact.
+    const QList<double> doVrha = QList<double>(100, 99999999999.75);
+    QTest::newRow("HALCOM MULTI total of 15 digits fits")
+        << int(FormatHalcomMulti) << (doVrha + QList<double>{24.99}) << 101 << QString();
+    QTest::newRow("HALCOM MULTI total of 16 digits refused")
+        << int(FormatHalcomMulti) << (doVrha + QList<double>{25.00}) << 101 << QStringLiteral("15 cifara");
     // The headers come first: their refusal before that of an order.
     QTest::newRow("HALCOM MULTI total refused before its orders")
         << int(FormatHalcomMulti) << QList<double>{1e11} << 101 << QStringLiteral("15 cifara");

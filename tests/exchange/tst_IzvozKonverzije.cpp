@@ -116,6 +116,8 @@ void TestIzvozKonverzije::tekstovi_data()
                                       << QByteArray("DJordje &amp; &lt;Sin&gt; &quot;x&quot; &apos;y&apos;");
     QTest::newRow("XmlTekst ampersand once") << "XmlTekst" << QByteArray("&amp;") << QByteArray("&amp;amp;");
     QTest::newRow("XmlTekst lines") << "XmlTekst" << QByteArray("A\r\nB\r\n\r\n") << QByteArray("A  B");
+    QTest::newRow("XmlTekst at its widest")
+        << "XmlTekst" << QByteArray("'\"'\"") << QByteArray("&apos;&quot;&apos;&quot;");
 }
 
 void TestIzvozKonverzije::tekstovi()

@@ -593,7 +593,9 @@ private slots:
         QCOMPARE(scalar(dir, "select sif_pl || '|' || iznos from nalozi"), QString("221|1500.5"));
     }
 
-    // The order list workbook with long Latin and Cyrillic lines reads back whole.
+    // The order list workbook with long Latin and Cyrillic lines reads back whole, as does a
+    // line of characters of three bytes (the most room a character takes in a row's texts)
+    // beside short texts.
     void longLinesRoundTrip()
     {
         TestProgramDir dir;
@@ -602,15 +604,19 @@ private slots:
         n.opis = latinica + "\r\n" + cirilica + "\r\nkraj\r\n";
         n.primalac = cirilica + "\r\nAdresa\r\n" + latinica + "\r\n";
         testdb::dodajNalog(dir.database(), n);
+        Nalog evri = testdb::primerNaloga();
+        evri.platilac = QString(3000, QChar(0x20AC)).toUtf8() + "\r\nAdresa\r\nMesto\r\n";
+        testdb::dodajNalog(dir.database(), evri);
         SesijaBaze c(dir.database());
         BazaExcel baza(c.Upit, c.Transakcije);
         const QString file = dir.file(QStringLiteral("dugi.xls"));
         izveziListu(baza, file);
         UveziNalogeIzFajla(file, 0, baza, kSrpski);
         BazaNaloga nalozi(c.Upit, c.Transakcije);
-        const Nalog u = nalozi.NaloziZaStampu({2}).value(0);
+        const Nalog u = nalozi.NaloziZaStampu({3}).value(0);
         QVERIFY(u.opis == n.opis);
         QVERIFY(u.primalac == n.primalac);
+        QVERIFY(nalozi.NaloziZaStampu({4}).value(0).platilac == evri.platilac);
     }
 
     // A model cell read as empty text is stored as '' and reads as no model, as the

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include <sqlite3.h>
 
 class TestDatabase : public QObject
 {
@@ -676,6 +677,28 @@ private slots:
             trans->commitRetaining();
         }
         QCOMPARE(testdb::scalar(dir->database(), "select count(*) from sifre_placanja"), QString("1"));
+    }
+
+    // A write that fails for want of room makes the engine roll the whole transaction back
+    // by itself (as a failed read or a lack of memory can). The next write opens a new
+    // transaction even where no rollback followed the failure, so that a rollback still
+    // takes back everything written since the last commit. (The program's commands roll
+    // back first, in their unit of work or the error dispatch; this holds the layer to it
+    // for a caller that goes on.)
+    void writeAfterTheEngineEndedTheTransaction()
+    {
+        run("insert into sifre_placanja (sifra, opis) values (1, 'a')");
+        con->execute("PRAGMA max_page_count = 1");  // no page beyond those the file has
+        try {
+            run("insert into komitenti (naziv) values ('" + QString(100000, 'x') + "')");
+            QFAIL("the write was reported as done");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().endsWith("database or disk is full"), qPrintable(e.message()));
+        }
+        QVERIFY(sqlite3_get_autocommit(con->handle()));  // the engine ended the transaction
+        run("insert into sifre_placanja (sifra, opis) values (2, 'b')");
+        trans->rollback();
+        QCOMPARE(testdb::scalar(dir->database(), "select count(*) from sifre_placanja"), QString("0"));
     }
 
     void uncommittedWorkIsDiscardedAtClose()

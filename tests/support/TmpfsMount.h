@@ -1,6 +1,8 @@
 // A small tmpfs of its own, mounted on a temporary folder for one test and unmounted when
-// the test ends: a real disk that fills up. Mounting needs the right to mount (root in
-// the test container); where it is refused, mounted() is false and why() says why.
+// the test ends: a real disk that fills up. Mounting needs the right to mount: root has it;
+// a program that uses this class and runs as another user takes, as it starts, a user and
+// mount namespace of its own where the system allows one, with its own user id and only
+// the right to mount added. Where mounting is refused, mounted() is false and why() says why.
 #pragma once
 
 #include <QString>
