@@ -139,7 +139,7 @@ void reportCurrent()
         abort = prompts().errorDialog(errorDialogText(firstLine(currentFailure())));
     } catch (...) {
         // Not even the message found memory: the program goes on, as after OK.
-        std::fputs("Radnja nije izvršena: nema dovoljno memorije ni za poruku o grešci.\n", stderr);
+        std::fputs("Poruka o grešci nije mogla da se prikaže.\n", stderr);
     }
     if (abort) {
         if (g_beforeAbort) {
