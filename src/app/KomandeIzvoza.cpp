@@ -27,15 +27,11 @@ void IzvozUENalog(const QList<int> &ids, int tag, BazaNaloga &baza, const QLocal
 
 void IzvozListeUExcel(BazaExcel &baza, const FilterNalogaVrednosti &filter)
 {
-    // The workbook of the list as it is now is built on a thread of its own while the file
-    // is asked for. A list the sheet may refuse is waited for before the dialog, as its
-    // refusal comes before the dialog.
-    RadnaSveskaUPozadini sveska(baza.fajlBaze(), filter);
-    if (RadnaSveskaListeSporna(baza, filter))
-        sveska.lista();
-    sveska.cekajPocetak();
+    // The workbook holds the list as it is when the command runs: it is built before the
+    // file is asked for, so that a list the sheet refuses is refused before the dialog.
+    const ListaNalogaExcel lista = RadnaSveskaListe(baza, filter);
     const QString fajl = prompts().saveFileName(ZahtevSaveDialog1());
     if (fajl.isEmpty())
         return;
-    sveska.lista().snimi(fajl);
+    lista.snimi(fajl);
 }

@@ -30,8 +30,6 @@ constexpr OpisKolone kKoloneSveske[Kolona] = {
 
 }  // namespace
 
-QString BazaExcel::fajlBaze() const { return m_upit.connection().DatabaseName; }
-
 void BazaExcel::NaloziFiltera(const FilterNalogaVrednosti &filter, const std::function<void(const Nalog &)> &naNalog)
 {
     // The list's statement with the columns the workbook holds: the same rows in the same order.

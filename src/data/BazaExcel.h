@@ -73,9 +73,6 @@ class BazaExcel
 public:
     BazaExcel(DbQuery &upit, DbTransaction &transakcije) : m_upit(upit), m_transakcije(transakcije) {}
 
-    // The database file the statements run on: another thread opens a session of its own on it.
-    QString fajlBaze() const;
-
     // The orders the order list's statement selects for these filter values, in the
     // order the statement returns them, handed over one by one (the record is reused;
     // only the columns the workbook holds are read).

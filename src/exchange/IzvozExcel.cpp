@@ -1,13 +1,10 @@
 #include "exchange/IzvozExcel.h"
 
 #include "data/BazaExcel.h"
-#include "data/SesijaBaze.h"
 #include "exchange/IzvozGreska.h"
-#include "exchange/NaloziUKrugu.h"
+#include "platform/HandOff.h"
 #include "platform/TextLines.h"
 #include "platform/workbook/XlsWorkbook.h"
-
-#include <QScopeGuard>
 
 using workbook::XlsWorkbook;
 
@@ -94,13 +91,6 @@ void ListaNalogaExcel::dodaj(const Nalog &n)
 
 void ListaNalogaExcel::snimi(const QString &fileName) const { m_sveska.save(fileName); }
 
-ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &filter)
-{
-    ListaNalogaExcel lista(QStringLiteral("Upit"));
-    baza.NaloziFiltera(filter, [&](const Nalog &n) { lista.dodaj(n); });
-    return lista;
-}
-
 namespace {
 
 struct Zaustavljeno
@@ -108,80 +98,25 @@ struct Zaustavljeno
 
 }  // namespace
 
-RadnaSveskaUPozadini::RadnaSveskaUPozadini(const QString &baza, const FilterNalogaVrednosti &filter)
-    : m_nit([this, baza, filter] {
-          try {
-              gradi(baza, filter);
-          } catch (...) {
-              m_greska = std::current_exception();
-          }
-          javiPocetak();
-      })
-{}
-
-void RadnaSveskaUPozadini::gradi(const QString &baza, const FilterNalogaVrednosti &filter)
+ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &filter)
 {
-    // One thread reads the orders, this one builds the sheet from them meanwhile.
-    NaloziUKrugu krug;
-    std::thread citanje([&] {
-        std::exception_ptr greska;
-        try {
-            SesijaBaze sesija(baza);
-            bool pocelo = false;
-            sesija.bazaExcel.NaloziFiltera(filter, [&](const Nalog &n) {
-                if (!pocelo) {
-                    javiPocetak();  // the statement's first step has fixed what it reads
-                    pocelo = true;
-                }
-                if (m_stani.load(std::memory_order_relaxed) || !krug.predaj(n))
+    // A list that the filter's limit keeps within the sheet needs no check first.
+    if (filter.limit < 0 || filter.limit > kNajviseNaloga)
+        RadnaSveskaListeSporna(baza, filter);
+    // The orders are read on a thread of their own while the sheet is built from the ones
+    // read before; the reading has the connection to itself, as this thread only builds.
+    HandOff<Nalog> nalozi(
+        [&](const HandOff<Nalog>::Give &predaj) {
+            baza.NaloziFiltera(filter, [&](const Nalog &n) {
+                if (!predaj(Nalog(n)))
                     throw Zaustavljeno{};
             });
-        } catch (const Zaustavljeno &) {
-        } catch (...) {
-            greska = std::current_exception();
-        }
-        krug.kraj(greska);
-    });
-    const auto posle = qScopeGuard([&] {
-        krug.stani();
-        citanje.join();
-    });
+        },
+        256, 4);
     ListaNalogaExcel lista(QStringLiteral("Upit"));
-    while (const Nalog *n = krug.sledeci())
+    while (const Nalog *n = nalozi.next())
         lista.dodaj(*n);
-    if (!m_stani)
-        m_lista.emplace(std::move(lista));
-}
-
-RadnaSveskaUPozadini::~RadnaSveskaUPozadini()
-{
-    m_stani = true;
-    if (m_nit.joinable())
-        m_nit.join();
-}
-
-void RadnaSveskaUPozadini::javiPocetak()
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        m_pocelo = true;
-    }
-    m_pocetak.notify_all();
-}
-
-void RadnaSveskaUPozadini::cekajPocetak()
-{
-    std::unique_lock lock(m_mutex);
-    m_pocetak.wait(lock, [&] { return m_pocelo; });
-}
-
-ListaNalogaExcel &RadnaSveskaUPozadini::lista()
-{
-    if (m_nit.joinable())
-        m_nit.join();
-    if (m_greska)
-        std::rethrow_exception(m_greska);
-    return *m_lista;
+    return lista;
 }
 
 bool RadnaSveskaListeSporna(BazaExcel &baza, const FilterNalogaVrednosti &filter)

@@ -10,12 +10,6 @@
 
 #include <QList>
 #include <QStringList>
-#include <atomic>
-#include <condition_variable>
-#include <exception>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 class BazaExcel;
 
@@ -42,42 +36,15 @@ private:
     int m_red = 1;
 };
 
-// The workbook of the orders the list's filter selects.
+// The workbook of the orders the list's filter selects. A list longer than the sheet
+// holds is refused before its rows are read, unless RadnaSveskaListeSporna finds a row
+// that the sheet may refuse: building the sheet then meets the first fault in row order.
 ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &filter);
 // Whether RadnaSveskaListe may refuse those orders (too many of them, a text too long for
-// a cell, a number that is none), found without reading them. A list whose only fault is
-// its length is refused here, with the sheet's own message.
+// a cell, a number that is none), found by one query over them, without building the
+// sheet. A list whose only fault is its length is refused here, with the sheet's own
+// message.
 bool RadnaSveskaListeSporna(BazaExcel &baza, const FilterNalogaVrednosti &filter);
-
-// RadnaSveskaListe on a thread of its own, over a session of its own on the database file
-// `baza`, started at once: the caller goes on (asks for the file) while it is built.
-class RadnaSveskaUPozadini
-{
-public:
-    RadnaSveskaUPozadini(const QString &baza, const FilterNalogaVrednosti &filter);
-    // Stops the building where it is and waits for the thread.
-    ~RadnaSveskaUPozadini();
-    RadnaSveskaUPozadini(const RadnaSveskaUPozadini &) = delete;
-    RadnaSveskaUPozadini &operator=(const RadnaSveskaUPozadini &) = delete;
-
-    // Waits until the reading has begun (or ended): from then on the workbook holds the
-    // orders as they were at that moment, whatever is written meanwhile.
-    void cekajPocetak();
-    // Waits for the workbook; what the building threw is thrown here.
-    ListaNalogaExcel &lista();
-
-private:
-    void gradi(const QString &baza, const FilterNalogaVrednosti &filter);
-    void javiPocetak();
-
-    std::mutex m_mutex;
-    std::condition_variable m_pocetak;
-    bool m_pocelo = false;
-    std::atomic<bool> m_stani{false};
-    std::optional<ListaNalogaExcel> m_lista;
-    std::exception_ptr m_greska;
-    std::thread m_nit;  // last: started once everything above is there
-};
 
 // Writes the orders into fileName (replaced whole or not at all): payer, purpose and payee
 // lines in columns 0-8; the payment code (0 when none) as a number aligned right; the

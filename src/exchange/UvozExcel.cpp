@@ -1,6 +1,6 @@
 #include "exchange/UvozExcel.h"
 
-#include "exchange/CitanjeUnapred.h"
+#include "platform/HandOff.h"
 #include "platform/PoisonedRange.h"
 #include "platform/workbook/DateCells.h"
 
@@ -291,11 +291,10 @@ void UveziKomitenteIzFajla(const QString &fileName, BazaExcel &baza, const QLoca
 
 void UveziNalogeIzFajla(const QString &fileName, int pozicijaVrste, BazaExcel &baza, const QLocale &lokal)
 {
-    // The rows are read ahead on a thread of their own while the ones before are inserted;
-    // a row that does not convert ends the unit of work, and so nothing is written.
-    // Their texts are made UTF-8 there too, as the insert binds them.
-    CitanjeUnapred<NalogZaUnos> redovi([fileName, lokal](const CitanjeUnapred<NalogZaUnos>::Predaj &predaj) {
-        CitajNalogeZaUnos(fileName, lokal, predaj);
-    });
-    baza.UveziNaloge(pozicijaVrste + 1, [&] { return redovi.sledeci(); });
+    // The rows are read, and their texts made UTF-8 as the insert binds them, on a thread
+    // of their own while the ones before are inserted. A row that does not convert ends the
+    // unit of work, and so nothing is written; an insert that fails ends the reading.
+    HandOff<NalogZaUnos> redovi(
+        [&](const HandOff<NalogZaUnos>::Give &predaj) { CitajNalogeZaUnos(fileName, lokal, predaj); }, 512, 8);
+    baza.UveziNaloge(pozicijaVrste + 1, [&] { return redovi.next(); });
 }

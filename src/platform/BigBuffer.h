@@ -1,10 +1,11 @@
-// Growable memory for lists of a million rows. The block is one mapping of its own, on
-// huge pages where the system gives them, that grows in place or moves without copying
-// (mremap); its pages are made resident a few megabytes ahead of use in one call each
-// instead of one page fault per page: on a virtual machine a page fault can cost tens of
-// microseconds, more than the row it holds. Only what has been written (and one step
-// ahead of it) is resident. Under AddressSanitizer the bytes past the size are poisoned,
-// so that a write past what was grown is reported as for a heap block.
+// Growable memory for lists of a million rows and files of tens of megabytes. The block is
+// one mapping of its own, on huge pages where the system gives them; as it grows it moves,
+// without copying (mremap), to a larger range on a huge-page boundary. Its pages are made
+// resident a few megabytes ahead of use in one call each instead of one page fault per
+// page: on a virtual machine a page fault can cost tens of microseconds, more than the row
+// it holds. Only what has been written (and one step ahead of it) is resident. Under
+// AddressSanitizer the bytes past the size are poisoned, so that a write past what was
+// grown is reported as for a heap block.
 #pragma once
 
 #include <QByteArrayView>

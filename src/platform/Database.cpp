@@ -169,22 +169,13 @@ QString errorText(sqlite3 *db, const QString &fileName)
 
 DbConnection::~DbConnection() { close(); }
 
-// No count of the memory in use: it takes a lock shared by every connection on each
-// allocation, which threads reading at once (the workbook beside its check) wait on. It
-// can only be set before SQLite's first use in the process, so it is set as the program
-// loads.
-[[maybe_unused]] static const int kBezBrojanjaMemorije = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-
 void DbConnection::open()
 {
     if (m_db)
         return;
     sqlite3 *db = nullptr;
-    // A connection is used by one thread at a time (the workbook's reading thread opens
-    // one of its own), so SQLite need not lock it around every call. A missing file is an
-    // error, never a new empty database: the program does not make baza.db.
-    const int rc =
-        sqlite3_open_v2(DatabaseName.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // A missing file is an error, never a new empty database: the program does not make baza.db.
+    const int rc = sqlite3_open_v2(DatabaseName.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? errorText(db, DatabaseName) : QStringLiteral("out of memory");
         sqlite3_close(db);

@@ -80,6 +80,33 @@ private slots:
         QCOMPARE(prvaKolona(file), (QStringList{"Platilac – naziv", QStringLiteral("Status %1").arg(status)}));
     }
 
+    // baza.db replaced by another database while the window runs (a restore copied in its
+    // place): the workbook holds the orders the window lists, read from the file the window
+    // holds, not the one now under its name.
+    void replacedDatabaseFile()
+    {
+        ScriptedPrompts prompts;
+        TestProgramDir dir;
+        for (int i = 1; i <= 3; ++i)
+            testdb::dodajNalog(dir.database(), testdb::primerNaloga([i](Nalog &n) {
+                                   n.platilac = strana(QStringLiteral("Stari %1").arg(i));
+                               }));
+        auto w = prozor(dir);
+        QCOMPARE(idovi(*w).size(), 3);
+
+        const QString novi = dir.file(QStringLiteral("vraceni.db"));
+        testdb::createDatabase(novi);
+        testdb::dodajNalog(novi, testdb::primerNaloga([](Nalog &n) { n.platilac = strana(QStringLiteral("Novi")); }));
+        QVERIFY(QFile::remove(dir.database()));
+        QVERIFY(QFile::rename(novi, dir.database()));
+
+        const QString file = dir.file(QStringLiteral("lista.xls"));
+        prompts.files.enqueue(file);
+        errors::guarded([&] { ui(*w).meniji.MenuItem16->trigger(); });
+        QVERIFY2(prompts.errors().isEmpty(), qPrintable(prompts.errors().value(0)));
+        QCOMPARE(prvaKolona(file), (QStringList{"Platilac – naziv", "Stari 1", "Stari 2", "Stari 3"}));
+    }
+
     void orderImportRefillsList()
     {
         ScriptedPrompts prompts;

@@ -297,8 +297,8 @@ private slots:
     }
 
     // The command reads the orders on one thread and builds the sheet on another: a list
-    // many times longer than what the two hand over at once gives the file built row by
-    // row, byte for byte.
+    // many times longer than what the two hand over at once gives the file built from the
+    // list of its orders, byte for byte.
     void commandMatchesRowByRow()
     {
         ScriptedPrompts prompts;
@@ -312,7 +312,7 @@ private slots:
                      "from nalozi, n");
         SesijaBaze c(dir.database());
         const QString direktno = dir.file(QStringLiteral("direktno.xls"));
-        RadnaSveskaListe(c.bazaExcel, filter()).snimi(direktno);
+        ExportExcel(c.bazaExcel.NaloziFiltera(filter()), QStringLiteral("Upit"), direktno);
         const QString fajl = dir.file(QStringLiteral("lista.xls"));
         prompts.files.enqueue(fajl);
         IzvozListeUExcel(c.bazaExcel, filter());
@@ -322,9 +322,9 @@ private slots:
     }
 
     // The file holds the list as it was when the command ran (an order another program adds
-    // while the dialog is open is not in it, as the rows are read from the start, beside the
-    // dialog); a list the sheet refuses is refused before the dialog.
-    void dialogBeforeReading_data()
+    // while the dialog is open is not in it, as the rows are read before the dialog); a list
+    // the sheet refuses is refused before the dialog.
+    void listAsTheCommandFoundIt_data()
     {
         QTest::addColumn<QString>("izmena");  // of the one order before the command
         QTest::addColumn<QString>("greska");  // part of the error shown before the dialog
@@ -340,7 +340,7 @@ private slots:
         QTest::newRow("model that is no number")
             << QStringLiteral("update nalozi set mod_1 = 'x9'") << QStringLiteral("\"x9\"") << 0;
     }
-    void dialogBeforeReading()
+    void listAsTheCommandFoundIt()
     {
         QFETCH(QString, izmena);
         QFETCH(QString, greska);

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <stdexcept>
 #include <zip.h>
 
 using workbook::CellValue;
@@ -430,8 +431,8 @@ private slots:
     }
 
     // Cells get their shared texts whichever order they use them in, also while the part is
-    // still being read (the last text first); a failure of the part is reported even when
-    // the reading of the sheet was told to stop at its first row.
+    // still being read (the last text first). A fault of the part beyond the texts the cells
+    // use fails a sheet read to its end; a reading told to stop ends without reading on.
     void sharedTextsInAnyOrder_data()
     {
         QTest::addColumn<bool>("lastFirst");
@@ -461,13 +462,50 @@ private slots:
 
         // More texts than a workbook may hold, after those the cells use.
         writeXlsx(file, {sheetOf(rows)}, {strings.chopped(6) + QByteArray("<si/>").repeated(1 << 21) + "</sst>"});
+        QVERIFY_THROWS_EXCEPTION(workbook::WorkbookError, readAll(file));
         int handed = 0;
-        QVERIFY_THROWS_EXCEPTION(workbook::WorkbookError,
-                                 workbook::readXlsxFirstSheet(file, 10, 3, [&](int, const std::vector<CellValue> &) {
-                                     ++handed;
-                                     return false;
-                                 }));
-        QVERIFY(handed <= 1);
+        workbook::readXlsxFirstSheet(file, 10, 3, [&](int, const std::vector<CellValue> &) {
+            ++handed;
+            return false;
+        });
+        QCOMPARE(handed, 1);
+    }
+
+    // The first fault in row order is the one reported: a row's own (a cell too long, or
+    // one its reader refuses) before a fault of the shared strings part after its texts.
+    void firstFaultInRowOrder_data()
+    {
+        QTest::addColumn<QByteArray>("row2");
+        QTest::addColumn<QString>("fault");
+        const QByteArray tooLong = "<c r=\"B2\" t=\"inlineStr\"><is><t>" + QByteArray(32768, 'a') + "</t></is></c>";
+        const QByteArray beyond = "<c r=\"A2\" t=\"s\"><v>" + QByteArray::number((1 << 21) + 5) + "</v></c>";
+        QTest::newRow("a text too long") << tooLong << "CellTooLong";
+        QTest::newRow("refused by the reader") << QByteArray("<c r=\"A2\"><v>-1</v></c>") << "refused";
+        QTest::newRow("a text beyond the part's fault") << beyond << "WorkbookError";
+    }
+    void firstFaultInRowOrder()
+    {
+        QFETCH(QByteArray, row2);
+        QFETCH(QString, fault);
+        const QString file = dir.filePath(QStringLiteral("faults.xlsx"));
+        writeXlsx(file, {sheetOf("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row><row r=\"2\">" + row2 + "</row>")},
+                  {"<sst " + kMain + "><si><t>prvi</t></si>" + QByteArray("<si/>").repeated(1 << 21) + "</sst>"});
+        QString thrown;
+        try {
+            workbook::readXlsxFirstSheet(file, 10, 3, [&](int, const std::vector<CellValue> &cells) {
+                if (!cells.empty() && cells[0].kind == CellValue::Kind::Number && cells[0].number < 0)
+                    throw std::runtime_error("refused");
+                return true;
+            });
+        } catch (const workbook::CellTooLong &e) {
+            QCOMPARE(e.row, 2);
+            thrown = QStringLiteral("CellTooLong");
+        } catch (const workbook::WorkbookError &) {
+            thrown = QStringLiteral("WorkbookError");
+        } catch (const std::runtime_error &e) {
+            thrown = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(thrown, fault);
     }
 
     // Empty shared texts cost next to nothing to pack: their number has a bound of its own,

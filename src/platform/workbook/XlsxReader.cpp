@@ -4,23 +4,19 @@
 // texts that cells of type "s" refer to by number. The three small parts are read with
 // QXmlStreamReader; the shared strings and the sheet, which grow with the data, are
 // inflated in pieces and read with XmlScanner as the pieces come, so that what is held at
-// a time is the texts kept and one piece, whatever size the parts inflate to. The two are read side by side, the shared
-// strings on a thread of their own.
+// a time is the texts kept and one piece, whatever size the parts inflate to. The shared
+// strings are read only as far as the cells read so far need.
 #include "platform/workbook/SheetReader.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cmath>
-#include <condition_variable>
-#include <exception>
 #include <map>
-#include <memory>
-#include <mutex>
-#include <thread>
+#include <optional>
+#include <vector>
 
 #include "platform/workbook/DateCells.h"
 #include "platform/workbook/XmlScanner.h"
@@ -156,106 +152,83 @@ qsizetype utf16Length(QByteArrayView utf8)
     return n;
 }
 
-// Reads `part` in pieces as they are inflated: scan.feed(bytes, more) takes the whole
-// tokens of `bytes` and returns how many bytes they hold, or -1 to stop reading; the
-// cut-off rest waits for the next piece. A text left unfinished beyond kLongestToken goes to
-// scan.longText() with the number of characters in its first megabyte (a workbook's text
-// has far more there than a cell's most); it throws, or the rest of the text is left out.
-// Any other token that long is a damaged part. False when the scan stopped the reading.
+// Reads `part` in pieces as they are inflated, one piece a call of next(): scan.feed(bytes,
+// more) takes the whole tokens of `bytes` and returns how many bytes they hold, or -1 to
+// stop reading; the cut-off rest waits for the next piece. A text left unfinished beyond
+// kLongestToken goes to scan.longText() with the number of characters in its first megabyte
+// (a workbook's text has far more there than a cell's most); it throws, or the rest of the
+// text is left out. Any other token that long is a damaged part.
 template <typename Scan>
-bool readInPieces(const ZipArchive &zip, const QString &part, Scan &scan)
+class PartReader
 {
-    ZipPartStream stream(zip, part);
-    QByteArray buffer;
-    bool leavingOut = false;  // the rest of a long text, up to the next tag
-    for (bool more = true; more;) {
-        more = stream.appendNext(buffer);
-        if (leavingOut) {
-            const qsizetype lt = buffer.indexOf('<');
-            leavingOut = lt < 0;
-            buffer.remove(0, leavingOut ? buffer.size() : lt);
-        }
-        const qsizetype taken = scan.feed(buffer, more);
-        if (taken < 0)
+public:
+    PartReader(const ZipArchive &zip, const QString &part, Scan &scan)
+        : m_stream(zip, part), m_scan(scan), m_fileName(zip.fileName()), m_part(part)
+    {}
+
+    // Reads the next piece; false once the part has ended or the scan has stopped the reading.
+    bool next()
+    {
+        if (m_ended)
             return false;
-        buffer.remove(0, taken);
-        if (buffer.size() > kLongestToken) {
-            if (buffer.startsWith('<'))
-                notReadable(zip.fileName(), QStringLiteral("deo %1 je oštećen").arg(part));
-            scan.longText(XmlScanner::decode(QByteArrayView(buffer).first(1 << 20)).size());
-            buffer.clear();
-            leavingOut = true;
+        const bool more = m_stream.appendNext(m_buffer);
+        m_ended = !more;
+        if (m_leavingOut) {
+            const qsizetype lt = m_buffer.indexOf('<');
+            m_leavingOut = lt < 0;
+            m_buffer.remove(0, m_leavingOut ? m_buffer.size() : lt);
         }
+        const qsizetype taken = m_scan.feed(m_buffer, more);
+        if (taken < 0) {
+            m_ended = m_stopped = true;
+            return false;
+        }
+        m_buffer.remove(0, taken);
+        if (m_buffer.size() > kLongestToken) {
+            if (m_buffer.startsWith('<'))
+                notReadable(m_fileName, QStringLiteral("deo %1 je oštećen").arg(m_part));
+            m_scan.longText(XmlScanner::decode(QByteArrayView(m_buffer).first(1 << 20)).size());
+            m_buffer.clear();
+            m_leavingOut = true;
+        }
+        return more;
     }
-    return true;
-}
+    // Whether the scan stopped the reading before the part's end.
+    bool stopped() const { return m_stopped; }
+
+private:
+    ZipPartStream m_stream;
+    Scan &m_scan;
+    const QString m_fileName;
+    const QString m_part;
+    QByteArray m_buffer;
+    bool m_leavingOut = false;  // the rest of a long text, up to the next tag
+    bool m_ended = false;
+    bool m_stopped = false;
+};
 
 // More distinct texts than any sheet the imports read can use (100000 rows of 19 cells),
 // with room for the workbook's other sheets.
 constexpr size_t kMostSharedStrings = size_t(1) << 21;
 
-// The texts of the shared strings part, read on a thread of their own while the sheet is
-// read: a cell waits for its text only when the reading has not come to it yet (writers put
-// the texts in the order the cells first use them). A text longer than a cell may hold is
-// kept as a mark, for the cell that uses it to be refused. What makes the part unreadable is
-// reported before anything the sheet's reading meets, as when the part was read first.
-class SharedStrings
+// The texts of the shared strings part as the scan below reads them. A text longer than a
+// cell may hold is kept as a mark, for the cell that uses it to be refused.
+struct SharedText
 {
-public:
-    SharedStrings(const QString &fileName, const QString &part);
-    ~SharedStrings();
-    SharedStrings(const SharedStrings &) = delete;
-    SharedStrings &operator=(const SharedStrings &) = delete;
-
-    // The sheet's side: text i, waiting for it; null when the part has no such text. What
-    // made the reading fail before text i is thrown here.
-    const QString *text(size_t i, bool &tooLong)
-    {
-        if (i >= m_count.load(std::memory_order_acquire) && !waitFor(i))
-            return nullptr;
-        const Chunk &c = *m_chunks[i / kChunk];
-        tooLong = c.tooLong[i % kChunk];
-        return &c.texts[i % kChunk];
-    }
-    // Waits for the end of the reading and throws what made it fail.
-    void finish();
-
-    // The reading's side.
-    size_t count() const { return m_count.load(std::memory_order_relaxed); }
-    void add(const QString &text, bool tooLong);
-    bool stopped() const { return m_stop.load(std::memory_order_relaxed); }
-
-private:
-    static constexpr size_t kChunk = 4096;
-    struct Chunk
-    {
-        QString texts[kChunk];
-        bool tooLong[kChunk] = {};
-    };
-
-    bool waitFor(size_t i);
-
-    // Fixed room for the chunks, so that the sheet's side reads them while more are added.
-    std::unique_ptr<Chunk> m_chunks[kMostSharedStrings / kChunk];
-    std::atomic<size_t> m_count{0};  // texts the sheet's side may read
-    std::atomic<bool> m_stop{false};
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_done = false;
-    std::exception_ptr m_error;
-    std::thread m_thread;
+    QString text;
+    bool tooLong = false;
 };
 
 // The texts of <si> items: the <t> texts of the item and its runs, phonetic runs left out.
 class SharedStringsScan
 {
 public:
-    SharedStringsScan(const QString &fileName, SharedStrings &strings) : m_fileName(fileName), strings(strings) {}
+    SharedStringsScan(const QString &fileName, std::vector<SharedText> &strings)
+        : m_fileName(fileName), strings(strings)
+    {}
 
     qsizetype feed(QByteArrayView bytes, bool more)
     {
-        if (strings.stopped())
-            return -1;
         XmlScanner xml(bytes, more);
         for (;;) {
             switch (xml.next()) {
@@ -276,9 +249,9 @@ public:
                     m_phonetic = false;
                 } else if (isName(xml.name(), "si")) {
                     // Empty items cost nothing to inflate: their count is bounded too.
-                    if (strings.count() >= kMostSharedStrings)
+                    if (strings.size() >= kMostSharedStrings)
                         notReadable(m_fileName, QStringLiteral("previše deljenih tekstova"));
-                    strings.add(m_current, m_tooLong);
+                    strings.push_back({m_current, m_tooLong});
                 }
                 break;
             case XmlScanner::Token::Text:
@@ -295,7 +268,7 @@ public:
         if (!m_inText || m_tooLong)
             return;  // not a text, or one already too long: left out
         if (m_current.size() + characters <= kMostCellText)
-            notReadable(m_fileName, QStringLiteral("deljeni tekst %1 je oštećen").arg(strings.count()));
+            notReadable(m_fileName, QStringLiteral("deljeni tekst %1 je oštećen").arg(strings.size()));
         m_tooLong = true;
         m_current.clear();
     }
@@ -313,82 +286,48 @@ private:
     }
 
     const QString &m_fileName;
-    SharedStrings &strings;
+    std::vector<SharedText> &strings;
     QString m_current;
     bool m_tooLong = false;
     bool m_inText = false;
     bool m_phonetic = false;
 };
 
-SharedStrings::SharedStrings(const QString &fileName, const QString &part)
+// The shared strings part, read as far as the cells need it: a cell whose text has not
+// been read yet reads on to it (writers put the texts in the order the cells first use
+// them, so the two parts are read side by side). What makes the part unreadable is thrown
+// to the cell that needs a text at or beyond the fault, or by finish().
+class SharedStrings
 {
-    if (part.isEmpty()) {
-        m_done = true;
-        return;
-    }
-    m_thread = std::thread([this, fileName, part] {
-        try {
-            // An archive of its own: one is read by one thread at a time.
-            const ZipArchive zip(fileName);
-            if (zip.has(part)) {
-                SharedStringsScan scan(zip.fileName(), *this);
-                readInPieces(zip, part, scan);
-            }
-        } catch (...) {
-            const std::lock_guard lock(m_mutex);
-            m_error = std::current_exception();
-        }
-        {
-            const std::lock_guard lock(m_mutex);
-            m_done = true;
-        }
-        m_changed.notify_all();
-    });
-}
-
-SharedStrings::~SharedStrings()
-{
-    m_stop = true;
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-void SharedStrings::add(const QString &text, bool tooLong)
-{
-    const size_t i = m_count.load(std::memory_order_relaxed);
-    std::unique_ptr<Chunk> &chunk = m_chunks[i / kChunk];
-    if (!chunk)
-        chunk = std::make_unique<Chunk>();
-    chunk->texts[i % kChunk] = text;
-    chunk->tooLong[i % kChunk] = tooLong;
-    m_count.store(i + 1, std::memory_order_release);
-    // A waiting sheet is woken now and then, not for every text.
-    if ((i + 1) % 1024 == 0) {
-        const std::lock_guard lock(m_mutex);
-        m_changed.notify_all();
-    }
-}
-
-bool SharedStrings::waitFor(size_t i)
-{
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return i < m_count.load(std::memory_order_acquire) || m_done; });
-    if (i < m_count.load(std::memory_order_acquire))
-        return true;
-    if (m_error)
-        std::rethrow_exception(m_error);
-    return false;
-}
-
-void SharedStrings::finish()
-{
+public:
+    SharedStrings(const ZipArchive &zip, const QString &part) : m_scan(zip.fileName(), m_texts)
     {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_done; });
+        if (!part.isEmpty() && zip.has(part))
+            m_reader.emplace(zip, part, m_scan);
     }
-    if (m_error)
-        std::rethrow_exception(m_error);
-}
+
+    // Text i, and whether it is too long for a cell; null when the part has no such text.
+    const QString *text(size_t i, bool &tooLong)
+    {
+        while (i >= m_texts.size() && m_reader && m_reader->next()) {
+        }
+        if (i >= m_texts.size())
+            return nullptr;
+        tooLong = m_texts[i].tooLong;
+        return &m_texts[i].text;
+    }
+    // Reads the rest of the part.
+    void finish()
+    {
+        while (m_reader && m_reader->next()) {
+        }
+    }
+
+private:
+    std::vector<SharedText> m_texts;
+    SharedStringsScan m_scan;
+    std::optional<PartReader<SharedStringsScan>> m_reader;
+};
 
 constexpr int kNoColumn = 1 << 20;
 
@@ -689,15 +628,16 @@ void readXlsxFirstSheet(const QString &fileName, int maxRows, int maxColumns, co
     const ZipArchive zip(fileName);
     const Parts parts = findParts(zip, fileName);
     const std::vector<bool> styles = dateStyles(zip, parts.styles, fileName);
-    SharedStrings strings(fileName, parts.sharedStrings);
+    SharedStrings strings(zip, parts.sharedStrings);
     SheetScan scan(fileName, maxRows, maxColumns, handler, strings, styles, parts.dates1904);
-    try {
-        if (readInPieces(zip, parts.sheet, scan))
-            scan.finish();
-    } catch (...) {
-        strings.finish();  // what made the shared strings fail goes first
-        throw;
+    PartReader<SheetScan> sheet(zip, parts.sheet, scan);
+    while (sheet.next()) {
     }
+    if (sheet.stopped())
+        return;
+    scan.finish();
+    // The texts no cell used are read too: a fault among them fails the workbook as a
+    // fault of its sheet would.
     strings.finish();
 }
 

@@ -3,16 +3,10 @@
 #include "platform/workbook/WorkbookError.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <zip.h>
 
 namespace workbook {
-
-namespace {
-
-// Pieces inflated ahead of the reader: enough to keep both threads busy, little memory.
-constexpr size_t kPiecesAhead = 4;
-
-}  // namespace
 
 ZipArchive::ZipArchive(const QString &fileName) : m_fileName(fileName)
 {
@@ -51,85 +45,51 @@ QByteArray ZipArchive::read(const QString &part) const
     return data;
 }
 
-ZipPartStream::ZipPartStream(const ZipArchive &archive, const QString &part, qsizetype pieceSize)
-    : m_pieceSize(pieceSize)
+namespace {
+
+// Pieces inflated ahead of the reader: enough to keep both threads busy, little memory.
+constexpr size_t kPiecesAhead = 4;
+
+// Inflates the part in pieces, in an archive of its own: libzip reads an archive on one
+// thread at a time.
+std::function<void(const HandOff<QByteArray>::Give &)> inflate(const ZipArchive &archive, const QString &part,
+                                                               qsizetype pieceSize)
 {
     if (!archive.has(part))
         notReadable(archive.fileName(), QStringLiteral("nema dela %1").arg(part));
-    m_thread = std::thread(&ZipPartStream::inflate, this, std::cref(archive), part.toUtf8());
-}
-
-ZipPartStream::~ZipPartStream()
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    m_changed.notify_all();
-    m_thread.join();
-}
-
-void ZipPartStream::inflate(const ZipArchive &archive, const QByteArray &part)
-{
-    zip_file_t *f = nullptr;
-    try {
-        f = zip_fopen(archive.handle(), part.constData(), 0);
+    return [fileName = archive.fileName(), part, pieceSize](const HandOff<QByteArray>::Give &give) {
+        const ZipArchive zip(fileName);
+        zip_file_t *const f = zip_fopen(zip.handle(), part.toUtf8().constData(), 0);
         if (!f)
-            notReadable(archive.fileName(), QString::fromLocal8Bit(zip_strerror(archive.handle())));
+            notReadable(fileName, QString::fromLocal8Bit(zip_strerror(zip.handle())));
+        const auto close = qScopeGuard([f] { zip_fclose(f); });
         for (;;) {
-            QByteArray piece;
-            {
-                std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [&] { return m_stop || m_ready.size() < kPiecesAhead; });
-                if (m_stop)
-                    break;
-                if (!m_spare.empty()) {
-                    piece = std::move(m_spare.back());
-                    m_spare.pop_back();
-                }
-            }
-            piece.resize(m_pieceSize);
+            QByteArray piece(pieceSize, Qt::Uninitialized);
             // libzip checks the part's CRC when its end is read: a damaged part fails here.
-            const zip_int64_t n = zip_fread(f, piece.data(), zip_uint64_t(m_pieceSize));
+            const zip_int64_t n = zip_fread(f, piece.data(), zip_uint64_t(pieceSize));
             if (n < 0)
-                notReadable(archive.fileName(),
-                            QStringLiteral("deo %1 je oštećen (%2)")
-                                .arg(QString::fromUtf8(part), QString::fromLocal8Bit(zip_file_strerror(f))));
-            piece.resize(qsizetype(n));
-            const std::lock_guard lock(m_mutex);
-            if (n == 0) {
-                m_finished = true;
-                break;
-            }
-            m_ready.push_back(std::move(piece));
-            m_changed.notify_all();
+                notReadable(
+                    fileName,
+                    QStringLiteral("deo %1 je oštećen (%2)").arg(part, QString::fromLocal8Bit(zip_file_strerror(f))));
+            piece.truncate(qsizetype(n));
+            if (n == 0 || !give(std::move(piece)))
+                return;
         }
-    } catch (...) {
-        const std::lock_guard lock(m_mutex);
-        m_error = std::current_exception();
-        m_finished = true;
-    }
-    if (f)
-        zip_fclose(f);
-    m_changed.notify_all();
+    };
 }
+
+}  // namespace
+
+ZipPartStream::ZipPartStream(const ZipArchive &archive, const QString &part, qsizetype pieceSize)
+    : m_pieces(inflate(archive, part, pieceSize), 1, kPiecesAhead)
+{}
 
 bool ZipPartStream::appendNext(QByteArray &buffer)
 {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return !m_ready.empty() || m_finished; });
-    if (m_ready.empty()) {
-        if (m_error)
-            std::rethrow_exception(std::exchange(m_error, nullptr));
+    const QByteArray *piece = m_pieces.next();
+    if (!piece)
         return false;
-    }
-    QByteArray piece = std::move(m_ready.front());
-    m_ready.pop_front();
-    lock.unlock();
-    buffer.append(piece.constData(), piece.size());
-    lock.lock();
-    m_spare.push_back(std::move(piece));
-    m_changed.notify_all();
+    buffer.append(*piece);
     return true;
 }
 

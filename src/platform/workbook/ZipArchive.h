@@ -3,14 +3,10 @@
 // pieces already there.
 #pragma once
 
+#include "platform/HandOff.h"
+
 #include <QByteArray>
 #include <QString>
-#include <condition_variable>
-#include <deque>
-#include <exception>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 struct zip;
 
@@ -38,33 +34,20 @@ private:
     zip *m_zip = nullptr;
 };
 
-// Inflates one part of an archive in pieces of `pieceSize` bytes on a thread of its own,
-// at most a few pieces ahead of the reader. The archive is not to be used otherwise while
-// the stream lives. Destroying the stream stops the thread, also before the part's end.
+// One part of an archive inflated in pieces of `pieceSize` bytes on a thread of its own
+// (with an archive of its own), a few pieces ahead of the reader. Destroying the stream
+// stops the thread, also before the part's end.
 class ZipPartStream
 {
 public:
     ZipPartStream(const ZipArchive &archive, const QString &part, qsizetype pieceSize = 1 << 20);
-    ~ZipPartStream();
-    ZipPartStream(const ZipPartStream &) = delete;
-    ZipPartStream &operator=(const ZipPartStream &) = delete;
 
     // Appends the next piece to `buffer`; false once the whole part has been given. A
     // damaged part throws WorkbookError.
     bool appendNext(QByteArray &buffer);
 
 private:
-    void inflate(const ZipArchive &archive, const QByteArray &part);
-
-    const qsizetype m_pieceSize;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<QByteArray> m_ready;  // inflated, not yet taken
-    std::vector<QByteArray> m_spare;  // taken pieces, for the thread to fill again
-    bool m_finished = false;  // the thread has put its last piece
-    bool m_stop = false;  // the reader has gone
-    std::exception_ptr m_error;
-    std::thread m_thread;
+    HandOff<QByteArray> m_pieces;
 };
 
 }  // namespace workbook
