@@ -34,6 +34,9 @@ void *operator new(size_t n)
         return p;
     throw std::bad_alloc();
 }
+// Their pair: what malloc gave back goes back to free.
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, size_t) noexcept { std::free(p); }
 
 class TestHandOff : public QObject
 {
