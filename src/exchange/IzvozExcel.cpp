@@ -96,6 +96,17 @@ namespace {
 struct Zaustavljeno
 {};
 
+// A copy of the order that shares no text with the reader's record, which the reader
+// writes again for the next order on its own thread.
+Nalog zasebanNalog(const Nalog &n)
+{
+    Nalog kopija = n;
+    for (QByteArray Nalog::*t : {&Nalog::platilac, &Nalog::primalac, &Nalog::opis, &Nalog::valuta, &Nalog::poz1,
+                                 &Nalog::rnPl, &Nalog::poz2, &Nalog::rnPr, &Nalog::mesto})
+        kopija.*t = QByteArray((n.*t).constData(), (n.*t).size());
+    return kopija;
+}
+
 }  // namespace
 
 ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &filter)
@@ -108,7 +119,7 @@ ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &
     HandOff<Nalog> nalozi(
         [&](const HandOff<Nalog>::Give &predaj) {
             baza.NaloziFiltera(filter, [&](const Nalog &n) {
-                if (!predaj(Nalog(n)))
+                if (!predaj(zasebanNalog(n)))
                     throw Zaustavljeno{};
             });
         },

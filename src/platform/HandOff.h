@@ -99,7 +99,7 @@ private:
             // The last batch, however short, goes after the full ones and before the error.
             const std::lock_guard lock(m_mutex);
             m_last = std::move(batch);
-            m_error = error;
+            m_error = std::move(error);  // this thread keeps no hold on it
             m_done = true;
         }
         m_changed.notify_all();

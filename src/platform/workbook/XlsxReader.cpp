@@ -300,16 +300,14 @@ private:
 class SharedStrings
 {
 public:
-    SharedStrings(const ZipArchive &zip, const QString &part) : m_scan(zip.fileName(), m_texts)
-    {
-        if (!part.isEmpty() && zip.has(part))
-            m_reader.emplace(zip, part, m_scan);
-    }
+    SharedStrings(const ZipArchive &zip, const QString &part)
+        : m_zip(zip), m_part(part), m_scan(zip.fileName(), m_texts)
+    {}
 
     // Text i, and whether it is too long for a cell; null when the part has no such text.
     const QString *text(size_t i, bool &tooLong)
     {
-        while (i >= m_texts.size() && m_reader && m_reader->next()) {
+        while (i >= m_texts.size() && readNext()) {
         }
         if (i >= m_texts.size())
             return nullptr;
@@ -319,11 +317,25 @@ public:
     // Reads the rest of the part.
     void finish()
     {
-        while (m_reader && m_reader->next()) {
+        while (readNext()) {
         }
     }
 
 private:
+    // Reads the next piece of the part, which is opened when a text is first needed; false
+    // at its end (or when the workbook has none).
+    bool readNext()
+    {
+        if (!m_reader) {
+            if (m_part.isEmpty() || !m_zip.has(m_part))
+                return false;
+            m_reader.emplace(m_zip, m_part, m_scan);
+        }
+        return m_reader->next();
+    }
+
+    const ZipArchive &m_zip;
+    const QString m_part;
     std::vector<SharedText> m_texts;
     SharedStringsScan m_scan;
     std::optional<PartReader<SharedStringsScan>> m_reader;

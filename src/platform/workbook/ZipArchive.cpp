@@ -3,7 +3,7 @@
 #include "platform/workbook/WorkbookError.h"
 
 #include <QFile>
-#include <QScopeGuard>
+#include <memory>
 #include <zip.h>
 
 namespace workbook {
@@ -50,27 +50,38 @@ namespace {
 // Pieces inflated ahead of the reader: enough to keep both threads busy, little memory.
 constexpr size_t kPiecesAhead = 4;
 
-// Inflates the part in pieces, in an archive of its own: libzip reads an archive on one
-// thread at a time.
+// The part opened in an archive of its own, for a thread to inflate: libzip reads an
+// archive on one thread at a time. It is opened here, on the caller's thread (opening
+// reads the archive's directory, which the C library's time conversions take part in).
+struct OpenPart
+{
+    OpenPart(const QString &fileName, const QString &part)
+        : zip(fileName), file(zip_fopen(zip.handle(), part.toUtf8().constData(), 0))
+    {
+        if (!file)
+            notReadable(fileName, QString::fromLocal8Bit(zip_strerror(zip.handle())));
+    }
+    ~OpenPart() { zip_fclose(file); }
+    const ZipArchive zip;
+    zip_file_t *const file;
+};
+
+// Inflates the part in pieces.
 std::function<void(const HandOff<QByteArray>::Give &)> inflate(const ZipArchive &archive, const QString &part,
                                                                qsizetype pieceSize)
 {
     if (!archive.has(part))
         notReadable(archive.fileName(), QStringLiteral("nema dela %1").arg(part));
-    return [fileName = archive.fileName(), part, pieceSize](const HandOff<QByteArray>::Give &give) {
-        const ZipArchive zip(fileName);
-        zip_file_t *const f = zip_fopen(zip.handle(), part.toUtf8().constData(), 0);
-        if (!f)
-            notReadable(fileName, QString::fromLocal8Bit(zip_strerror(zip.handle())));
-        const auto close = qScopeGuard([f] { zip_fclose(f); });
+    auto open = std::make_shared<OpenPart>(archive.fileName(), part);
+    return [open, part, pieceSize](const HandOff<QByteArray>::Give &give) {
         for (;;) {
             QByteArray piece(pieceSize, Qt::Uninitialized);
             // libzip checks the part's CRC when its end is read: a damaged part fails here.
-            const zip_int64_t n = zip_fread(f, piece.data(), zip_uint64_t(pieceSize));
+            const zip_int64_t n = zip_fread(open->file, piece.data(), zip_uint64_t(pieceSize));
             if (n < 0)
-                notReadable(
-                    fileName,
-                    QStringLiteral("deo %1 je oštećen (%2)").arg(part, QString::fromLocal8Bit(zip_file_strerror(f))));
+                notReadable(open->zip.fileName(),
+                            QStringLiteral("deo %1 je oštećen (%2)")
+                                .arg(part, QString::fromLocal8Bit(zip_file_strerror(open->file))));
             piece.truncate(qsizetype(n));
             if (n == 0 || !give(std::move(piece)))
                 return;
