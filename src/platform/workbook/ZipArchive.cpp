@@ -3,7 +3,7 @@
 #include "platform/workbook/WorkbookError.h"
 
 #include <QFile>
-#include <memory>
+#include <algorithm>
 #include <zip.h>
 
 namespace workbook {
@@ -45,63 +45,30 @@ QByteArray ZipArchive::read(const QString &part) const
     return data;
 }
 
-namespace {
-
-// Pieces inflated ahead of the reader: enough to keep both threads busy, little memory.
-constexpr size_t kPiecesAhead = 4;
-
-// The part opened in an archive of its own, for a thread to inflate: libzip reads an
-// archive on one thread at a time. It is opened here, on the caller's thread (opening
-// reads the archive's directory, which the C library's time conversions take part in).
-struct OpenPart
-{
-    OpenPart(const QString &fileName, const QString &part)
-        : zip(fileName), file(zip_fopen(zip.handle(), part.toUtf8().constData(), 0))
-    {
-        if (!file)
-            notReadable(fileName, QString::fromLocal8Bit(zip_strerror(zip.handle())));
-    }
-    ~OpenPart() { zip_fclose(file); }
-    const ZipArchive zip;
-    zip_file_t *const file;
-};
-
-// Inflates the part in pieces.
-std::function<void(const HandOff<QByteArray>::Give &)> inflate(const ZipArchive &archive, const QString &part,
-                                                               qsizetype pieceSize)
+ZipPartStream::ZipPartStream(const ZipArchive &archive, const QString &part, qsizetype pieceSize)
+    : m_archive(archive), m_part(part), m_pieceSize(pieceSize)
 {
     if (!archive.has(part))
         notReadable(archive.fileName(), QStringLiteral("nema dela %1").arg(part));
-    auto open = std::make_shared<OpenPart>(archive.fileName(), part);
-    return [open, part, pieceSize](const HandOff<QByteArray>::Give &give) {
-        for (;;) {
-            QByteArray piece(pieceSize, Qt::Uninitialized);
-            // libzip checks the part's CRC when its end is read: a damaged part fails here.
-            const zip_int64_t n = zip_fread(open->file, piece.data(), zip_uint64_t(pieceSize));
-            if (n < 0)
-                notReadable(open->zip.fileName(),
-                            QStringLiteral("deo %1 je oštećen (%2)")
-                                .arg(part, QString::fromLocal8Bit(zip_file_strerror(open->file))));
-            piece.truncate(qsizetype(n));
-            if (n == 0 || !give(std::move(piece)))
-                return;
-        }
-    };
+    m_file = zip_fopen(archive.handle(), part.toUtf8().constData(), 0);
+    if (!m_file)
+        notReadable(archive.fileName(), QString::fromLocal8Bit(zip_strerror(archive.handle())));
 }
 
-}  // namespace
-
-ZipPartStream::ZipPartStream(const ZipArchive &archive, const QString &part, qsizetype pieceSize)
-    : m_pieces(inflate(archive, part, pieceSize), 1, kPiecesAhead)
-{}
+ZipPartStream::~ZipPartStream() { zip_fclose(m_file); }
 
 bool ZipPartStream::appendNext(QByteArray &buffer)
 {
-    const QByteArray *piece = m_pieces.next();
-    if (!piece)
-        return false;
-    buffer.append(*piece);
-    return true;
+    const qsizetype at = buffer.size();
+    buffer.resize(at + m_pieceSize);
+    // libzip checks the part's CRC when its end is read: a damaged part fails here.
+    const zip_int64_t n = zip_fread(m_file, buffer.data() + at, zip_uint64_t(m_pieceSize));
+    buffer.resize(at + std::max<qsizetype>(qsizetype(n), 0));
+    if (n < 0)
+        notReadable(
+            m_archive.fileName(),
+            QStringLiteral("deo %1 je oštećen (%2)").arg(m_part, QString::fromLocal8Bit(zip_file_strerror(m_file))));
+    return n > 0;
 }
 
 }  // namespace workbook

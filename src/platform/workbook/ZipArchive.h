@@ -1,14 +1,11 @@
 // The zip container of an .xlsx workbook (libzip): its small parts read whole, and a
-// large one inflated piece by piece on a thread of its own while the caller works on the
-// pieces already there.
+// large one inflated piece by piece as the caller asks for the pieces.
 #pragma once
-
-#include "platform/HandOff.h"
 
 #include <QByteArray>
 #include <QString>
-
 struct zip;
+struct zip_file;
 
 namespace workbook {
 
@@ -34,20 +31,25 @@ private:
     zip *m_zip = nullptr;
 };
 
-// One part of an archive inflated in pieces of `pieceSize` bytes on a thread of its own
-// (with an archive of its own), a few pieces ahead of the reader. Destroying the stream
-// stops the thread, also before the part's end.
+// One part of an archive inflated piece by piece as the reader asks for the pieces. The
+// archive may have other parts open meanwhile (on the same thread).
 class ZipPartStream
 {
 public:
     ZipPartStream(const ZipArchive &archive, const QString &part, qsizetype pieceSize = 1 << 20);
+    ~ZipPartStream();
+    ZipPartStream(const ZipPartStream &) = delete;
+    ZipPartStream &operator=(const ZipPartStream &) = delete;
 
     // Appends the next piece to `buffer`; false once the whole part has been given. A
     // damaged part throws WorkbookError.
     bool appendNext(QByteArray &buffer);
 
 private:
-    HandOff<QByteArray> m_pieces;
+    const ZipArchive &m_archive;
+    const QString m_part;
+    const qsizetype m_pieceSize;
+    zip_file *m_file = nullptr;
 };
 
 }  // namespace workbook
