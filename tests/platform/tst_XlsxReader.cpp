@@ -427,7 +427,9 @@ private slots:
         }
         const qint64 grown = statusKb("VmHWM:") - before;
         qInfo("%lld ms, peak memory %lld MB above the start", time.elapsed(), grown / 1024);
-#ifndef __SANITIZE_THREAD__  // ThreadSanitizer's shadow of every byte touched counts in the peak
+    // Under the sanitizers the peak also counts ThreadSanitizer's shadow of every byte
+    // touched, and the freed blocks AddressSanitizer keeps in quarantine.
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
         QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 MB").arg(grown / 1024)));
 #endif
     }
