@@ -114,8 +114,6 @@ int NaloziStranica::selektovaniRed() const
     return opsezi.empty() ? -1 : opsezi.front().first;
 }
 
-void NaloziStranica::ukloniSelektovane() { m_model->ukloniRedove(selektovaniRedovi()); }
-
 void NaloziStranica::selektujSve()
 {
     // One range: QTreeView::selectAll walks every row.

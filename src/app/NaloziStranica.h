@@ -51,8 +51,6 @@ public:
     QString listaId() const;
     // The current row when it is selected, else the first selected row; -1 for none.
     int selektovaniRed() const;
-    // Removes the selected rows from the list (one update).
-    void ukloniSelektovane();
     // Selects every row as one range.
     void selektujSve();
 

@@ -10,7 +10,6 @@
 
 #include "VersionBlock.h"
 #include "platform/ErrorDispatch.h"
-#include "platform/IniFile.h"
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
 #include "printing/IzvestajNaloga.h"
@@ -19,7 +18,6 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QUrl>

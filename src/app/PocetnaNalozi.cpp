@@ -8,7 +8,6 @@
 
 #include "dialogs/Tucitavanje.h"
 #include "platform/ErrorDispatch.h"
-#include "platform/NumberForms.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -38,8 +37,6 @@ void TPocetna::setupNalozi()
     connect(meniji.MenuItem9, &QAction::triggered, this, [this] { MenuItem9Click(); });
 }
 
-QString TPocetna::TekstIznosa(double iznos) const { return amountText(iznos, m_env.locale); }
-
 FilterNalogaVrednosti TPocetna::VrednostiFilteraNaloga() const
 {
     return m_stranicaNaloga->vrednostiFiltera(m_stranicaOpcija->uzmi().Limit);
@@ -60,8 +57,6 @@ QList<qint32> TPocetna::SelektovaniIdNaloga() const { return m_stranicaNaloga->s
 QString TPocetna::ListaIdNaloga() const { return m_stranicaNaloga->listaId(); }
 
 int TPocetna::SelektovaniRedNaloga() const { return m_stranicaNaloga->selektovaniRed(); }
-
-void TPocetna::UkloniSelektovaneNaloge() { m_stranicaNaloga->ukloniSelektovane(); }
 
 void TPocetna::SpeedButton4Click()
 {

@@ -7,7 +7,6 @@
 #include "platform/WindowsVersion.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QLocale>
 #include <QMainWindow>
 #include <QSet>
@@ -21,23 +20,19 @@
 
 #include "platform/CalendarDialog.h"
 
-class IniFile;
 class KomitentiStranica;
 class NaloziStranica;
 class OpcijeStranica;
 struct SnimakOpcija;
 class Tucitavanje;
-class QMenu;
 namespace Ui {
 class Pocetna;
 class StranicaKomitenti;
 class StranicaNalozi;
-class StranicaOpcije;
 class StranicaSifre;
 }  // namespace Ui
 class NaloziModel;
 class SifreStranica;
-class QLabel;
 
 // What the main window takes from its surroundings; tests replace any of it.
 struct ProgramEnv
@@ -148,10 +143,6 @@ public:
     // The list's selected item: the current row when it is selected, else the first
     // selected row; -1 when no row is selected.
     int SelektovaniRedNaloga() const;
-    // Removes the selected rows from the list (one update).
-    void UkloniSelektovaneNaloge();
-    // An amount as the list shows it ("#,##0.00", regional separators).
-    QString TekstIznosa(double iznos) const;
     // ==== end of the order list ====
 
     // ==== Clients and payment codes (PocetnaKomitenti.cpp, PocetnaSifre.cpp) ====
@@ -236,10 +227,6 @@ public:
     void MenuItem24Click();  // "Zaduženja"
     void MenuItem25Click();  // "Odobrenja"
     // ==== end of bulk corrections ====
-
-    // The settings as read at start (kind, status, box and maximized state wait there
-    // until the window is shown).
-    const Opcije &procitaneOpcije() const { return m_procitaneOpcije; }
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -14,7 +14,6 @@ TAddFirme::TAddFirme(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui:
     adresa = ui->adresa;
     mesto = ui->mesto;
     br_racuna = ui->br_racuna;
-    Label4 = ui->Label4;
     BitBtn1 = ui->BitBtn1;
     BitBtn2 = ui->BitBtn2;
     SpeedButton1 = ui->SpeedButton1;

@@ -9,7 +9,6 @@
 #include <memory>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -33,7 +32,6 @@ public:
     QLineEdit *adresa;
     QLineEdit *mesto;
     QComboBox *br_racuna;
-    QLabel *Label4;
     QPushButton *BitBtn1;
     QPushButton *BitBtn2;
     QToolButton *SpeedButton1;

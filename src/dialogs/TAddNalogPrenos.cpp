@@ -96,11 +96,8 @@ void TAddNalogPrenos::bindControls()
     rn_2 = ui->rn_2;
     mod_2 = ui->mod_2;
     poz_2 = ui->poz_2;
-    Label6 = ui->Label6;
     mesto = ui->mesto;
-    Label4 = ui->Label4;
     datum = ui->datum;
-    Label5 = ui->Label5;
     d_valuta = ui->d_valuta;
     hitno = ui->hitno;
     BitBtn1 = ui->BitBtn1;

@@ -10,14 +10,12 @@
 
 #include "data/Nalog.h"
 
-class BazaNaloga;
 class BazaRegistara;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class TAddNalogPrenos;
 class TDateTimePicker;
 class TJLabeledFloatEdit;
 class TJLabeledIntegerEdit;
@@ -78,11 +76,8 @@ public:
     LabeledEdit *rn_2;
     TJLabeledIntegerEdit *mod_2;
     LabeledEdit *poz_2;
-    QLabel *Label6;
     QLineEdit *mesto;
-    QLabel *Label4;
     TDateTimePicker *datum;
-    QLabel *Label5;
     TDateTimePicker *d_valuta;
     QCheckBox *hitno;
     QPushButton *BitBtn1;

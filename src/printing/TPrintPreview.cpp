@@ -23,20 +23,20 @@ TPrintPreview::TPrintPreview(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Pregled štampe"));
     setFixedSize(896, 662);
 
-    Panel1 = new QFrame(this);
+    auto *Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(40);
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Label1 = new QLabel(QStringLiteral("Zadate stranice:"), Panel1);
+    auto *Label1 = new QLabel(QStringLiteral("Zadate stranice:"), Panel1);
     PageNumber = new QLineEdit(QStringLiteral("1-1"), Panel1);
     PageNumber->setObjectName(QStringLiteral("PageNumber"));
     PageNumber->setFixedWidth(110);
-    Label2 = new QLabel(QStringLiteral("Broj kopija:"), Panel1);
+    auto *Label2 = new QLabel(QStringLiteral("Broj kopija:"), Panel1);
     Copies = new QSpinBox(Panel1);
     Copies->setObjectName(QStringLiteral("Copies"));
     Copies->setRange(1, 1000);
     Copies->setValue(1);
-    Label3 = new QLabel(QStringLiteral("Zumiranje:"), Panel1);
+    auto *Label3 = new QLabel(QStringLiteral("Zumiranje:"), Panel1);
     TrackBar1 = new QSlider(Qt::Horizontal, Panel1);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(25, 500);

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,12 +17,8 @@ class TPrintPreview : public QDialog
 public:
     explicit TPrintPreview(QWidget *parent = nullptr);
 
-    QFrame *Panel1;
-    QLabel *Label1;
     QLineEdit *PageNumber;  // pages to print, "1-3"
-    QLabel *Label2;
     QSpinBox *Copies;  // 1 to 1000
-    QLabel *Label3;
     QSlider *TrackBar1;  // zoom in percent, 25 to 500 in steps of 25
     QLabel *Label4;  // the zoom as text
     QPushButton *bip;  // "Štampaj"

@@ -17,7 +17,6 @@
 
 #include <QDateTimeEdit>
 
-class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
 

@@ -10,8 +10,6 @@ const QColor kShadowColor(64, 64, 64);
 
 ShadowLabel::ShadowLabel(QWidget *parent) : QLabel(parent) {}
 
-ShadowLabel::ShadowLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
-
 void ShadowLabel::paintEvent(QPaintEvent *event)
 {
     if (text().isEmpty() || textFormat() == Qt::RichText) {

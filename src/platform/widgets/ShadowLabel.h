@@ -9,7 +9,6 @@ class ShadowLabel : public QLabel
     Q_OBJECT
 public:
     explicit ShadowLabel(QWidget *parent = nullptr);
-    explicit ShadowLabel(const QString &text, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -17,7 +17,6 @@ class TListFilterEdit : public QLineEdit
 public:
     explicit TListFilterEdit(QWidget *parent = nullptr);
 
-    QListWidget *filteredListbox() const { return m_list; }
     // Binding to the list already bound does nothing; another list (or none) replaces
     // the copy with that list's items.
     void setFilteredListbox(QListWidget *list);
