@@ -32,8 +32,7 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 bool isWindowSwitch(const QEvent *event)
 {
-    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    return LabeledEdit::isWindowSwitch(static_cast<const QFocusEvent *>(event)->reason());
 }
 
 }  // namespace

@@ -20,12 +20,13 @@ public:
 
     void setVisible(bool visible) override;
 
-protected:
-    void moveEvent(QMoveEvent *event) override;
-    void changeEvent(QEvent *event) override;
     // Focus changes that come from another window opening or closing, not from the user
     // moving between fields.
     static bool isWindowSwitch(Qt::FocusReason reason);
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void placeLabel();
