@@ -372,12 +372,8 @@ void TAddNalogPrenos::BitBtn1Click()
         fieldOf(greska->polje)->setFocus();
         return;
     }
-    if (m_context.AutoKorekcijaRN) {
-        if (!rn_1->text().isEmpty())
-            rn_1->setText(KorekcijaRN(rn_1->text()));
-        if (!rn_2->text().isEmpty())
-            rn_2->setText(KorekcijaRN(rn_2->text()));
-    }
+    rnExit(rn_1);
+    rnExit(rn_2);
     if (m_context.Sacuvaj) {
         try {
             m_context.Sacuvaj(nalog());
