@@ -3,6 +3,7 @@
 #include "platform/FixedWidthText.h"
 #include "platform/NumberForms.h"
 #include "platform/Printers.h"
+#include "platform/TextLines.h"
 #include "printing/PrintFile.h"
 #include "printing/PrintFormats.h"
 
@@ -20,24 +21,8 @@ namespace {
 // Lines 1 to 3 of a stored text, split at CR LF, LF or CR, as their bytes.
 std::array<QByteArray, 3> triLinije(const QByteArray &tekst)
 {
-    std::array<QByteArray, 3> out;
-    size_t n = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= tekst.size() && n < 3; ++i) {
-        if (i == tekst.size()) {
-            if (i > start)
-                out[n++] = tekst.mid(start, i - start);
-            break;
-        }
-        const char c = tekst[i];
-        if (c == '\r' || c == '\n') {
-            out[n++] = tekst.mid(start, i - start);
-            if (c == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    return out;
+    const std::array<QByteArrayView, 3> l = threeLineViews(QByteArrayView(tekst));
+    return {l[0].toByteArray(), l[1].toByteArray(), l[2].toByteArray()};
 }
 
 QByteArray datum(const QDate &d)
@@ -76,10 +61,7 @@ QList<QByteArray> LinijeTreceVrste(const QList<Nalog> &nalozi, const QLocale &lo
 
 QByteArray TekstZaFajl(const QList<QByteArray> &linije)
 {
-    QByteArray out;
-    for (const QByteArray &l : linije)
-        out += l + "\r\n";
-    return out;
+    return linije.isEmpty() ? QByteArray() : linije.join("\r\n") + "\r\n";
 }
 
 void StampajTekstLinije(const QString &printerName, const QList<QByteArray> &linije)
