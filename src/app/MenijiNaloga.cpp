@@ -1,5 +1,7 @@
 #include "app/MenijiNaloga.h"
 
+#include "exchange/FormatIzvoza.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -82,20 +84,11 @@ void MenijiNaloga::napravi(QWidget *vlasnik)
     p = podmeni(m, "MenuItem43", "Izvoz u E-Nalog", MenuItem43);
     QAction **formati[] = {&MenuItem44, &MenuItem45, &MenuItem46, &MenuItem47, &MenuItem48,
                            &MenuItem49, &MenuItem50, &MenuItem51, &MenuItem52, &MenuItem53};
-    const char *const natpisi[] = {"ERSTE",
-                                   "FX",
-                                   "HALCOM",
-                                   "HALCOM MULTI",
-                                   "HALCOM NOVI",
-                                   "OFFICE BANKING (TXT)",
-                                   "OFFICE BANKING (XML)",
-                                   "POŠTANSKA",
-                                   "RAIFFEISEN (XML)",
-                                   "SOCIETE GENERALE"};
-    for (int i = 0; i < 10; ++i) {
-        const QByteArray ime = "MenuItem" + QByteArray::number(44 + i);
-        *formati[i] = stavka(p, ime.constData(), natpisi[i]);
-        (*formati[i])->setData(i);
+    for (const auto &[natpis, format] : StavkeMenijaIzvoza()) {
+        QAction *&a = *formati[format];
+        a = p->addAction(natpis);
+        a->setObjectName(QStringLiteral("MenuItem") + QString::number(44 + format));
+        a->setData(format);
     }
     m->addSeparator();
     MenuItem13 = stavka(m, "MenuItem13", "Upis komintenata u bazu");
