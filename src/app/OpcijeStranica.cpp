@@ -73,36 +73,30 @@ void OpcijeStranica::primeni(const Opcije &o, QSet<QString> &primenjene)
         if (applyPosition(lista, p))
             primenjene.insert(QString::fromLatin1(kljuc));
     };
-    const auto uzeta = [&](const char *kljuc) { primenjene.insert(QString::fromLatin1(kljuc)); };
 
     u.BrKopijaVir->setValue(o.BrKopija);
-    uzeta("BrKopija");
     u.AutoFil->setChecked(o.AutoFil);
-    uzeta("AutoFil");
     pozicija(u.OpcijeOnPrintStatus, o.id_onprintstatus, "id_onprintstatus");
     pozicija(u.OpcijeOnExportStatus, o.id_onexportstatus, "id_onexportstatus");
     pozicija(u.StampacVir, o.PrinterVir, "PrinterVir");
     pozicija(u.StampacVirTip, o.PrinterVirTip, "PrinterVirTip");
     u.Valuta->setText(o.valuta);
-    uzeta("valuta");
     u.sifPlUplata->setText(o.sifPlUplata);
-    uzeta("sifPlUplata");
     u.sifPlPrenos->setText(o.sifPlPrenos);
-    uzeta("sifPlPrenos");
     pozicija(u.PapirTip, o.PapirTip, "PapirTip");
     pozicija(u.PapirVel, o.PapirVel, "PapirVel");
     pozicija(u.PapirOrent, o.PapirOrent, "PapirOrent");
     pozicija(u.OpcijePlatilacPrimalac, o.PlatilacPrimalac, "PlatilacPrimalac");
     u.BlankoNalog->setChecked(o.BlankoNalog);
-    uzeta("BlankoNalog");
     u.BrKopijaNaloga->setChecked(o.BrKopijaNaloga);
-    uzeta("BrKopijaNaloga");
     u.AutoKorekcijaRN->setChecked(o.AutoKorekcijaRN);
-    uzeta("AutoKorekcijaRN");
     setRadio(u.vrPismoMatricniLatinica, o.VrstaPismaMatricniLatinica);
-    uzeta("VrstaPismaMatricniLatinica");
     setRadio(u.vrPismoMatricniCirilica, o.VrstaPismaMatricniCirilica);
-    uzeta("VrstaPismaMatricniCirilica");
+    // The controls that are no list take every value.
+    for (const char *kljuc :
+         {"BrKopija", "AutoFil", "valuta", "sifPlUplata", "sifPlPrenos", "BlankoNalog", "BrKopijaNaloga",
+          "AutoKorekcijaRN", "VrstaPismaMatricniLatinica", "VrstaPismaMatricniCirilica"})
+        primenjene.insert(QString::fromLatin1(kljuc));
 }
 
 void OpcijeStranica::uzmi(Opcije &o) const
