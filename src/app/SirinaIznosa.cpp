@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -14,10 +15,8 @@ namespace {
 int sirinaZaIznos(const QTreeView &lista, const QString &iznos)
 {
     const QFontMetrics fm = lista.fontMetrics();
-    QChar najsiriCifra = QLatin1Char('0');
-    for (char c = '1'; c <= '9'; ++c)
-        if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(najsiriCifra))
-            najsiriCifra = QLatin1Char(c);
+    const QString cifre = QStringLiteral("0123456789");
+    const QChar najsiriCifra = *std::ranges::max_element(cifre, {}, [&](QChar c) { return fm.horizontalAdvance(c); });
     QString najsiri = iznos;
     for (QChar &c : najsiri)
         if (c.isDigit() || c == QLatin1Char('-'))
@@ -46,22 +45,13 @@ void SirinaKoloneIznosa::prosiri(int prvi, int poslednji)
 {
     // Texts of amounts differ in their digits and sign only: the greatest and the least
     // amount give the longest texts, and only those two are formatted.
-    const int kraj = std::min(poslednji, m_model->rowCount() - 1);
-    if (kraj < std::max(prvi, 0))
+    const int od = std::max(prvi, 0), kraj = std::min(poslednji, m_model->rowCount() - 1);
+    if (kraj < od)
         return;
-    double najveci = m_model->nalog(std::max(prvi, 0)).Iznos, najmanji = najveci;
-    int redNajveceg = std::max(prvi, 0), redNajmanjeg = redNajveceg;
-    for (int red = std::max(prvi, 0); red <= kraj; ++red) {
-        const double iznos = m_model->nalog(red).Iznos;
-        if (iznos > najveci) {
-            najveci = iznos;
-            redNajveceg = red;
-        }
-        if (iznos < najmanji) {
-            najmanji = iznos;
-            redNajmanjeg = red;
-        }
-    }
+    const auto redovi = std::views::iota(od, kraj + 1);
+    const auto iznos = [this](int red) { return m_model->nalog(red).Iznos; };
+    const int redNajveceg = *std::ranges::max_element(redovi, {}, iznos);
+    const int redNajmanjeg = *std::ranges::min_element(redovi, {}, iznos);
     const QString a = m_model->tekst(redNajveceg, KolonaIznos), b = m_model->tekst(redNajmanjeg, KolonaIznos);
     const QString *najduzi = a.size() >= b.size() ? &a : &b;
     QHeaderView *zaglavlje = m_lista->header();
