@@ -67,14 +67,6 @@ QString withFullYear(const QDateTimeEdit &picker, const QString &text)
 
 }  // namespace
 
-void DateTyping::completeYear(const QDateTimeEdit &picker, QLineEdit &edit)
-{
-    const QString text = edit.text();
-    const QString full = withFullYear(picker, text);
-    if (full != text)
-        edit.setText(full);  // the picker takes the value of an acceptable text at once
-}
-
 bool DateTyping::setYear(QLineEdit &edit, const Run &year, int value)
 {
     QString text = edit.text();
@@ -179,8 +171,6 @@ void DateTyping::keyHandled(QDateTimeEdit &picker)
     }
 }
 
-void DateTyping::focusOut(QDateTimeEdit &picker, QLineEdit &edit) { endTyping(picker, edit); }
-
 void DateTyping::endTyping(QDateTimeEdit &picker, QLineEdit &edit)
 {
     m_movedOn = m_zeroYear = false;
@@ -188,7 +178,9 @@ void DateTyping::endTyping(QDateTimeEdit &picker, QLineEdit &edit)
     // A date changed since the last key (the arrows, the wheel, the calendar) is the
     // user's choice, not one to put the typed day back into.
     const bool changedSince = picker.date() != m_typedDate;
-    completeYear(picker, edit);
+    const QString text = edit.text();
+    if (const QString full = withFullYear(picker, text); full != text)
+        edit.setText(full);  // the picker takes the value of an acceptable text at once
     const int typed = std::exchange(m_typedDay, 0);
     const QDate shown = picker.date();
     // The lowest date is the empty picker's mark.

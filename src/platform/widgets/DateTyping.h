@@ -38,13 +38,11 @@ public:
     void keyHandled(QDateTimeEdit &picker);
     // After every key press, whoever handled it.
     void keyDone(const QDateTimeEdit &picker) { m_typedDate = picker.date(); }
-    // Before the picker handles the loss of the focus.
-    void focusOut(QDateTimeEdit &picker, QLineEdit &edit);
+    // Enter, or the focus gone (before the picker handles its loss): the year written
+    // out, the typed day put back.
+    void endTyping(QDateTimeEdit &picker, QLineEdit &edit);
 
 private:
-    // Enter, or the focus gone: the year written out, the typed day put back.
-    void endTyping(QDateTimeEdit &picker, QLineEdit &edit);
-    static void completeYear(const QDateTimeEdit &picker, QLineEdit &edit);
     // A digit typed into the year: true when it is taken as the "0" of a year from 00 to 09
     // or as the digit after that "0".
     bool typeZeroYear(const QDateTimeEdit &picker, QLineEdit &edit, QChar digit);

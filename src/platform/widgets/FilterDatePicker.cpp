@@ -40,6 +40,6 @@ void FilterDatePicker::keyPressEvent(QKeyEvent *event)
 
 void FilterDatePicker::focusOutEvent(QFocusEvent *event)
 {
-    m_typing.focusOut(*this, *lineEdit());
+    m_typing.endTyping(*this, *lineEdit());
     QDateTimeEdit::focusOutEvent(event);
 }

@@ -38,6 +38,6 @@ void TDateTimePicker::keyPressEvent(QKeyEvent *event)
 
 void TDateTimePicker::focusOutEvent(QFocusEvent *event)
 {
-    m_typing.focusOut(*this, *lineEdit());
+    m_typing.endTyping(*this, *lineEdit());
     QDateEdit::focusOutEvent(event);
 }
