@@ -4,10 +4,21 @@
 
 #include <QLocale>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 double toCents(double v) { return std::round(v * 100.0) / 100.0; }
+
+// The number a text stands for, in the locale's form or in C's.
+std::optional<double> parse(const QString &text)
+{
+    bool ok = false;
+    double v = QLocale().toDouble(text, &ok);
+    if (!ok)
+        v = QLocale::c().toDouble(text, &ok);
+    return ok && std::isfinite(v) ? std::optional(v) : std::nullopt;
+}
 
 }  // namespace
 
@@ -19,26 +30,12 @@ void TJLabeledFloatEdit::setValue(double value)
     valueSet();
 }
 
-bool TJLabeledFloatEdit::parse(const QString &text, double &out)
-{
-    bool ok = false;
-    out = QLocale().toDouble(text, &ok);
-    if (!ok)
-        out = QLocale::c().toDouble(text, &ok);
-    return ok && std::isfinite(out);
-}
-
-bool TJLabeledFloatEdit::isNumber(const QString &text) const
-{
-    double v = 0;
-    return parse(text, v);
-}
+bool TJLabeledFloatEdit::isNumber(const QString &text) const { return parse(text).has_value(); }
 
 void TJLabeledFloatEdit::storeText(const QString &text)
 {
-    double v = 0;
-    if (parse(text, v))
-        m_value = toCents(v);
+    if (const std::optional<double> v = parse(text))
+        m_value = toCents(*v);
 }
 
 QString TJLabeledFloatEdit::displayText() const { return amountText(m_value, QLocale()); }

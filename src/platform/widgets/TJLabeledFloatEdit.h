@@ -24,7 +24,5 @@ protected:
     bool acceptCharacter(QChar c, QString &insert) const override;
 
 private:
-    static bool parse(const QString &text, double &out);
-
     double m_value = 0;
 };
