@@ -1,5 +1,6 @@
 #include "printing/Zameni.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -22,23 +23,15 @@ QByteArray Zameni(const QByteArray &tekst)
 {
     QByteArray rezultat;
     rezultat.reserve(tekst.size());
-    const qsizetype n = tekst.size();
-    qsizetype i = 0;
-    while (i < n) {
-        bool zamenjeno = false;
-        if (i + 1 < n) {
-            for (const TZamena &z : kZamene) {
-                if (tekst[i] == z.utf8[0] && tekst[i + 1] == z.utf8[1]) {
-                    rezultat.append(char(z.bajt));
-                    i += 2;
-                    zamenjeno = true;
-                    break;
-                }
-            }
-        }
-        if (!zamenjeno) {
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const auto z = std::ranges::find_if(kZamene, [&](const TZamena &zamena) {
+            return i + 1 < tekst.size() && tekst[i] == zamena.utf8[0] && tekst[i + 1] == zamena.utf8[1];
+        });
+        if (z == kZamene.end()) {
             rezultat.append(tekst[i]);
-            ++i;
+        } else {
+            rezultat.append(char(z->bajt));
+            ++i;  // past the letter's second byte
         }
     }
     return rezultat;
