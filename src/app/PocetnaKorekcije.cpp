@@ -49,20 +49,16 @@ errors::Command korekcija(const char *cega)
 
 void TPocetna::setupKorekcije()
 {
-    connect(meniji.MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
-    connect(meniji.MenuItem12, &QAction::triggered, this, [this] { MenuItem12Click(); });
-    connect(meniji.MenuItem3, &QAction::triggered, this, [this] { MenuItem3Click(); });
-    connect(meniji.MenuItem1, &QAction::triggered, this, [this] { MenuItem1Click(); });
-    connect(meniji.MenuItem4, &QAction::triggered, this, [this] { MenuItem4Click(); });
-    connect(meniji.MenuItem5, &QAction::triggered, this, [this] { MenuItem5Click(); });
-    connect(meniji.MenuItem20, &QAction::triggered, this, [this] { MenuItem20Click(); });
-    connect(meniji.MenuItem21, &QAction::triggered, this, [this] { MenuItem21Click(); });
-    connect(meniji.MenuItem17, &QAction::triggered, this, [this] { MenuItem17Click(); });
-    connect(meniji.MenuItem18, &QAction::triggered, this, [this] { MenuItem18Click(); });
-    connect(meniji.MenuItem19, &QAction::triggered, this, [this] { MenuItem19Click(); });
-    connect(meniji.MenuItem22, &QAction::triggered, this, [this] { MenuItem22Click(); });
-    connect(meniji.MenuItem24, &QAction::triggered, this, [this] { MenuItem24Click(); });
-    connect(meniji.MenuItem25, &QAction::triggered, this, [this] { MenuItem25Click(); });
+    const std::pair<QAction *, void (TPocetna::*)()> stavke[] = {
+        {meniji.MenuItem2, &TPocetna::MenuItem2Click},   {meniji.MenuItem12, &TPocetna::MenuItem12Click},
+        {meniji.MenuItem3, &TPocetna::MenuItem3Click},   {meniji.MenuItem1, &TPocetna::MenuItem1Click},
+        {meniji.MenuItem4, &TPocetna::MenuItem4Click},   {meniji.MenuItem5, &TPocetna::MenuItem5Click},
+        {meniji.MenuItem20, &TPocetna::MenuItem20Click}, {meniji.MenuItem21, &TPocetna::MenuItem21Click},
+        {meniji.MenuItem17, &TPocetna::MenuItem17Click}, {meniji.MenuItem18, &TPocetna::MenuItem18Click},
+        {meniji.MenuItem19, &TPocetna::MenuItem19Click}, {meniji.MenuItem22, &TPocetna::MenuItem22Click},
+        {meniji.MenuItem24, &TPocetna::MenuItem24Click}, {meniji.MenuItem25, &TPocetna::MenuItem25Click}};
+    for (const auto &[stavka, rukovalac] : stavke)
+        connect(stavka, &QAction::triggered, this, [this, rukovalac] { (this->*rukovalac)(); });
 }
 
 // ---- purpose ----
