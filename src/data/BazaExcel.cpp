@@ -133,32 +133,6 @@ void BazaExcel::UveziKomitente(const QList<UvezeniKomitent> &komitenti)
     posao.potvrdi();
 }
 
-NalogZaUnos NalogZaUnos::iz(const UvezeniNalog &n)
-{
-    NalogZaUnos u;
-    const QString *const tekstovi[Tekstova] = {&n.platilac, &n.opis, &n.primalac, &n.valuta, &n.rnPl, &n.mod1,
-                                               &n.poz1,     &n.rnPr, &n.mod2,     &n.poz2,   &n.mesto};
-    for (int t = 0; t < Tekstova; ++t) {
-        u.tekstovi += tekstovi[t]->toUtf8();
-        u.kraj[t] = u.tekstovi.size();
-    }
-    u.sifPl = n.sifPl;
-    u.iznos = n.iznos;
-    return u;
-}
-
-void BazaExcel::UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi)
-{
-    auto it = nalozi.cbegin();
-    NalogZaUnos tekuci;
-    UveziNaloge(idVrste, [&]() -> const NalogZaUnos * {
-        if (it == nalozi.cend())
-            return nullptr;
-        tekuci = NalogZaUnos::iz(*it++);
-        return &tekuci;
-    });
-}
-
 void BazaExcel::UveziNaloge(qint32 idVrste, const std::function<const NalogZaUnos *()> &sledeci)
 {
     // Prepared once, run for every row with its values bound anew.

@@ -60,8 +60,6 @@ struct NalogZaUnos
         const qsizetype od = t == 0 ? 0 : kraj[t - 1];
         return QByteArrayView(tekstovi).sliced(od, kraj[t] - od);
     }
-
-    static NalogZaUnos iz(const UvezeniNalog &n);
 };
 
 // Both are moved, not copied, when a list of them grows.
@@ -90,11 +88,10 @@ public:
 
     // Inserts the clients, each with its account as the chosen first entry of its list.
     void UveziKomitente(const QList<UvezeniKomitent> &komitenti);
-    // Inserts the orders of kind idVrste, in preparation, without dates, not urgent, from no template.
-    void UveziNaloge(qint32 idVrste, const QList<UvezeniNalog> &nalozi);
-    // The same for the orders `sledeci` hands over one by one, up to its first null: they
-    // can be read while the ones before them are inserted. An exception from `sledeci`
-    // leaves the unit of work, and so none of the orders is written.
+    // Inserts the orders `sledeci` hands over one by one, up to its first null, as kind
+    // idVrste, in preparation, without dates, not urgent, from no template: they can be
+    // read while the ones before them are inserted. An exception from `sledeci` leaves the
+    // unit of work, and so none of the orders is written.
     void UveziNaloge(qint32 idVrste, const std::function<const NalogZaUnos *()> &sledeci);
 
 private:

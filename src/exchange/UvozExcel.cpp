@@ -109,8 +109,8 @@ char *upisiTekst(char *out, const CellValue &c, const QLocale &lokal)
 }
 
 // The order of a row (columns 1 to 19) as the insert binds it, its texts written straight
-// into the row's one block: CitajNaloge's row and NalogZaUnos::iz of it, without a string
-// for each cell, line and field between. They are written in `radni` first, which keeps its
+// into the row's one block: the texts of CitajNaloge's row in UTF-8, without a string for
+// each cell, line and field between. They are written in `radni` first, which keeps its
 // room from row to row, so that the block takes only what they need.
 NalogZaUnos nalogZaUnos(const std::vector<CellValue> &c, int red, const QLocale &lokal, QByteArray &radni)
 {
