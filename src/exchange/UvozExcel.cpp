@@ -241,8 +241,9 @@ QList<UvezeniKomitent> CitajKomitente(const QString &fileName, const QLocale &lo
     return komitenti;
 }
 
-void CitajNaloge(const QString &fileName, const QLocale &lokal, const std::function<bool(UvezeniNalog &&)> &naNalog)
+QList<UvezeniNalog> CitajNaloge(const QString &fileName, const QLocale &lokal)
 {
+    QList<UvezeniNalog> nalozi;
     citajRedove(fileName, 2, 19, lokal, [&](int red, const std::vector<CellValue> &c) {
         const auto tekst = [&](int kolona) { return CelijaKaoTekst(celija(c, kolona), lokal); };
         const auto triLinije = [&](int prva) {
@@ -262,8 +263,10 @@ void CitajNaloge(const QString &fileName, const QLocale &lokal, const std::funct
         n.mod2 = tekst(17);
         n.poz2 = tekst(18);
         n.mesto = tekst(19);
-        return naNalog(std::move(n));
+        nalozi.append(std::move(n));
+        return true;
     });
+    return nalozi;
 }
 
 void CitajNalogeZaUnos(const QString &fileName, const QLocale &lokal,
@@ -272,16 +275,6 @@ void CitajNalogeZaUnos(const QString &fileName, const QLocale &lokal,
     QByteArray radni;
     citajRedove(fileName, 2, 19, lokal,
                 [&](int red, const std::vector<CellValue> &c) { return naNalog(nalogZaUnos(c, red, lokal, radni)); });
-}
-
-QList<UvezeniNalog> CitajNaloge(const QString &fileName, const QLocale &lokal)
-{
-    QList<UvezeniNalog> nalozi;
-    CitajNaloge(fileName, lokal, [&](UvezeniNalog &&n) {
-        nalozi.append(std::move(n));
-        return true;
-    });
-    return nalozi;
 }
 
 void UveziKomitenteIzFajla(const QString &fileName, BazaExcel &baza, const QLocale &lokal)

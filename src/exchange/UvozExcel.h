@@ -46,11 +46,9 @@ double CelijaKaoBroj(const workbook::CellValue &c, const QLocale &lokal, int red
 // The rows of the two imports, converted.
 QList<UvezeniKomitent> CitajKomitente(const QString &fileName, const QLocale &lokal);
 QList<UvezeniNalog> CitajNaloge(const QString &fileName, const QLocale &lokal);
-// The order rows converted one by one, each handed to `naNalog` as it is read (false from it
-// stops the reading).
-void CitajNaloge(const QString &fileName, const QLocale &lokal, const std::function<bool(UvezeniNalog &&)> &naNalog);
-// The same rows as the insert binds them, each made straight from its cells: the same
-// texts, in UTF-8.
+// The same order rows as the insert binds them, each made straight from its cells and
+// handed to `naNalog` as it is read (false from it stops the reading): the same texts, in
+// UTF-8.
 void CitajNalogeZaUnos(const QString &fileName, const QLocale &lokal,
                        const std::function<bool(NalogZaUnos &&)> &naNalog);
 
