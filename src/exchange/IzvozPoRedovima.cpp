@@ -14,10 +14,15 @@ QByteArray mestoIModel(const Nalog &n)
     return t;
 }
 
+// ERSTE and HALCOM; the new HALCOM has the payee's second line after the first, and a
+// third digit at the end.
+template <bool halcomNovi>
 void erste(QByteArray &r, const Nalog &n, const QDate &danas)
 {
     dodajRacun18(r, n.rnPr);
     dodajTekst(r, PrimalacRed(n, 0), 35);
+    if (halcomNovi)
+        dodajTekst(r, PrimalacRed(n, 1), 35);
     dodajTekst(r, mestoIModel(n), 35);
     dodajOcisceniTekst(r, n.opis, 35);
     dodajNule(r, BrojBezNule(n.mod2), 5);
@@ -27,24 +32,7 @@ void erste(QByteArray &r, const Nalog &n, const QDate &danas)
     r.append("  ");
     dodajTekst(r, n.poz2, 24);
     dodajDatumDDMMYY(r, PoljeDatum(n.datum, danas));
-    r.append("01");
-}
-
-void halcomNovi(QByteArray &r, const Nalog &n, const QDate &danas)
-{
-    dodajRacun18(r, n.rnPr);
-    dodajTekst(r, PrimalacRed(n, 0), 35);
-    dodajTekst(r, PrimalacRed(n, 1), 35);
-    dodajTekst(r, mestoIModel(n), 35);
-    dodajOcisceniTekst(r, n.opis, 35);
-    dodajNule(r, BrojBezNule(n.mod2), 5);
-    r.append(' ');
-    dodajTekst(r, BrojIliPrazno(n.sifPl), 5);
-    dodajNule(r, ParaZaPolje(n, 13), 13);
-    r.append("  ");
-    dodajTekst(r, n.poz2, 24);
-    dodajDatumDDMMYY(r, PoljeDatum(n.datum, danas));
-    r.append("010");
+    r.append(halcomNovi ? "010" : "01");
 }
 
 void officeBankingTxt(QByteArray &r, const Nalog &n, const QDate &danas)
@@ -126,12 +114,12 @@ void postanska(QByteArray &r, const Nalog &n, const QDate &danas)
 
 QByteArray RedErsteHalcom(const Nalog &n, const QDate &danas)
 {
-    return Izgradi([&](QByteArray &r) { erste(r, n, danas); }, 181);
+    return Izgradi([&](QByteArray &r) { erste<false>(r, n, danas); }, 181);
 }
 
 QByteArray RedHalcomNovi(const Nalog &n, const QDate &danas)
 {
-    return Izgradi([&](QByteArray &r) { halcomNovi(r, n, danas); }, 217);
+    return Izgradi([&](QByteArray &r) { erste<true>(r, n, danas); }, 217);
 }
 
 QByteArray RedOfficeBankingTXT(const Nalog &n, const QDate &danas)
@@ -155,8 +143,8 @@ void IzvozPoRedovima(ListaLinija &lista, const NaloziRedom &nalozi, FormatIzvoza
     void (*zapis)(QByteArray &, const Nalog &, const QDate &) = nullptr;
     switch (format) {
     case FormatErste:
-    case FormatHalcom: zapis = erste; break;
-    case FormatHalcomNovi: zapis = halcomNovi; break;
+    case FormatHalcom: zapis = erste<false>; break;
+    case FormatHalcomNovi: zapis = erste<true>; break;
     case FormatOfficeBankingTXT: zapis = officeBankingTxt; break;
     case FormatPostanska: zapis = postanska; break;
     case FormatSocieteGenerale: break;
