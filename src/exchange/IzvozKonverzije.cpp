@@ -146,8 +146,6 @@ QByteArrayView TrimView(QByteArrayView t)
     return t.sliced(b, e - b);
 }
 
-QByteArray Trim(QByteArrayView text) { return TrimView(text).toByteArray(); }
-
 void dodajUAscii(QByteArray &out, QByteArrayView t)
 {
     const char *p = t.data();

@@ -12,7 +12,6 @@
 
 // Removes from both ends every byte below 33 (blanks and control characters).
 QByteArrayView TrimView(QByteArrayView text);
-QByteArray Trim(QByteArrayView text);
 
 // č ć š đ ž Č Ć Š Đ Ž become c c s dj z C C S DJ Z; everything else stays.
 QByteArray UAscii(QByteArrayView text);

@@ -71,13 +71,6 @@ void ListaLinija::dodaj(QByteArrayView linija)
     krajLinije();
 }
 
-void ListaLinija::dodaj(std::initializer_list<QByteArrayView> delovi)
-{
-    for (QByteArrayView d : delovi)
-        m_bajtovi.append(d);
-    krajLinije();
-}
-
 qint64 ListaLinija::ostaviLinije(int broj, qsizetype duzina)
 {
     const qint64 pozicija = m_predato + m_bajtovi.size();

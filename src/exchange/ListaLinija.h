@@ -6,7 +6,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
-#include <initializer_list>
 
 // An ordered list of lines held as the file's bytes: each line followed by CR LF. Given an
 // output, the list hands its bytes on in blocks instead of keeping the whole file.
@@ -20,10 +19,7 @@ public:
     ListaLinija() = default;
     explicit ListaLinija(Izlaz izlaz, UpisNaMesto upisNaMesto = {});
 
-    void reserve(qsizetype bajtova) { m_bajtovi.reserve(bajtova); }
     void dodaj(QByteArrayView linija);
-    // One line made of these pieces, one after the other.
-    void dodaj(std::initializer_list<QByteArrayView> delovi);
     // A line built in place: append its bytes to linija(), then call krajLinije().
     QByteArray &linija() { return m_bajtovi; }
     void krajLinije();
