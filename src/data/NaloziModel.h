@@ -95,7 +95,6 @@ public:
     // Sorts by the texts of a column, in text-sorting mode from then on: later fills and
     // appended rows follow the same order. Equal texts keep their order.
     void sortiraj(int kolona, bool opadajuce);
-    bool sortiran() const { return m_sort.has_value(); }
 
 private:
     struct Red
