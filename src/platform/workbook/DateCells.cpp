@@ -56,9 +56,7 @@ bool isBuiltInDateFormat(int formatIndex)
 
 CellValue numberCell(double value, bool dateFormat, bool dates1904)
 {
-    CellValue c;
-    c.kind = CellValue::Kind::Number;
-    c.number = value;
+    CellValue c = CellValue::ofNumber(value);
     if (dateFormat) {
         const double days = dates1904 && value >= 1 ? value + k1904 : value;
         if (days >= 0 && days < kLastDay + 1) {  // NaN too is none

@@ -60,14 +60,8 @@ void readOlderXlsFirstSheet(const QString &fileName, int maxRows, int maxColumns
                 notReadable(fileName, QStringLiteral("FreeXL %1").arg(rc));
             CellValue &cell = cells[c];
             switch (v.type) {
-            case FREEXL_CELL_INT:
-                cell.kind = CellValue::Kind::Number;
-                cell.number = v.value.int_value;
-                break;
-            case FREEXL_CELL_DOUBLE:
-                cell.kind = CellValue::Kind::Number;
-                cell.number = v.value.double_value;
-                break;
+            case FREEXL_CELL_INT: cell = CellValue::ofNumber(v.value.int_value); break;
+            case FREEXL_CELL_DOUBLE: cell = CellValue::ofNumber(v.value.double_value); break;
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:
             case FREEXL_CELL_TIME:
@@ -78,10 +72,7 @@ void readOlderXlsFirstSheet(const QString &fileName, int maxRows, int maxColumns
                 }
                 Q_FALLTHROUGH();
             case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-                cell.kind = CellValue::Kind::Text;
-                cell.text = QString::fromUtf8(v.value.text_value);
-                break;
+            case FREEXL_CELL_SST_TEXT: cell = CellValue::ofText(QString::fromUtf8(v.value.text_value)); break;
             default: break;
             }
         }

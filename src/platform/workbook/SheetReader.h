@@ -24,6 +24,9 @@ struct CellValue
     double number = 0;
     QString text;
     bool date = false;  // a Number that is a date or a time
+
+    static CellValue ofNumber(double n) { return {Kind::Number, n, {}}; }
+    static CellValue ofText(QString t) { return {Kind::Text, 0, std::move(t)}; }
 };
 
 // Gets the rows 1, 2, ... in order, each with its cells from column 1 on (cells beyond the

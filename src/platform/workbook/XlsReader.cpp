@@ -442,12 +442,6 @@ void readBiff8(const QString &fileName, const QByteArray &stream, int maxRows, i
     const auto number = [&](double value, quint16 xf) {
         return numberCell(value, xf < g.xfDates.size() && g.xfDates[xf], g.dates1904);
     };
-    const auto text = [](QString t) {
-        CellValue v;
-        v.kind = CellValue::Kind::Text;
-        v.text = std::move(t);
-        return v;
-    };
 
     Records records(stream, g.firstSheet);
     quint16 type;
@@ -475,14 +469,14 @@ void readBiff8(const QString &fileName, const QByteArray &stream, int maxRows, i
             const quint32 i = r.u32();
             if (i >= g.strings.size())
                 damaged(QStringLiteral("neispravan broj teksta u redu %1").arg(row + 1));
-            put(row, column, text(g.strings[i]));
+            put(row, column, CellValue::ofText(g.strings[i]));
             break;
         }
         case kLabel:
         case kRString: {
             const quint16 row = r.u16(), column = r.u16();
             r.u16();
-            put(row, column, text(r.text()));
+            put(row, column, CellValue::ofText(r.text()));
             break;
         }
         case kNumber: {
@@ -511,14 +505,10 @@ void readBiff8(const QString &fileName, const QByteArray &stream, int maxRows, i
             const quint16 row = r.u16(), column = r.u16();
             r.u16();
             const quint8 value = r.u8();
-            if (r.u8() == 0) {
-                CellValue v;
-                v.kind = CellValue::Kind::Number;
-                v.number = value;
-                put(row, column, v);
-            } else {
-                put(row, column, text(errorText(value)));
-            }
+            if (r.u8() == 0)
+                put(row, column, CellValue::ofNumber(value));
+            else
+                put(row, column, CellValue::ofText(errorText(value)));
             break;
         }
         case kFormula: {
@@ -539,18 +529,15 @@ void readBiff8(const QString &fileName, const QByteArray &stream, int maxRows, i
                 pendingRow = row;
                 pendingColumn = column;
             } else if (result[0] == 1) {
-                CellValue v;
-                v.kind = CellValue::Kind::Number;
-                v.number = quint8(result[2]) ? 1 : 0;
-                put(row, column, v);
+                put(row, column, CellValue::ofNumber(quint8(result[2]) ? 1.0 : 0.0));
             } else if (result[0] == 2) {
-                put(row, column, text(errorText(quint8(result[2]))));
+                put(row, column, CellValue::ofText(errorText(quint8(result[2]))));
             }
             break;
         }
         case kString:
             if (pendingString)
-                put(pendingRow, pendingColumn, text(r.text()));
+                put(pendingRow, pendingColumn, CellValue::ofText(r.text()));
             pendingString = false;
             break;
         default: break;

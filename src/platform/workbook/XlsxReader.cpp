@@ -548,8 +548,7 @@ private:
                 notReadable(m_fileName, QStringLiteral("neispravan broj teksta u redu %1").arg(m_row));
             if (tooLong)
                 throw CellTooLong(m_fileName, m_row, m_column);
-            v.kind = CellValue::Kind::Text;
-            v.text = *text;
+            v = CellValue::ofText(*text);
             break;
         }
         case Type::Number: {
@@ -572,10 +571,7 @@ private:
             v = numberCell(*number, true, false);
             break;
         }
-        case Type::Text:
-            v.kind = CellValue::Kind::Text;
-            v.text = plain.isNull() ? std::move(m_text) : QString::fromUtf8(plain);
-            break;
+        case Type::Text: v = CellValue::ofText(plain.isNull() ? std::move(m_text) : QString::fromUtf8(plain)); break;
         }
         return v;
     }
