@@ -278,46 +278,34 @@ XlsWorkbook::Parts XlsWorkbook::streamParts() const
         quint32 i = 0;
         m_strings.forEach([&](QByteArrayView utf8) {
             const bool first = i++ % bucket == 0;  // of its bucket
-            if (isAscii(utf8)) {
-                // One byte a character, as the text's bytes already are: no conversion.
-                if (room() < 3 + 1)
+            // The header, then `length` characters of `wide` form, of which write(at, n)
+            // writes n from character `at` on.
+            const auto put = [&](qsizetype length, bool wide, const auto &write) {
+                const qsizetype unit = wide ? 2 : 1;
+                if (room() < 3 + unit)
                     next();
                 if (first)
                     buckets.push_back({quint32(s.size()), quint16(s.size() - record + 4)});
-                s.u16(quint16(utf8.size()));
-                s.u8(0);
+                s.u16(quint16(length));
+                s.u8(wide ? 1 : 0);
                 for (qsizetype done = 0;;) {
-                    const qsizetype fit = std::min(utf8.size() - done, room());
-                    s.bytes.append(utf8.sliced(done, fit));
+                    const qsizetype fit = std::min(length - done, room() / unit);
+                    write(done, fit);
                     done += fit;
-                    if (done == utf8.size())
+                    if (done == length)
                         break;
                     next();
-                    s.u8(0);
+                    s.u8(wide ? 1 : 0);
                 }
+            };
+            if (isAscii(utf8)) {
+                // One byte a character, as the text's bytes already are: no conversion.
+                put(utf8.size(), false, [&](qsizetype at, qsizetype n) { s.bytes.append(utf8.sliced(at, n)); });
                 return;
             }
             str = QString::fromUtf8(utf8);
             const bool wide = needsWideChars(str);
-            const qsizetype unit = wide ? 2 : 1;
-            if (room() < 3 + unit)
-                next();
-            if (first)
-                buckets.push_back({quint32(s.size()), quint16(s.size() - record + 4)});
-            s.u16(quint16(str.size()));
-            s.u8(wide ? 1 : 0);
-            const QChar *c = str.constData();
-            qsizetype left = str.size();
-            for (;;) {
-                const qsizetype fit = std::min(left, room() / unit);
-                chars(s, c, fit, wide);
-                c += fit;
-                left -= fit;
-                if (left == 0)
-                    break;
-                next();
-                s.u8(wide ? 1 : 0);
-            }
+            put(str.size(), wide, [&](qsizetype at, qsizetype n) { chars(s, str.constData() + at, n, wide); });
         });
         s.end(record);
     }
