@@ -380,13 +380,6 @@ SqlLines &SqlLines::operator<<(const QString &line)
     return *this;
 }
 
-SqlLines &SqlLines::operator<<(const QStringList &lines)
-{
-    changed();
-    m_lines << lines;
-    return *this;
-}
-
 void SqlLines::clear()
 {
     changed();

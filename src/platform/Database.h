@@ -194,20 +194,15 @@ public:
 
     SqlLines &operator=(const QStringList &lines);
     SqlLines &operator<<(const QString &line);
-    SqlLines &operator<<(const QStringList &lines);
     void append(const QString &line) { *this << line; }
     void clear();
 
-    const QStringList &lines() const { return m_lines; }
     operator const QStringList &() const { return m_lines; }
     template <typename Sep>
     QString join(const Sep &separator) const
     {
         return m_lines.join(separator);
     }
-    qsizetype size() const { return m_lines.size(); }
-    bool isEmpty() const { return m_lines.isEmpty(); }
-    const QString &operator[](qsizetype i) const { return m_lines[i]; }
     friend bool operator==(const SqlLines &a, const QStringList &b) { return a.m_lines == b; }
 
 private:
@@ -272,7 +267,6 @@ public:
     void execute();
     void close();
     bool active() const { return m_active; }
-    DbConnection &connection() const { return m_connection; }
 
     bool eof() const { return m_row >= m_rowCount; }
     void first() { m_row = 0; }
