@@ -78,6 +78,13 @@ double floatFromText(QByteArrayView text)
     return numberFromText(text, "brojna", [](QByteArrayView t, bool *ok) { return t.toDouble(ok); });
 }
 
+// Blanks, "0" and "false" (in any case) are false, any other text true.
+bool boolFromText(const QString &text)
+{
+    const QString s = text.trimmed();
+    return !(s.isEmpty() || s == QLatin1String("0") || s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
 // An ISO date-time text, else its number as a stored date (0 when it is none).
 QDateTime dateTimeFromText(QByteArrayView text)
 {
@@ -357,10 +364,8 @@ bool DbField::asBool() const
 {
     if (isNull())
         return false;
-    if (m_value->typeId() == QMetaType::QString) {
-        const QString s = m_value->toString().trimmed();
-        return !(s.isEmpty() || s == QLatin1String("0") || s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
-    }
+    if (m_value->typeId() == QMetaType::QString)
+        return boolFromText(m_value->toString());
     return m_value->toDouble() != 0;
 }
 
@@ -483,10 +488,7 @@ bool DbRow::asBool(int c) const
     case SQLITE_INTEGER:
     case SQLITE_FLOAT: return sqlite3_value_double(v) != 0;
     case SQLITE_BLOB: return valueText(v).toByteArray().toDouble() != 0;  // as a fetched field of bytes reads
-    default: {
-        const QString s = QString::fromUtf8(valueText(v)).trimmed();
-        return !(s.isEmpty() || s == QLatin1String("0") || s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
-    }
+    default: return boolFromText(QString::fromUtf8(valueText(v)));
     }
 }
 
