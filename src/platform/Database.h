@@ -98,7 +98,7 @@ public:
         m_isUtf8 = false;
     }
     // A text given as its UTF-8 bytes, stored as setAsString stores the same text: made
-    // ready where the caller has time (a reading thread), it costs no conversion here.
+    // as bytes by the caller (a selection's ids as JSON), it costs no conversion here.
     void setAsUtf8(const QByteArray &v)
     {
         m_kind = Kind::Text;
