@@ -5,8 +5,7 @@
 // met before costs a hash, one slot and one comparison.
 #pragma once
 
-#include "platform/BigBuffer.h"
-
+#include <QByteArray>
 #include <QByteArrayView>
 #include <vector>
 
@@ -28,7 +27,7 @@ public:
     template <typename F>
     void forEach(F &&f) const
     {
-        const char *p = m_bytes.data();
+        const char *p = m_bytes.constData();
         for (quint32 n : m_sizes) {
             f(QByteArrayView(p, n));
             p += n;
@@ -46,9 +45,9 @@ private:
     };
     void grow();
 
-    BigBuffer m_bytes;
+    QByteArray m_bytes;
     std::vector<quint32> m_sizes;
-    BigArray<Slot> m_slots;
+    std::vector<Slot> m_slots;
 };
 
 }  // namespace workbook

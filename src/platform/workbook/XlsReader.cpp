@@ -5,7 +5,6 @@
 // are read through FreeXL.
 #include "platform/workbook/SheetReader.h"
 
-#include "platform/BigBuffer.h"
 #include "platform/workbook/CompoundFileReader.h"
 #include "platform/workbook/DateCells.h"
 
@@ -552,27 +551,15 @@ void readBiff8(const QString &fileName, const QByteArray &stream, int maxRows, i
 
 void readXlsFirstSheet(const QString &fileName, int maxRows, int maxColumns, const RowHandler &handler)
 {
-    // The file's bytes in memory made resident in one go (see BigBuffer), not page by page.
-    BigBuffer bytes;
+    QByteArray file;
     {
         QFile f(fileName);
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        if (!f.open(QIODevice::ReadOnly))
             notReadable(fileName, f.errorString());
-        bytes.resize(f.size() + 1);  // a byte more: the end is seen by a read that gets nothing
-        qsizetype at = 0;
-        for (;;) {
-            const qint64 n = f.read(bytes.data() + at, bytes.size() - at);
-            if (n < 0)
-                notReadable(fileName, f.errorString());
-            if (n == 0)
-                break;
-            at += qsizetype(n);
-            if (at == bytes.size())
-                bytes.resize(2 * at);
-        }
-        bytes.resize(at);
+        file = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            notReadable(fileName, f.errorString());
     }
-    const QByteArray file = QByteArray::fromRawData(bytes.data(), bytes.size());
     try {
         const CompoundFileReader container(file);
         std::optional<QByteArray> stream = container.stream(QStringLiteral("Workbook"));
