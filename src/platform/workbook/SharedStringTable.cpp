@@ -1,7 +1,6 @@
 #include "platform/workbook/SharedStringTable.h"
 
 #include <QHashFunctions>
-#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -15,11 +14,11 @@ quint32 hashOf(QByteArrayView utf8) { return quint32(qHash(utf8, 0x9E3779B9u)); 
 
 SharedStringTable::Text SharedStringTable::add(QByteArrayView utf8)
 {
-    if (size() * 2 >= m_slots.size())
+    if (qsizetype(size()) * 2 >= m_slots.size())
         grow();
     const quint32 hash = hashOf(utf8);
-    const size_t mask = m_slots.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const qsizetype mask = m_slots.size() - 1;
+    for (qsizetype i = hash & mask;; i = (i + 1) & mask) {
         Slot &slot = m_slots[i];
         if (slot.position == 0) {
             if (utf8.size() >= (qsizetype(1) << 24) || m_bytes.size() >= (qsizetype(1) << 39) - utf8.size())
@@ -31,19 +30,21 @@ SharedStringTable::Text SharedStringTable::add(QByteArrayView utf8)
             return {slot.position - 1, wraps};
         }
         if (slot.hash == hash && qsizetype(slot.size) == utf8.size()
-            && std::memcmp(m_bytes.constData() + slot.offset, utf8.data(), size_t(utf8.size())) == 0)
+            && std::memcmp(m_bytes.data() + slot.offset, utf8.data(), size_t(utf8.size())) == 0)
             return {slot.position - 1, bool(slot.wraps)};
     }
 }
 
 void SharedStringTable::grow()
 {
-    std::vector<Slot> table(std::max<size_t>(1024, m_slots.size() * 2));  // all free
-    const size_t mask = table.size() - 1;
+    BigArray<Slot> table;
+    table.resize(std::max<qsizetype>(1024, m_slots.size() * 2));
+    std::memset(table.data(), 0, size_t(table.size()) * sizeof(Slot));
+    const qsizetype mask = table.size() - 1;
     for (const Slot &slot : m_slots) {
         if (slot.position == 0)
             continue;
-        size_t i = slot.hash & mask;
+        qsizetype i = slot.hash & mask;
         while (table[i].position != 0)
             i = (i + 1) & mask;
         table[i] = slot;

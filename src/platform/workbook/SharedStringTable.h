@@ -5,7 +5,8 @@
 // met before costs a hash, one slot and one comparison.
 #pragma once
 
-#include <QByteArray>
+#include "platform/BigBuffer.h"
+
 #include <QByteArrayView>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     template <typename F>
     void forEach(F &&f) const
     {
-        const char *p = m_bytes.constData();
+        const char *p = m_bytes.data();
         for (quint32 n : m_sizes) {
             f(QByteArrayView(p, n));
             p += n;
@@ -45,9 +46,9 @@ private:
     };
     void grow();
 
-    QByteArray m_bytes;
+    BigBuffer m_bytes;
     std::vector<quint32> m_sizes;
-    std::vector<Slot> m_slots;
+    BigArray<Slot> m_slots;
 };
 
 }  // namespace workbook
