@@ -7,7 +7,8 @@
 // pripremu", the list showing their status before each) and their deletion (the question
 // answered), each from the entry to the list drawn without them. Against the sqlite3
 // shell running an update of the same column on the same rows ("where id in (...)", the
-// ids and values written in) on the same file in the same run, before each command. The
+// ids and values written in) on the same file in the same run, before each command (for
+// the deletion the same change, undone before the program's run). The
 // shell leaves its changes in the write-ahead log (the window holds the file open), so
 // the program's commit copies them into the file with its own. The first run (what the
 // user meets) is printed beside the best. Also the peak resident memory of the session up
@@ -243,12 +244,17 @@ int main(int argc, char **argv)
         if (ui(w).ModelNaloga->rowCount() != 0)
             qFatal("the orders did not leave the list");
     }
-    // Deletion of every order, the deletion's question answered; the shell first marks them
-    // not deleted, which brings back what the run before deleted.
+    // Deletion of every order, the deletion's question answered. The shell makes the same
+    // change on orders not deleted (timed) between two runs that bring back what was
+    // deleted (not timed): marking them not deleted moves their index entries the other
+    // way, which costs the engine some 15 % less, so it is no yardstick for the deletion.
     Vremena brisanjeNas, brisanjeShell;
+    const QByteArray vrati = naredbaZaShell(QStringLiteral("update nalozi set obrisan=0"), ids);
     for (int i = 0; i < ponavljanja; ++i) {
-        brisanjeShell.dodaj(bench::VremeShella(baza, naredbaZaShell(QStringLiteral("update nalozi set obrisan=0"), ids),
+        bench::VremeShella(baza, vrati, QProcess::nullDevice());
+        brisanjeShell.dodaj(bench::VremeShella(baza, naredbaZaShell(QStringLiteral("update nalozi set obrisan=1"), ids),
                                                QProcess::nullDevice()));
+        bench::VremeShella(baza, vrati, QProcess::nullDevice());
         sviUStatusu(pozicija);
         prompts.buttons.enqueue(QMessageBox::Yes);
         t.restart();
