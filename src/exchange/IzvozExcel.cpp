@@ -2,7 +2,6 @@
 
 #include "data/BazaExcel.h"
 #include "exchange/IzvozGreska.h"
-#include "platform/HandOff.h"
 #include "platform/TextLines.h"
 #include "platform/workbook/XlsWorkbook.h"
 
@@ -91,42 +90,13 @@ void ListaNalogaExcel::dodaj(const Nalog &n)
 
 void ListaNalogaExcel::snimi(const QString &fileName) const { m_sveska.save(fileName); }
 
-namespace {
-
-struct Zaustavljeno
-{};
-
-// A copy of the order that shares no text with the reader's record, which the reader
-// writes again for the next order on its own thread.
-Nalog zasebanNalog(const Nalog &n)
-{
-    Nalog kopija = n;
-    for (QByteArray Nalog::*t : {&Nalog::platilac, &Nalog::primalac, &Nalog::opis, &Nalog::valuta, &Nalog::poz1,
-                                 &Nalog::rnPl, &Nalog::poz2, &Nalog::rnPr, &Nalog::mesto})
-        kopija.*t = QByteArray((n.*t).constData(), (n.*t).size());
-    return kopija;
-}
-
-}  // namespace
-
 ListaNalogaExcel RadnaSveskaListe(BazaExcel &baza, const FilterNalogaVrednosti &filter)
 {
     // A list that the filter's limit keeps within the sheet needs no check first.
     if (filter.limit < 0 || filter.limit > kNajviseNaloga)
         RadnaSveskaListeSporna(baza, filter);
-    // The orders are read on a thread of their own while the sheet is built from the ones
-    // read before; the reading has the connection to itself, as this thread only builds.
-    HandOff<Nalog> nalozi(
-        [&](const HandOff<Nalog>::Give &predaj) {
-            baza.NaloziFiltera(filter, [&](const Nalog &n) {
-                if (!predaj(zasebanNalog(n)))
-                    throw Zaustavljeno{};
-            });
-        },
-        256, 4);
     ListaNalogaExcel lista(QStringLiteral("Upit"));
-    while (const Nalog *n = nalozi.next())
-        lista.dodaj(*n);
+    baza.NaloziFiltera(filter, [&](const Nalog &n) { lista.dodaj(n); });
     return lista;
 }
 
