@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +20,6 @@ const FileSystemCalls kSystemCalls{
 };
 const FileSystemCalls *g_calls = nullptr;
 
-std::mutex g_programFilesMutex;
 QList<QByteArray> g_programFiles;
 
 bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -38,7 +36,6 @@ QString programFileAt(const QByteArray &target)
     struct stat file, folder;
     const bool exists = ::stat(target.constData(), &file) == 0;
     const bool folderFound = !exists && ::stat((folderOf(target) + '.').constData(), &folder) == 0;
-    const std::lock_guard lock(g_programFilesMutex);
     for (const QByteArray &path : g_programFiles) {
         struct stat own;
         const bool same = ::stat(path.constData(), &own) == 0 ? exists && sameFile(own, file)
@@ -91,7 +88,6 @@ void setFileSystemCalls(const FileSystemCalls *calls) { g_calls = calls; }
 
 void setProgramFiles(const QStringList &paths)
 {
-    const std::lock_guard lock(g_programFilesMutex);
     g_programFiles.clear();
     for (const QString &path : paths)
         g_programFiles.append(QFile::encodeName(path));

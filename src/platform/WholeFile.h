@@ -66,7 +66,8 @@ void writeWholeFile(const QString &fileName, QByteArrayView contents,
 // The program's own files: its database with the files beside it, its settings, its
 // executable, templates and manual. A file the user named is refused when it is one of
 // them, whatever name or link reaches it (the same device and inode; for one not there
-// yet, the same name in the same folder).
+// yet, the same name in the same folder). Set on the window's thread, where files are
+// written.
 void setProgramFiles(const QStringList &paths);
 
 // The system calls the writer makes, so that a test can make one of them fail. Each has
